@@ -1,0 +1,212 @@
+#include "draw_util.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace artgen {
+
+namespace {
+
+constexpr double Tau = 6.283185307179586;
+
+double Channel(uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
+
+uint8_t ToByte(double v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+
+uint32_t Pack(double a, double r, double g, double b) {
+    return uint32_t{ToByte(a)} << 24 | uint32_t{ToByte(r)} << 16 | uint32_t{ToByte(g)} << 8 |
+           uint32_t{ToByte(b)};
+}
+
+// Font faces live for the whole run of the tool; cairo keeps pointers to them.
+cairo_font_face_t* FontFace(const char* file) {
+    static FT_Library library = nullptr;
+    static std::map<std::string, cairo_font_face_t*> faces;
+    if (!library && FT_Init_FreeType(&library) != 0) throw std::runtime_error("freetype init failed");
+    auto found = faces.find(file);
+    if (found != faces.end()) return found->second;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file, 0, &face) != 0)
+        throw std::runtime_error(std::string("cannot open font ") + file);
+    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    faces.emplace(file, cairoFace);
+    return cairoFace;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+uint32_t Canvas::Pixel(int x, int y) {
+    cairo_surface_flush(surface_);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    const uint32_t premultiplied = reinterpret_cast<const uint32_t*>(row)[x];
+    const double a = (premultiplied >> 24) / 255.0;
+    if (a == 0.0) return 0;
+    return Pack(a, Channel(premultiplied, 16) / a, Channel(premultiplied, 8) / a,
+                Channel(premultiplied, 0) / a);
+}
+
+Picture OpaquePicture(Canvas& canvas, int index, const std::string& name) {
+    return OverlayPicture(canvas, index, name, Key::None, 0xFF000000, 0.0);
+}
+
+Picture OverlayPicture(Canvas& canvas, int index, const std::string& name, Key key,
+                       uint32_t backdrop, double cutoff) {
+    Picture picture;
+    picture.index = index;
+    picture.name = name;
+    picture.width = canvas.width();
+    picture.height = canvas.height();
+    picture.key = key;
+    picture.argb.reserve(static_cast<size_t>(picture.width) * picture.height);
+    cairo_surface_flush(canvas.surface());
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    const int stride = cairo_image_surface_get_stride(canvas.surface());
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < picture.width; ++x) {
+            const uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (key != Key::None && (a == 0.0 || a < cutoff)) {
+                picture.argb.push_back(0);
+                continue;
+            }
+            // Premultiplied over the backdrop: colour + (1 - a) * backdrop.
+            picture.argb.push_back(Pack(1.0, Channel(p, 16) + (1 - a) * Channel(backdrop, 16),
+                                        Channel(p, 8) + (1 - a) * Channel(backdrop, 8),
+                                        Channel(p, 0) + (1 - a) * Channel(backdrop, 0)));
+        }
+    }
+    return picture;
+}
+
+void SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0), alpha);
+}
+
+void AddStop(cairo_pattern_t* pattern, double offset, uint32_t rgb, double alpha) {
+    cairo_pattern_add_color_stop_rgba(pattern, offset, Channel(rgb, 16), Channel(rgb, 8),
+                                      Channel(rgb, 0), alpha);
+}
+
+uint32_t Mix(uint32_t a, uint32_t b, double t) {
+    auto mix = [&](int shift) {
+        return uint32_t{ToByte(Channel(a, shift) * (1 - t) + Channel(b, shift) * t)} << shift;
+    };
+    return mix(16) | mix(8) | mix(0);
+}
+
+double AddTextPath(cairo_t* cr, const char* fontFile, double size, const std::string& text,
+                   double centreX, double baselineY) {
+    cairo_save(cr);
+    cairo_set_font_face(cr, FontFace(fontFile));
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_move_to(cr, centreX - extents.x_advance / 2, baselineY);
+    cairo_text_path(cr, text.c_str());
+    cairo_restore(cr);
+    return extents.x_advance;
+}
+
+std::vector<Point> Bezier(Point p0, Point p1, Point p2, Point p3, int steps) {
+    std::vector<Point> points;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        points.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x,
+                          a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+    }
+    return points;
+}
+
+std::vector<Point> Segment(Point a, Point b) {
+    const int steps = std::max(2, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 6));
+    std::vector<Point> points;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        points.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+    return points;
+}
+
+std::vector<Point> EllipsePoints(double cx, double cy, double rx, double ry, double from, double to) {
+    const int steps = std::max(8, static_cast<int>((rx + ry) * std::abs(to - from) / 6));
+    std::vector<Point> points;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = from + (to - from) * i / steps;
+        points.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+    }
+    return points;
+}
+
+void Pencil::Stroke(const std::vector<Point>& points, double weight) {
+    if (points.size() < 2) return;
+    const int passes = weight > 1.2 ? 3 : 2;
+    cairo_save(cr_);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < passes; ++pass) {
+        const double phase = noise_.Uniform(0, Tau), wave = noise_.Uniform(0.02, 0.06);
+        const double amplitude = 0.35 + 0.25 * weight;
+        const double lead = noise_.Uniform(-0.08, 0.05), tail = noise_.Uniform(-0.05, 0.08);
+        double travelled = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            // Ends over- or undershoot a little, as a quick hand does.
+            Point p = points[i];
+            if (i == 0) p = {p.x + (p.x - points[1].x) * lead * 6, p.y + (p.y - points[1].y) * lead * 6};
+            if (i + 1 == points.size()) {
+                const Point q = points[i - 1];
+                p = {p.x + (p.x - q.x) * tail * 6, p.y + (p.y - q.y) * tail * 6};
+            }
+            if (i > 0) travelled += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+            const double drift = amplitude * std::sin(phase + travelled * wave);
+            p.x += drift + noise_.Normal(0.12);
+            p.y += drift * 0.7 + noise_.Normal(0.12);
+            if (i == 0) cairo_move_to(cr_, p.x, p.y);
+            else cairo_line_to(cr_, p.x, p.y);
+        }
+        cairo_set_line_width(cr_, weight * noise_.Uniform(0.75, 1.1));
+        SetColour(cr_, Mix(0x303034, 0x5a5a60, noise_.Uniform(0, 1)), noise_.Uniform(0.55, 0.8));
+        cairo_stroke(cr_);
+    }
+    cairo_restore(cr_);
+}
+
+void Pencil::Hatch(double angle, double gap, double weight) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, reach = std::hypot(x1 - x0, y1 - y0) / 2 + 2;
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    for (double d = -reach; d <= reach; d += gap * noise_.Uniform(0.8, 1.2)) {
+        const Point centre{cx - dy * d, cy + dx * d};
+        const double along = reach * noise_.Uniform(0.9, 1.1);
+        Stroke(Segment({centre.x - dx * along, centre.y - dy * along},
+                       {centre.x + dx * along, centre.y + dy * along}),
+               weight);
+    }
+    cairo_restore(cr_);
+}
+
+}  // namespace artgen

@@ -1,0 +1,230 @@
+// The play screen's picture (13), its four panel crops (14-17), the darkened
+// backdrop of the message screens (11), the snowflake (18) and the curtain (19).
+#include <algorithm>
+#include <cmath>
+
+#include "draw_util.h"
+#include "modules.h"
+#include "play_parts.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr int ScreenW = 640, ScreenH = 480;
+
+Picture Crop(int index, const std::string& name, Rect r) {
+    Picture crop;
+    crop.index = index;
+    crop.name = name;
+    crop.width = static_cast<int>(r.w);
+    crop.height = static_cast<int>(r.h);
+    crop.cropOf = 13;
+    crop.cropX = static_cast<int>(r.x);
+    crop.cropY = static_cast<int>(r.y);
+    return crop;
+}
+
+void PaintHills(cairo_t* cr, Rect w, Noise& noise) {
+    // Far hills, a dark row of firs, then the snowy ground in front.
+    const double far = w.y + w.h - 95, ground = w.y + w.h - 38;
+    cairo_move_to(cr, w.x, far + 10);
+    for (double x = w.x; x <= w.x + w.w; x += 4)
+        cairo_line_to(cr, x, far + 14 * std::sin((x - w.x) / 55) + 6 * std::sin((x - w.x) / 17));
+    cairo_line_to(cr, w.x + w.w, ground + 10);
+    cairo_line_to(cr, w.x, ground + 10);
+    cairo_close_path(cr);
+    SetColour(cr, 0x1A2650);
+    cairo_fill(cr);
+    for (double x = w.x - 6; x < w.x + w.w + 6; x += noise.Uniform(7, 15)) {
+        const double h = noise.Uniform(18, 42), half = h * 0.28, base = ground + 4;
+        cairo_move_to(cr, x, base - h);
+        for (int step = 1; step <= 4; ++step) {
+            const double y = base - h + h * step / 4.0, hw = half * step / 4.0;
+            cairo_line_to(cr, x + hw, y);
+            if (step < 4) cairo_line_to(cr, x + hw * 0.45, y);
+        }
+        for (int step = 4; step >= 1; --step) {
+            const double y = base - h + h * step / 4.0, hw = half * step / 4.0;
+            if (step < 4) cairo_line_to(cr, x - hw * 0.45, y);
+            cairo_line_to(cr, x - hw, y);
+        }
+        cairo_close_path(cr);
+        SetColour(cr, 0x0A1230);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, w.x, ground);
+    for (double x = w.x; x <= w.x + w.w; x += 4)
+        cairo_line_to(cr, x, ground + 5 * std::sin((x - w.x) / 40 + 1) + 2 * std::sin((x - w.x) / 13));
+    cairo_line_to(cr, w.x + w.w, w.y + w.h);
+    cairo_line_to(cr, w.x, w.y + w.h);
+    cairo_close_path(cr);
+    cairo_pattern_t* snow = cairo_pattern_create_linear(0, ground - 6, 0, w.y + w.h);
+    AddStop(snow, 0, 0x5A6A98);
+    AddStop(snow, 0.4, 0x3C4A7A);
+    AddStop(snow, 1, 0x24305C);
+    cairo_set_source(cr, snow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(snow);
+}
+
+Picture SnowFlake() {
+    Picture flake;
+    flake.index = 18;
+    flake.name = "SnwFlake";
+    flake.width = flake.height = 2;
+    flake.argb.assign(4, 0xFFFFFFFF);
+    return flake;
+}
+
+// The curtain that rises over the playfield when a game ends: drifted snow
+// under a ragged top, its edge blended over the night sky it climbs across.
+Picture SnowWall() {
+    Canvas canvas(240, 432);
+    cairo_t* cr = canvas.cr();
+    Noise noise(1903);
+    cairo_move_to(cr, 0, 432);
+    double y = 16;
+    for (double x = 0; x <= 240; x += 3) {
+        y = std::clamp(y + noise.Normal(2.2), 6.0, 28.0);
+        cairo_line_to(cr, x, y + 4 * std::sin(x / 23));
+    }
+    cairo_line_to(cr, 240, 432);
+    cairo_close_path(cr);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, 432);
+    AddStop(body, 0, 0xFFFFFF);
+    AddStop(body, 0.08, 0xE6EEFA);
+    AddStop(body, 0.5, 0xC8D6EE);
+    AddStop(body, 1, 0xA8B8DA);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    cairo_save(cr);
+    cairo_append_path(cr, outline);
+    cairo_clip(cr);
+    // Drift lines: soft blue shadows under each swell of snow.
+    for (int d = 0; d < 22; ++d) {
+        const double base = noise.Uniform(30, 430), amp = noise.Uniform(3, 9), phase = noise.Uniform(0, 7);
+        cairo_move_to(cr, -5, base);
+        for (double x = -5; x <= 245; x += 5)
+            cairo_line_to(cr, x, base + amp * std::sin(phase + x / noise.Uniform(38, 42)));
+        SetColour(cr, 0x7088B8, noise.Uniform(0.12, 0.3));
+        cairo_set_line_width(cr, noise.Uniform(1.5, 4));
+        cairo_stroke_preserve(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -5, base - 3);
+        for (double x = -5; x <= 245; x += 5)
+            cairo_line_to(cr, x, base - 3 + amp * std::sin(phase + x / 40));
+        SetColour(cr, 0xFFFFFF, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    for (int s = 0; s < 140; ++s) {
+        const double sx = noise.Uniform(0, 240), sy = noise.Uniform(20, 432);
+        cairo_rectangle(cr, std::floor(sx), std::floor(sy), 1, 1);
+        SetColour(cr, noise.Chance(0.5) ? 0xFFFFFF : 0xD8F0FF);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // A lit rim along the top edge.
+    cairo_append_path(cr, outline);
+    SetColour(cr, 0xFFFFFF, 0.9);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_path_destroy(outline);
+    return OverlayPicture(canvas, 19, "Snowwall", Key::Green250, NightSky, 0.4);
+}
+
+// The play screen without its panels' contents, drawn once for 13 and 11.
+void PaintPlayScreen(cairo_t* cr) {
+    PaintWoodWall(cr, ScreenW, ScreenH);
+    PaintTree(cr);
+    PaintPresents(cr);
+    PaintGiltFrame(cr, PlayfieldRect, 12);
+    PaintNightSky(cr, PlayfieldRect);
+    PaintLabel(cr, {ScoreRect.x - 6, ScoreRect.y + ScoreRect.h + 6, ScoreRect.w + 12, 14}, "SCORE");
+    PaintGiltFrame(cr, ScoreRect, 6);
+    PaintMarble(cr, ScoreRect, 1431);
+    PaintLabel(cr, {LevelRect.x - 56, LevelRect.y + 12, 52, 14}, "LEVEL");
+    PaintGiltFrame(cr, LevelRect, 6);
+    PaintMarble(cr, LevelRect, 871);
+    PaintLabel(cr, {PreviewRect.x - 6, PreviewRect.y + PreviewRect.h + 6, PreviewRect.w + 12, 14}, "NEXT");
+    PaintGiltFrame(cr, PreviewRect, 6);
+    PaintVelvet(cr, PreviewRect);
+    PaintWreath(cr, 589, 190, 30);
+}
+
+// Night over the title and message screens: dimmer, bluer, darker at the edges.
+void Darken(cairo_t* cr) {
+    SetColour(cr, 0x060A1C, 0.55);
+    cairo_paint(cr);
+    cairo_pattern_t* vignette = cairo_pattern_create_radial(320, 240, 120, 320, 240, 430);
+    AddStop(vignette, 0, 0x000000, 0);
+    AddStop(vignette, 1, 0x000000, 0.45);
+    cairo_set_source(cr, vignette);
+    cairo_paint(cr);
+    cairo_pattern_destroy(vignette);
+}
+
+}  // namespace
+
+void PaintNightSky(cairo_t* cr, Rect w) {
+    Noise noise(3112);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, w.y, 0, w.y + w.h);
+    AddStop(sky, 0, 0x060A20);
+    AddStop(sky, 0.55, 0x121E42);
+    AddStop(sky, 1, 0x1E2C5A);
+    cairo_rectangle(cr, w.x, w.y, w.w, w.h);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    cairo_save(cr);
+    cairo_rectangle(cr, w.x, w.y, w.w, w.h);
+    cairo_clip(cr);
+    // A low moon with its halo, and faint single-pixel stars (the snow is bigger).
+    const double mx = w.x + 186, my = w.y + 62;
+    cairo_pattern_t* halo = cairo_pattern_create_radial(mx, my, 8, mx, my, 60);
+    AddStop(halo, 0, 0x8090C0, 0.3);
+    AddStop(halo, 1, 0x8090C0, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    cairo_arc(cr, mx, my, 11, 0, 2 * Pi);
+    SetColour(cr, 0xC8C8B0);
+    cairo_fill(cr);
+    cairo_arc(cr, mx + 5, my - 3, 10, 0, 2 * Pi);
+    SetColour(cr, 0x0E1838);
+    cairo_fill(cr);
+    for (int s = 0; s < 90; ++s) {
+        const double sx = std::floor(w.x + noise.Uniform(0, w.w)), sy = std::floor(w.y + noise.Uniform(0, w.h - 110));
+        cairo_rectangle(cr, sx, sy, 1, 1);
+        SetColour(cr, 0xA0B0E0, noise.Uniform(0.25, 0.6));
+        cairo_fill(cr);
+    }
+    PaintHills(cr, w, noise);
+    cairo_restore(cr);
+}
+
+std::vector<Picture> DrawPlayScreen() {
+    std::vector<Picture> pictures;
+    Canvas canvas(ScreenW, ScreenH);
+    PaintPlayScreen(canvas.cr());
+    pictures.push_back(OpaquePicture(canvas, 13, "Screen"));
+    pictures.push_back(Crop(14, "Playfld", PlayfieldRect));
+    pictures.push_back(Crop(15, "Level", LevelRect));
+    pictures.push_back(Crop(16, "Preview", PreviewRect));
+    pictures.push_back(Crop(17, "Score", ScoreRect));
+
+    Darken(canvas.cr());
+    Picture backdrop = OpaquePicture(canvas, 11, "EmptyPF");
+    backdrop.dither = true;
+    backdrop.weight = 0.6;
+    pictures.push_back(std::move(backdrop));
+    pictures.push_back(SnowFlake());
+    pictures.push_back(SnowWall());
+    return pictures;
+}
+
+}  // namespace artgen
