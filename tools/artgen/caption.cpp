@@ -1,0 +1,70 @@
+// Image 0: the start-up caption, the title and the author in small white letters
+// on black, shown alone while the game loads.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "catalogue.h"
+#include "font_file.h"
+#include "modules.h"
+#include "raster.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr int Width = 122, Height = 19;
+
+// One line centred on the caption, shrunk if it would not fit.
+void CentredLine(cairo_t* cr, const std::string& text, const char* font, double size, double tracking,
+                 double baseline) {
+    cairo_set_font_face(cr, FontFace(font));
+    for (;; size -= 0.5) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, text.c_str(), &extents);
+        const double width = extents.x_advance + tracking * static_cast<double>(text.size() - 1);
+        if (width <= Width - 2 || size <= 5) {
+            double x = std::round((Width - width) / 2);
+            for (char c : text) {
+                const char one[2] = {c, '\0'};
+                cairo_move_to(cr, x, baseline);
+                cairo_show_text(cr, one);
+                cairo_text_extents(cr, one, &extents);
+                x += extents.x_advance + tracking;
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Picture> DrawCaption(const Credits& credits) {
+    std::string title = credits.title;
+    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    SetHinting(cr, true);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    CentredLine(cr, title, SansBold, 9, 2, 8);
+    CentredLine(cr, credits.author, SansCondensed, 8, 0, 17);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    Picture picture;
+    picture.name = Catalogue()[0].name;
+    picture.width = Width;
+    picture.height = Height;
+    const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) picture.argb.push_back(0xFF000000u | data[y * stride + x]);
+    cairo_surface_destroy(surface);
+    picture.weight = 4.0;
+    return {picture};
+}
+
+}  // namespace artgen

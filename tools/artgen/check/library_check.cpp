@@ -1,0 +1,223 @@
+// Properties of the generated image library that the game relies on: its layout,
+// the catalogue, the palette's fixed entries, the keys, and ornaments a player
+// can tell apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "oklab.h"
+
+namespace artgen {
+
+namespace {
+
+std::string LibraryPath;
+
+struct Image {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // padding left out
+    uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+struct Library {
+    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> palette;  // 0xRRGGBB
+    std::vector<uint8_t> flags;
+    std::vector<Image> images;
+};
+
+int32_t Int32(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+Library Load() {
+    Library lib;
+    std::ifstream file(LibraryPath, std::ios::binary);
+    lib.bytes.assign(std::istreambuf_iterator<char>(file), {});
+    if (lib.bytes.size() < 1036) return lib;
+    for (size_t i = 0; i < 256; ++i) {
+        const size_t at = 12 + 4 * i;
+        lib.palette.push_back(static_cast<uint32_t>(lib.bytes[at] << 16 | lib.bytes[at + 1] << 8 | lib.bytes[at + 2]));
+        lib.flags.push_back(lib.bytes[at + 3]);
+    }
+    size_t at = 1036;
+    for (int i = 0; i < Int32(lib.bytes, 4) && at + 20 <= lib.bytes.size(); ++i) {
+        Image image;
+        image.width = Int32(lib.bytes, at);
+        image.height = Int32(lib.bytes, at + 4);
+        image.name.assign(lib.bytes.begin() + static_cast<ptrdiff_t>(at + 9),
+                          lib.bytes.begin() + static_cast<ptrdiff_t>(at + 9 + lib.bytes[at + 8]));
+        const size_t stride = static_cast<size_t>((image.width * 8 + 31) / 32 * 4);
+        at += 20;
+        for (int y = 0; y < image.height && at + stride <= lib.bytes.size(); ++y, at += stride)
+            image.pixels.insert(image.pixels.end(), lib.bytes.begin() + static_cast<ptrdiff_t>(at),
+                                lib.bytes.begin() + static_cast<ptrdiff_t>(at) + image.width);
+        lib.images.push_back(std::move(image));
+    }
+    return lib;
+}
+
+// Clear pixels (17) closed in by the ornament in groups too small to be a
+// drawn opening such as the wreath's middle: a black pixel of the art that was
+// keyed by mistake would let the playfield show through as a speck.
+int SpecksOfClear(const Image& img) {
+    std::vector<uint8_t> seen(img.pixels.size(), 0);
+    int specks = 0;
+    for (int start = 0; start < 24 * 24; ++start) {
+        if (seen[start] || img.pixels[start] != 17) continue;
+        int size = 0;
+        bool touchesEdge = false;
+        std::vector<int> todo = {start};
+        seen[start] = 1;
+        while (!todo.empty()) {
+            const int p = todo.back(), x = p % 24, y = p / 24;
+            todo.pop_back();
+            ++size;
+            touchesEdge |= x == 0 || y == 0 || x == 23 || y == 23;
+            for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+                if (nx < 0 || ny < 0 || nx > 23 || ny > 23) continue;
+                const int n = ny * 24 + nx;
+                if (!seen[n] && img.pixels[n] == 17) seen[n] = 1, todo.push_back(n);
+            }
+        }
+        specks += !touchesEdge && size < 4;
+    }
+    return specks;
+}
+
+class LibraryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library = new Library(Load()); }
+    static void TearDownTestSuite() { delete library; }
+    static Library* library;
+    const Image& image(int i) const { return library->images[i]; }
+};
+
+Library* LibraryTest::library = nullptr;
+
+TEST_F(LibraryTest, LayoutMatchesCatalogue) {
+    ASSERT_EQ(library->bytes.size(), 2008368u);
+    EXPECT_EQ(std::string(library->bytes.begin(), library->bytes.begin() + 4), "IL10");
+    EXPECT_EQ(Int32(library->bytes, 4), 246);
+    EXPECT_EQ(Int32(library->bytes, 8), 0);
+    ASSERT_EQ(library->images.size(), Catalogue().size());
+    for (const CatalogueEntry& entry : Catalogue()) {
+        const Image& img = image(entry.index);
+        EXPECT_EQ(img.name, entry.name) << "image " << entry.index;
+        EXPECT_EQ(img.width, entry.width) << entry.name;
+        EXPECT_EQ(img.height, entry.height) << entry.name;
+    }
+}
+
+TEST_F(LibraryTest, FixedPaletteEntries) {
+    ASSERT_EQ(library->palette.size(), 256u);
+    const std::vector<std::pair<int, uint32_t>> fixed = {
+        {0, 0x000000},   {1, 0x800000},   {2, 0x008000},   {3, 0x808000},   {4, 0x000080},   {5, 0x800080},
+        {6, 0x008080},   {7, 0xC0C0C0},   {8, 0xC0DCC0},   {9, 0xA6CAF0},   {15, 0xF9F9F4},  {17, 0x000000},
+        {246, 0xFFFBF0}, {247, 0xA0A0A4}, {248, 0x808080}, {249, 0xFF0000}, {250, 0x00FF00}, {251, 0xFFFF00},
+        {252, 0x0000FF}, {253, 0xFF00FF}, {254, 0x00FFFF}, {255, 0xFFFFFF},
+    };
+    for (const auto& [index, rgb] : fixed) EXPECT_EQ(library->palette[index], rgb) << "entry " << index;
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(library->flags[i], 1) << "entry " << i;
+}
+
+// The key green never shows inside a picture that is drawn opaque or keyed black,
+// and a block frame's black 17 is only ever its clear background.
+TEST_F(LibraryTest, KeysStayInTheirPictures) {
+    for (const CatalogueEntry& entry : Catalogue()) {
+        if (entry.key == Key::Green250) continue;
+        const Image& img = image(entry.index);
+        int green = 0;
+        for (uint8_t p : img.pixels) green += p == 250;
+        EXPECT_EQ(green, 0) << entry.name;
+    }
+    for (const OrnamentType& type : OrnamentTypes)
+        for (int f = 0; f < type.frameCount; ++f) {
+            const Image& img = image(type.firstImage + f);
+            int clear = 0;
+            for (uint8_t p : img.pixels) clear += p == 17;
+            EXPECT_GT(clear, 0) << img.name << " has no background";
+            EXPECT_LT(clear, 24 * 24 * 3 / 4) << img.name << " is almost empty";
+            EXPECT_EQ(SpecksOfClear(img), 0) << img.name;
+        }
+}
+
+TEST_F(LibraryTest, PanelsAreCutFromThePlayScreen) {
+    const struct {
+        int index, x, y;
+    } panels[] = {{14, 292, 24}, {15, 212, 83}, {16, 565, 22}, {17, 131, 14}};
+    const Image& screen = image(13);
+    for (const auto& panel : panels) {
+        const Image& img = image(panel.index);
+        int differing = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) differing += img.at(x, y) != screen.at(panel.x + x, panel.y + y);
+        EXPECT_EQ(differing, 0) << img.name;
+    }
+}
+
+Lab MeanColour(const Image& img, const std::vector<uint32_t>& palette) {
+    Lab sum;
+    int count = 0;
+    for (uint8_t p : img.pixels) {
+        if (p == 17) continue;
+        const Lab c = ToLab(palette[p]);
+        sum.L += c.L, sum.a += c.a, sum.b += c.b, ++count;
+    }
+    return count == 0 ? sum : Lab{sum.L / count, sum.a / count, sum.b / count};
+}
+
+// A player tells the eight block types apart by colour at a glance.
+TEST_F(LibraryTest, OrnamentTypesHaveDistinctColours) {
+    std::vector<Lab> means;
+    for (const OrnamentType& type : OrnamentTypes) {
+        Lab sum;
+        for (int f = 0; f < type.frameCount; ++f) {
+            const Lab m = MeanColour(image(type.firstImage + f), library->palette);
+            sum.L += m.L / type.frameCount, sum.a += m.a / type.frameCount, sum.b += m.b / type.frameCount;
+        }
+        means.push_back(sum);
+    }
+    for (size_t a = 0; a < means.size(); ++a)
+        for (size_t b = a + 1; b < means.size(); ++b)
+            EXPECT_GE(std::sqrt(Distance2(means[a], means[b])), 0.08)
+                << OrnamentTypes[a].prefix << " and " << OrnamentTypes[b].prefix;
+}
+
+TEST_F(LibraryTest, EveryFrameMoves) {
+    for (const OrnamentType& type : OrnamentTypes)
+        for (int f = 0; f < type.frameCount; ++f) {
+            const int previous = (f + type.frameCount - 1) % type.frameCount;
+            EXPECT_NE(image(type.firstImage + f).pixels, image(type.firstImage + previous).pixels)
+                << type.prefix << " frame " << f << " repeats frame " << previous;
+        }
+}
+
+// The bell swings there and back: the way back is the way there, reversed.
+TEST_F(LibraryTest, BellSwingsBackThroughTheSameFrames) {
+    const int bell = OrnamentTypes[1].firstImage;
+    for (int k = 0; k <= 11; ++k)
+        EXPECT_EQ(image(bell + 14 + k).pixels, image(bell + 12 - k).pixels) << "bell frame " << 14 + k;
+}
+
+}  // namespace
+
+}  // namespace artgen
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen-check LIBRARY.il\n");
+        return 2;
+    }
+    artgen::LibraryPath = argv[1];
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,21 @@
+// TrueType faces opened by file path through FreeType, so the art never depends
+// on what the system's font configuration would pick.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace artgen {
+
+constexpr const char* SerifCondensedBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
+constexpr const char* SansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* SansCondensed = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+
+// The face of the file, loaded once and kept for the run; throws if it is missing.
+cairo_font_face_t* FontFace(const std::string& path);
+
+// Hinting full for tiny text on the pixel grid, none for glyphs drawn squeezed.
+void SetHinting(cairo_t* cr, bool hinted);
+
+}  // namespace artgen
