@@ -1,0 +1,151 @@
+// The game object: the whole run's state and every operation of the game.
+// Its operations live in the folder of their subsystem (app, game, render,
+// screens, audio, scores); it reaches the machine only through Platform.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "app/game_state.h"
+#include "game/random.h"
+#include "game/rules.h"
+#include "platform/platform.h"
+#include "render/image_library.h"
+#include "render/surface.h"
+#include "scores/hiscore_table.h"
+
+namespace tinsel {
+
+// A piece of four blocks as parallel arrays; block 0..3 walk clockwise round
+// the piece's 2 x 2 square, starting top left.
+struct Piece {
+    std::array<int32_t, 4> Column{}, Row{}, Type{}, Frame{};
+};
+
+template <typename T>
+using Grid = std::array<std::array<T, Rows>, Columns>;  // [column][row]
+
+constexpr int SnowFlakeCount = 200;
+constexpr int SampleCount = 6;
+constexpr int SongCount = 5;
+
+class Game final : public InputSink {
+public:
+    // Builds the game from the embedded pictures. `workingDir` holds data/.
+    Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosound,
+         std::filesystem::path workingDir = ".");
+
+    // The start-up sequence, once the display is ready. `seed` is the calendar
+    // time in seconds in the game, the --seed of the simulator.
+    void TinselScreenInitialize(uint32_t seed);
+    // One tick. Errors escape to the caller, which ends the program.
+    void StepTimer();
+
+    // Input handlers: an error stops the handler, is reported, and play goes on.
+    void FormKeyDown(uint16_t key) override;
+    void FormKeyPress(uint8_t key) override;
+    void FormClose() override;
+    bool Ended() const override { return Terminated; }
+
+    // ---- Application shell (app/) ----
+    int32_t GameState = gsIntroStart;
+    int32_t DropTicks = 0;
+    int32_t CurtainOffset = 0;
+    bool StepEnabled = false;  // the tick timer
+    bool Terminated = false;
+    Random random;
+
+    // ---- Game rules (game/) ----
+    Grid<int32_t> TypeMap{};
+    Grid<int32_t> FrameMap{};
+    Grid<uint8_t> RemoveMap{};
+    Piece Blocks, NextBlocks;
+    int32_t Score = 0, Level = 0, Landed = 0, DropInterval = 0, TypeBase = 0, TypeCount = 0;
+    int32_t ShrinkStep = 0;  // how far the marked blocks have worn away
+
+    void ResetTypeMap();
+    void ResetBlocks();
+    void MoveBlocks(int32_t columnStep, int32_t rowStep);
+    void TurnBlocks();
+    void FallBlocks();
+    void Animate();
+    void ResetRemoveMap();
+    void SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height, int32_t value);
+    void RemoveBlocks();
+
+    // ---- Rendering (render/) ----
+    std::array<Image, ImageCount> Images;
+    Palette LibraryPalette{};
+    Palette ScreenPalette{};
+    std::array<Surface, 2> Pages;
+    Surface* BackSurface = &Pages[0];
+    Surface* FrontSurface = &Pages[1];
+    std::array<int32_t, SnowFlakeCount> SnowX{}, SnowY{};
+
+    void Flip();
+    void Update();
+    void FadeOut(int32_t steps);
+    void FadeIn(int32_t steps);
+    void SetTransparentColors();
+    void Print(int32_t x, int32_t y, std::string_view text);
+    void DrawDisplay();
+    void DrawPlayfield();
+    void SnowFlakes();
+
+    // ---- Attract and message screens (screens/) ----
+    int32_t IntroScroll = 0, BandScroll = 0;
+    std::array<double, 27> TitlePhases{};
+    int32_t TitleTicks = 0;
+    std::array<double, 5> GameOverPhases{}, NameEntryPhases{};
+    int32_t GameOverTicks = 0;
+
+    void Intro();
+    void DrawPresentation();
+    void GameOver();
+    void GetName();
+
+    // ---- Audio (audio/) ----
+    uint8_t AudioAvailable = 1, SoundOn = 1, MusicOn = 1;
+    std::array<WaveHandle, SampleCount> Samples{};
+    int32_t WantedSong = 0, PlayingSong = 0;
+
+    void PlaySample(int32_t sample);
+    void PlayMidi(int32_t song);
+    void LoopMidi();
+    void LoadSamples();
+    void ReleaseSamples();
+    void StopMusic();
+
+    // ---- High scores (scores/) ----
+    HiScores HiScoreTable{};
+    int32_t HiScoreRank = 0;
+    std::string NameBuffer;
+
+    void LoadScores();
+    void CheckScore();
+    void TypeNameCharacter(uint8_t key);
+    void SaveScores();
+
+    // The path of a file of the data folder, e.g. "011.t98".
+    std::filesystem::path DataFile(std::string_view name) const;
+
+private:
+    void KeyDown(uint16_t key);
+    void KeyPress(uint8_t key);
+    void QuitSequence();
+    void NewGame();
+    void PlayScreenStep();
+    void Land();
+    void FinishRemoval();
+    void DrawGrid();
+    void DrawPiece(const Piece& piece, int32_t left, int32_t top);
+    void DrawCurtain();
+
+    Platform& platform_;
+    std::filesystem::path workingDir_;
+};
+
+}  // namespace tinsel

@@ -1,0 +1,89 @@
+#include <cstdio>
+#include <exception>
+
+#include "app/game.h"
+
+namespace tinsel {
+
+namespace {
+
+constexpr uint16_t VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
+constexpr uint8_t CharEscape = 27;
+
+// An error in a handler stops that handler only; the player hears the bell
+// and the game goes on.
+template <typename Handler>
+void Guarded(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "\atinsel: %s\n", error.what());
+    }
+}
+
+}  // namespace
+
+void Game::FormKeyDown(uint16_t key) {
+    Guarded([&] { KeyDown(key); });
+}
+
+void Game::FormKeyPress(uint8_t key) {
+    Guarded([&] { KeyPress(key); });
+}
+
+void Game::FormClose() {
+    Guarded([&] { ReleaseSamples(); });
+    Terminated = true;
+}
+
+void Game::KeyDown(uint16_t key) {
+    if (GameState == gsIntro || GameState == gsGameOverScreen) GameState = gsTitleStart;
+    if (GameState == gsTitle && key != VkEscape) GameState = gsGameStart;
+    if (GameState != gsDropping) return;
+    switch (key) {
+        case VkLeft: MoveBlocks(-1, 0); break;
+        case VkRight: MoveBlocks(1, 0); break;
+        case VkDown:
+            PlaySample(1);
+            MoveBlocks(0, 1);
+            Score += PointsPerDownKey;
+            break;
+        case VkUp:
+            PlaySample(3);
+            TurnBlocks();
+            break;
+        default: break;
+    }
+}
+
+void Game::KeyPress(uint8_t key) {
+    if (key == CharEscape) {
+        if (GameState == gsTitle) {
+            QuitSequence();
+            return;
+        }
+        GameState = gsTitleStart;
+    }
+    if (GameState == gsNameEntry) TypeNameCharacter(key);
+    if (IsPlayScreenState(GameState) && AudioAvailable == 1) {
+        if (key == 'm') {
+            if (MusicOn == 1) {
+                MusicOn = 0;
+                StopMusic();
+            } else {
+                MusicOn = 1;
+            }
+        } else if (key == 's') {
+            SoundOn = SoundOn == 1 ? 0 : 1;
+        }
+    }
+}
+
+void Game::QuitSequence() {
+    StepEnabled = false;
+    FadeOut(50);
+    if (AudioAvailable == 1) StopMusic();
+    Terminated = true;
+}
+
+}  // namespace tinsel

@@ -1,0 +1,28 @@
+// The program's entry: build the platform and the game, start up, tick.
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/run.h"
+#include "platform/sdl_platform.h"
+
+int main(int argc, char** argv) {
+    using namespace tinsel;
+    // Only the first argument counts, and only when it is exactly "nosound".
+    const bool nosound = argc > 1 && std::string_view(argv[1]) == "nosound";
+
+    std::unique_ptr<Platform> platform;
+    std::optional<Game> game;
+    try {
+        platform = CreateSdlPlatform();
+        game.emplace(*platform, EmbeddedImageLibrary(), nosound);
+        game->TinselScreenInitialize(static_cast<uint32_t>(std::time(nullptr)));
+    } catch (const std::exception& error) {
+        // A game that cannot start says so and fails, rather than exiting 0.
+        ShowErrorBox("Tinsel", std::string(error.what()) + ".");
+        return 1;
+    }
+    return RunGame(*platform, *game);
+}

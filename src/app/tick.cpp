@@ -1,0 +1,68 @@
+#include "app/game.h"
+
+namespace tinsel {
+
+void Game::StepTimer() {
+    if (GameState == gsGameOverStart) {
+        NameBuffer.clear();
+        CurtainOffset = 0;
+        GameState = gsCurtain;
+    }
+    if (GameState == gsScoreCheck) CheckScore();
+    if (GameState == gsNameEntry) {
+        GetName();
+        LoopMidi();
+    }
+    if (GameState == gsGameOverScreen) {
+        GameOver();
+        LoopMidi();
+    }
+    if (GameState == gsIntroStart) {
+        PlayMidi(0);
+        GameState = gsIntro;
+    }
+    if (GameState == gsIntro) {
+        Intro();
+        LoopMidi();
+    }
+    if (GameState == gsTitleStart) {
+        PlayMidi(1);
+        TitleTicks = 0;
+        GameState = gsTitle;
+    }
+    if (GameState == gsTitle) {
+        DrawPresentation();
+        LoopMidi();
+    }
+    if (GameState == gsGameStart) NewGame();
+    if (IsPlayScreenState(GameState)) PlayScreenStep();
+}
+
+void Game::NewGame() {
+    PlayMidi(4);
+    DrawDisplay();
+    DropInterval = StartDropInterval;
+    Landed = 0;
+    Score = 0;
+    TypeBase = 0;
+    Level = 1;
+    TypeCount = StartTypeCount;
+    ResetTypeMap();
+    ResetBlocks();
+    ResetBlocks();
+    GameState = gsDropping;
+}
+
+void Game::PlayScreenStep() {
+    Animate();
+    if (GameState == gsDropping) {
+        DropTicks = (DropTicks + 1) % DropInterval;
+        if (DropTicks == 0) MoveBlocks(0, 1);
+    }
+    if (GameState == gsFalling) FallBlocks();
+    if (GameState == gsMatching) RemoveBlocks();
+    DrawPlayfield();
+    LoopMidi();
+}
+
+}  // namespace tinsel

@@ -1,0 +1,40 @@
+// The platform without a machine: for tests and the simulator. Nothing waits,
+// nothing is shown, and what the game asks of the audio is recorded.
+#pragma once
+
+#include <cstdio>
+
+#include "platform/headless_audio.h"
+#include "platform/platform.h"
+
+namespace tinsel {
+
+class HeadlessVideo final : public Video {
+public:
+    void WaitForVerticalBlank() override { ++blanks; }
+    void Present(const PagePixels&, const Palette& palette) override {
+        ++presents;
+        lastPalette = palette;
+    }
+
+    long blanks = 0;
+    long presents = 0;
+    Palette lastPalette{};
+};
+
+class HeadlessPlatform final : public Platform {
+public:
+    Video& video() override { return headlessVideo; }
+    Mixer& mixer() override { return headlessMixer; }
+    MusicPlayer& music() override { return headlessMusic; }
+    void Pause(int, InputSink&) override {}
+    void ShowError(const std::string& caption, const std::string& message) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+    }
+
+    HeadlessVideo headlessVideo;
+    HeadlessMixer headlessMixer;
+    HeadlessMusic headlessMusic;
+};
+
+}  // namespace tinsel

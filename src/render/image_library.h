@@ -1,0 +1,28 @@
+// The game's pictures: 246 palette images and their palette, in the "IL10"
+// layout, read from bytes embedded in the program.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/platform.h"
+#include "render/image.h"
+
+namespace tinsel {
+
+constexpr int32_t ImageCount = 246;
+
+struct ImageLibrary {
+    Palette palette{};
+    std::vector<Image> images;
+};
+
+// Throws std::runtime_error: "Not a valid Image Library File" for a wrong
+// magic, a message of its own for a truncated or malformed library.
+ImageLibrary LoadImageLibrary(std::span<const uint8_t> bytes);
+
+// The library the build embedded in this program.
+std::span<const uint8_t> EmbeddedImageLibrary();
+
+}  // namespace tinsel

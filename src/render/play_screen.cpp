@@ -1,0 +1,105 @@
+#include <string>
+
+#include "app/game.h"
+
+namespace tinsel {
+
+namespace {
+
+constexpr int32_t CellSize = 24;
+constexpr Rect PlayfieldWindow = {292, 24, 532, 456};
+constexpr int32_t PreviewLeft = 565, PreviewTop = 22;
+constexpr int32_t ScreenImage = 13, PlayfieldImage = 14, LevelImage = 15, PreviewImage = 16,
+                  ScoreImage = 17, SnowFlakeImage = 18, CurtainImage = 19;
+
+const Image& BlockImage(const std::array<Image, ImageCount>& images, int32_t type, int32_t frame) {
+    return images[FirstImage[type] + frame];
+}
+
+// A number centred on a column, in the game's font.
+void PrintCentred(Game& game, int32_t centre, int32_t y, int32_t value) {
+    const std::string text = std::to_string(value);
+    game.Print(centre - 8 * static_cast<int32_t>(text.size()), y, text);
+}
+
+}  // namespace
+
+void Game::DrawDisplay() {
+    Draw(*BackSurface, 0, 0, false, Images[ScreenImage]);
+    Update();
+    Draw(*BackSurface, 0, 0, false, Images[ScreenImage]);
+}
+
+void Game::DrawPlayfield() {
+    Surface& back = *BackSurface;
+    Draw(back, PlayfieldWindow.left, PlayfieldWindow.top, false, Images[PlayfieldImage]);
+    SnowFlakes();
+    Draw(back, 131, 14, false, Images[ScoreImage]);
+    PrintCentred(*this, 195, 16, Score);
+    Draw(back, 212, 83, false, Images[LevelImage]);
+    PrintCentred(*this, 228, 85, Level);
+    if (GameState == gsDropping) DrawPiece(Blocks, PlayfieldWindow.left, PlayfieldWindow.top);
+    DrawGrid();
+    Draw(back, PreviewLeft, PreviewTop, false, Images[PreviewImage]);
+    DrawPiece(NextBlocks, PreviewLeft, PreviewTop);
+    back.ClipRect = WholeScreen;
+    if (GameState == gsCurtain) DrawCurtain();
+    Update();
+}
+
+void Game::DrawPiece(const Piece& piece, int32_t left, int32_t top) {
+    for (int i = 0; i < 4; ++i) {
+        Draw(*BackSurface, left + CellSize * piece.Column[i], top + CellSize * piece.Row[i], true,
+             BlockImage(Images, piece.Type[i], piece.Frame[i]));
+    }
+}
+
+// The cells of the field; during a removal the marked ones wear away from
+// all four sides, and in its last frame nothing is drawn while they vanish.
+void Game::DrawGrid() {
+    const bool removing = GameState == gsRemoving;
+    if (removing && ShrinkStep >= ShrinkFrames) {
+        FinishRemoval();
+        return;
+    }
+    const int32_t s = ShrinkStep;
+    for (int32_t c = 0; c < Columns; ++c) {
+        for (int32_t r = 0; r < Rows; ++r) {
+            const int32_t type = TypeMap[c][r];
+            if (type == 0) continue;
+            const Image& image = BlockImage(Images, type - 1, FrameMap[c][r]);
+            const int32_t x = PlayfieldWindow.left + CellSize * c;
+            const int32_t y = PlayfieldWindow.top + CellSize * r;
+            if (removing && RemoveMap[c][r] == 1) {
+                DrawPart(*BackSurface, x + s, y + s, true, {s, s, CellSize - s, CellSize - s}, image);
+            } else {
+                Draw(*BackSurface, x, y, true, image);
+            }
+        }
+    }
+    if (removing) ++ShrinkStep;
+}
+
+void Game::DrawCurtain() {
+    Surface& back = *BackSurface;
+    back.ClipRect = PlayfieldWindow;
+    Draw(back, PlayfieldWindow.left, PlayfieldWindow.bottom - CurtainOffset, true,
+         Images[CurtainImage]);
+    back.ClipRect = WholeScreen;
+    CurtainOffset += 8;
+    if (CurtainOffset >= 432) GameState = gsScoreCheck;
+}
+
+void Game::SnowFlakes() {
+    Surface& back = *BackSurface;
+    back.ClipRect = PlayfieldWindow;
+    for (int i = 0; i < SnowFlakeCount; ++i) {
+        SnowX[i] = (SnowX[i] + 2 - random.Draw() % 5 + 240) % 240;
+        SnowY[i] = (SnowY[i] + random.Draw() % 4 + 432) % 432;
+        Draw(back, PlayfieldWindow.left + SnowX[i], PlayfieldWindow.top + SnowY[i], false,
+             Images[SnowFlakeImage]);
+    }
+    back.ClipRect = WholeScreen;
+}
+
+}  // namespace tinsel

@@ -1,0 +1,35 @@
+#include "app/game.h"
+
+namespace tinsel {
+
+namespace {
+
+constexpr int32_t GlyphWidth = 16;
+constexpr int32_t NoGlyph = -1;
+
+// The font's image for a character, after lower-casing.
+int32_t GlyphImage(char character) {
+    const auto code = static_cast<signed char>(character);
+    if (code >= 'a' && code <= 'z') return code - 54;
+    if (code >= 39 && code <= 42) return code - 16;
+    if (code >= 44 && code <= 59) return code - 17;
+    if (code == 33) return 22;
+    return NoGlyph;
+}
+
+char ToLower(char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character + 32) : character;
+}
+
+}  // namespace
+
+void Game::Print(int32_t x, int32_t y, std::string_view text) {
+    for (size_t k = 0; k < text.size(); ++k) {
+        const int32_t glyph = GlyphImage(ToLower(text[k]));
+        if (glyph != NoGlyph) {
+            Draw(*BackSurface, x + GlyphWidth * static_cast<int32_t>(k), y, true, Images[glyph]);
+        }
+    }
+}
+
+}  // namespace tinsel

@@ -1,0 +1,89 @@
+#include "game_fixture.h"
+
+#include <unistd.h>
+
+namespace tinsel {
+
+void GameTest::SetUp() {
+    workingDir = std::filesystem::temp_directory_path() /
+                 ("tinsel-test-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(workingDir);
+    std::filesystem::create_directories(workingDir / "data");
+}
+
+void GameTest::TearDown() { std::filesystem::remove_all(workingDir); }
+
+void GameTest::Start(bool nosound) {
+    game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), nosound, workingDir);
+    game->TinselScreenInitialize(1);
+}
+
+void GameTest::SetField(const std::vector<std::string_view>& rows) {
+    game->ResetTypeMap();
+    int row = Rows - static_cast<int>(rows.size());
+    for (std::string_view text : rows) {
+        for (int column = 0; column < Columns && column < static_cast<int>(text.size()); ++column) {
+            const char cell = text[column];
+            game->TypeMap[column][row] = cell == '.' ? 0 : cell - '0';
+            game->FrameMap[column][row] = 0;
+        }
+        ++row;
+    }
+}
+
+std::vector<std::string> GameTest::Field() const {
+    std::vector<std::string> rows;
+    for (int row = 0; row < Rows; ++row) {
+        std::string text;
+        for (int column = 0; column < Columns; ++column) {
+            const int32_t cell = game->TypeMap[column][row];
+            text += cell == 0 ? '.' : static_cast<char>('0' + cell);
+        }
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+int GameTest::MarkedCells() const {
+    int marked = 0;
+    for (const auto& column : game->RemoveMap) {
+        for (uint8_t mark : column) marked += mark;
+    }
+    return marked;
+}
+
+int GameTest::TickUntil(int32_t state, int limit) {
+    int ticks = 0;
+    while (game->GameState != state && ticks < limit) {
+        game->StepTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+std::vector<int> GameTest::TakeSamples() {
+    std::vector<int> samples = platform.headlessMixer.Played();
+    platform.headlessMixer.ClearPlayed();
+    return samples;
+}
+
+std::vector<std::string> GameTest::TakeSongs() {
+    std::vector<std::string> songs;
+    for (const std::string& file : platform.headlessMusic.Opened()) {
+        songs.push_back(std::filesystem::path(file).filename().string());
+    }
+    platform.headlessMusic.ClearOpened();
+    return songs;
+}
+
+void GameTest::StartPlaying() {
+    Start();
+    game->GameState = gsTitle;
+    game->FormKeyDown(65);
+    game->StepTimer();
+    TakeSamples();
+    TakeSongs();
+}
+
+}  // namespace tinsel

@@ -1,0 +1,191 @@
+// The falling piece, landing, points, levels and gravity.
+#include "game_fixture.h"
+
+namespace tinsel {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PlayfieldTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartPlaying();
+    }
+    // Puts the piece, types 0..3 clockwise from top left, at column `c`, row `r`.
+    void PlacePiece(int32_t c, int32_t r) {
+        game->Blocks.Column = {c, c + 1, c + 1, c};
+        game->Blocks.Row = {r, r, r + 1, r + 1};
+        game->Blocks.Type = {0, 1, 2, 3};
+    }
+};
+
+TEST_F(PlayfieldTest, NewGameStartsBelowLevelOnesRow) {
+    EXPECT_EQ(game->GameState, gsDropping);
+    EXPECT_EQ(game->DropInterval, 16);
+    EXPECT_EQ(game->TypeCount, 3);
+    EXPECT_EQ(game->TypeBase, 0);
+    EXPECT_EQ(game->Level, 1);
+    EXPECT_EQ(game->Score, 0);
+    EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{4, 5, 5, 4}));
+    EXPECT_EQ(game->Blocks.Row, (std::array<int32_t, 4>{0, 0, 1, 1}));
+    for (const Piece* piece : {&game->Blocks, &game->NextBlocks}) {
+        for (int32_t type : piece->Type) EXPECT_LE(type, 2);
+    }
+}
+
+TEST_F(PlayfieldTest, SpawnOntoTakenCellsEndsTheGameWithOneSamplePerCell) {
+    struct Case {
+        std::string_view top, second;
+        int taken;
+    } cases[] = {
+        {"....1.....", "..........", 1},
+        {"....11....", ".....1....", 3},
+        {"....11....", "....11....", 4},
+        {"...1..1...", "...1..1...", 0},
+    };
+    for (const Case& c : cases) {
+        game->GameState = gsMatching;
+        SetField({c.top, c.second, "..........", "..........", "..........", "..........",
+                  "..........", "..........", "..........", "..........", "..........",
+                  "..........", "..........", "..........", "..........", "..........",
+                  "..........", ".........."});
+        TakeSamples();
+        game->ResetBlocks();
+        EXPECT_EQ(game->GameState, c.taken ? gsGameOverStart : gsMatching) << c.top;
+        EXPECT_EQ(TakeSamples(), std::vector<int>(static_cast<size_t>(c.taken), 5)) << c.top;
+    }
+}
+
+TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
+    SetField({"..........", "1........."});
+    PlacePiece(1, 16);
+    game->MoveBlocks(-1, 0);  // a block in the way
+    EXPECT_EQ(game->Blocks.Column[0], 1);
+    EXPECT_EQ(game->Score, 1);
+    EXPECT_TRUE(TakeSamples().empty());
+
+    PlacePiece(0, 3);
+    game->MoveBlocks(-1, 0);  // the wall
+    EXPECT_EQ(game->Blocks.Column[0], 0);
+    EXPECT_TRUE(TakeSamples().empty());
+
+    game->MoveBlocks(1, 0);
+    EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{1, 2, 2, 1}));
+    EXPECT_EQ(game->Score, 3);
+    EXPECT_THAT(TakeSamples(), ElementsAre(1));
+    EXPECT_EQ(game->GameState, gsDropping);
+}
+
+TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
+    PlacePiece(3, 16);
+    game->FormKeyDown(40);
+    EXPECT_EQ(game->GameState, gsFalling);
+    EXPECT_EQ(game->Score, 26);
+    EXPECT_EQ(game->Landed, 1);
+    EXPECT_THAT(TakeSamples(), ElementsAre(1));
+    EXPECT_EQ(Field()[16], "...12.....");
+    EXPECT_EQ(Field()[17], "...43.....");
+}
+
+TEST_F(PlayfieldTest, DownKeyMoveScoresTwo) {
+    PlacePiece(3, 5);
+    game->FormKeyDown(40);
+    EXPECT_EQ(game->Blocks.Row[0], 6);
+    EXPECT_EQ(game->Score, 2);
+}
+
+TEST_F(PlayfieldTest, PieceStopsInRowSixteenAndGravityTakesItDown) {
+    PlacePiece(0, 15);
+    game->MoveBlocks(0, 1);
+    EXPECT_EQ(game->GameState, gsFalling);
+    EXPECT_EQ(Field()[15], "12........");
+    EXPECT_EQ(Field()[16], "43........");
+    game->FallBlocks();
+    EXPECT_EQ(game->GameState, gsFalling);
+    EXPECT_EQ(Field()[16], "12........");
+    EXPECT_EQ(Field()[17], "43........");
+    game->FallBlocks();
+    EXPECT_EQ(game->GameState, gsMatching);
+}
+
+TEST_F(PlayfieldTest, GravityMovesEveryBlockOverAGapOneRowAPass) {
+    // Rows 14 and 16 hold blocks, 15 and 17 are empty.
+    SetField({"1.........", "..........", "2.........", ".........."});
+    game->GameState = gsFalling;
+    game->FallBlocks();
+    EXPECT_EQ(Field()[15][0], '1');
+    EXPECT_EQ(Field()[17][0], '2');
+    game->FallBlocks();
+    EXPECT_EQ(Field()[16][0], '1');
+    EXPECT_EQ(game->GameState, gsFalling);
+    game->FallBlocks();
+    EXPECT_EQ(game->GameState, gsMatching);
+}
+
+TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
+    struct Case {
+        int32_t landedBefore, level, levelAfter, dropInterval, typeBase, typeCount;
+        bool levelUp;
+    } cases[] = {
+        {0, 1, 1, 20, 0, 4, false},   // the first landing loads level 1's row
+        {9, 1, 2, 20, 1, 4, true},    // the 10th
+        {10, 2, 2, 20, 1, 4, false},
+        {499, 24, 25, 10, 0, 8, true},  // the 500th
+        {700, 25, 25, 10, 0, 8, false},
+    };
+    for (const Case& c : cases) {
+        game->ResetTypeMap();
+        game->Landed = c.landedBefore;
+        game->Level = c.level;
+        game->GameState = gsDropping;
+        PlacePiece(0, 16);
+        TakeSamples();
+        game->MoveBlocks(0, 1);
+        EXPECT_EQ(game->Level, c.levelAfter) << c.landedBefore;
+        EXPECT_EQ(game->DropInterval, c.dropInterval) << c.landedBefore;
+        EXPECT_EQ(game->TypeBase, c.typeBase) << c.landedBefore;
+        EXPECT_EQ(game->TypeCount, c.typeCount) << c.landedBefore;
+        EXPECT_EQ(TakeSamples(), c.levelUp ? std::vector<int>{4} : std::vector<int>{});
+    }
+}
+
+TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
+    PlacePiece(3, 5);
+    const Piece before = game->Blocks;
+    game->FormKeyDown(38);
+    EXPECT_THAT(TakeSamples(), ElementsAre(3));
+    // Block 0 (type 0) now sits top right, block 3 (type 3) top left.
+    EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{4, 4, 3, 3}));
+    EXPECT_EQ(game->Blocks.Row, (std::array<int32_t, 4>{5, 6, 6, 5}));
+    EXPECT_EQ(game->Blocks.Type, before.Type);
+    for (int i = 0; i < 3; ++i) game->TurnBlocks();
+    EXPECT_EQ(game->Blocks.Column, before.Column);
+    EXPECT_EQ(game->Blocks.Row, before.Row);
+    EXPECT_EQ(game->Score, 0);
+}
+
+TEST_F(PlayfieldTest, AnimationWrapsEachTypeAtItsFrameCount) {
+    SetField({"12345678.."});
+    for (int column = 0; column < 8; ++column) game->FrameMap[column][17] = FrameCount[column] - 1;
+    game->Blocks.Type[0] = 7;
+    game->Blocks.Frame[0] = 35;
+    game->Animate();
+    for (int column = 0; column < 8; ++column) EXPECT_EQ(game->FrameMap[column][17], 0);
+    EXPECT_EQ(game->Blocks.Frame[0], 0);
+}
+
+TEST_F(PlayfieldTest, FirstAutomaticDropComesWithinOneInterval) {
+    const int32_t row = game->Blocks.Row[0];
+    int ticks = 0;
+    while (game->Blocks.Row[0] == row) {
+        game->StepTimer();
+        ++ticks;
+    }
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 16);
+    EXPECT_EQ(game->DropTicks, 0);
+}
+
+}  // namespace
+}  // namespace tinsel

@@ -1,0 +1,177 @@
+// The tick's order of tests, the chains inside one tick, and key routing.
+#include "game_fixture.h"
+
+namespace tinsel {
+namespace {
+
+using ::testing::ElementsAre;
+
+class StatesTest : public GameTest {};
+
+TEST_F(StatesTest, AttractRoadFromIntroToAGame) {
+    Start();
+    EXPECT_EQ(game->GameState, gsIntroStart);
+    EXPECT_TRUE(game->StepEnabled);
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsIntro);
+    EXPECT_EQ(game->IntroScroll, 1);  // the first intro frame ran in the same tick
+    EXPECT_THAT(TakeSongs(), ElementsAre("006.t98"));
+
+    game->FormKeyDown(32);
+    EXPECT_EQ(game->GameState, gsTitleStart);
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsTitle);
+    EXPECT_EQ(game->TitleTicks, 1);
+    EXPECT_THAT(TakeSongs(), ElementsAre("007.t98"));
+
+    game->FormKeyDown(16);  // a modifier counts as any key
+    game->FormKeyDown(65);  // the second key before the tick does nothing more
+    EXPECT_EQ(game->GameState, gsGameStart);
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsDropping);
+    EXPECT_THAT(TakeSongs(), ElementsAre("010.t98"));
+}
+
+TEST_F(StatesTest, EscapeQuitsOnlyFromTheTitle) {
+    Start();
+    game->GameState = gsTitle;
+    game->FormKeyDown(27);
+    EXPECT_EQ(game->GameState, gsTitle);
+    game->FormKeyPress(27);
+    EXPECT_TRUE(game->Ended());
+    EXPECT_FALSE(game->StepEnabled);
+    EXPECT_EQ(platform.headlessVideo.lastPalette, Palette{});  // faded to black
+    EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Stopped);
+}
+
+TEST_F(StatesTest, EscapeElsewhereReturnsToTheTitle) {
+    const int32_t states[] = {gsIntro,   gsGameOverScreen, gsNameEntry, gsDropping, gsMatching,
+                              gsFalling, gsCurtain,        gsRemoving,  gsGameOverStart,
+                              gsScoreCheck};
+    Start();
+    for (int32_t state : states) {
+        game->GameState = state;
+        game->FormKeyDown(27);
+        game->FormKeyPress(27);
+        EXPECT_EQ(game->GameState, gsTitleStart) << state;
+        EXPECT_FALSE(game->Ended()) << state;
+    }
+}
+
+TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
+    StartPlaying();
+    const Piece piece = game->Blocks;
+    for (int32_t state : {gsFalling, gsMatching, gsRemoving, gsCurtain}) {
+        game->GameState = state;
+        for (uint16_t key : {37, 38, 39, 40}) game->FormKeyDown(key);
+        EXPECT_EQ(game->Blocks.Column, piece.Column) << state;
+        EXPECT_EQ(game->Blocks.Row, piece.Row) << state;
+        EXPECT_EQ(game->Score, 0) << state;
+    }
+    EXPECT_TRUE(TakeSamples().empty());
+}
+
+TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
+    StartPlaying();
+    game->FormKeyPress('s');
+    EXPECT_EQ(game->SoundOn, 0);
+    game->FormKeyDown(40);
+    EXPECT_TRUE(TakeSamples().empty());  // nothing played, nothing queued
+    game->FormKeyPress('s');
+    EXPECT_EQ(game->SoundOn, 1);
+    EXPECT_TRUE(TakeSamples().empty());
+
+    game->FormKeyPress('M');
+    EXPECT_EQ(game->MusicOn, 1);
+    game->FormKeyPress('m');
+    EXPECT_EQ(game->MusicOn, 0);
+    EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Stopped);
+    game->FormKeyPress('m');
+    game->StepTimer();  // the next loop restarts the game song from its start
+    EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Playing);
+    EXPECT_TRUE(TakeSongs().empty());
+}
+
+TEST_F(StatesTest, MusicOffDuringAGameStaysOffAfterwards) {
+    StartPlaying();
+    game->FormKeyPress('m');
+    game->FormKeyPress(27);
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsTitle);
+    EXPECT_EQ(game->WantedSong, 1);
+    EXPECT_EQ(game->PlayingSong, 4);
+    EXPECT_TRUE(TakeSongs().empty());
+    game->FormKeyPress('m');  // not a play screen: does nothing
+    EXPECT_EQ(game->MusicOn, 0);
+}
+
+TEST_F(StatesTest, NosoundOpensNothingAndIgnoresTheSwitches) {
+    Start(true);
+    EXPECT_EQ(game->AudioAvailable, 0);
+    game->StepTimer();
+    game->FormKeyDown(65);
+    game->StepTimer();
+    game->FormKeyDown(65);
+    game->StepTimer();
+    game->FormKeyPress('m');
+    game->FormKeyPress('s');
+    game->FormKeyDown(40);
+    EXPECT_EQ(game->MusicOn, 0);
+    EXPECT_EQ(game->SoundOn, 0);
+    EXPECT_EQ(game->WantedSong, 4);
+    EXPECT_TRUE(TakeSongs().empty());
+    EXPECT_TRUE(TakeSamples().empty());
+}
+
+TEST_F(StatesTest, BlockedSpawnRaisesTheCurtainForFiftyFourFrames) {
+    StartPlaying();
+    game->Score = 100;
+    SetField({"....11....", "....11...."});
+    for (int row = 0; row < Rows; ++row) game->TypeMap[4][row] = 1 + row % 2;
+    game->GameState = gsMatching;
+    game->RemoveBlocks();
+    EXPECT_EQ(game->GameState, gsGameOverStart);
+
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsCurtain);
+    EXPECT_EQ(game->CurtainOffset, 8);
+    const int frames = 1 + TickUntil(gsScoreCheck);
+    EXPECT_EQ(frames, 54);
+    EXPECT_EQ(game->CurtainOffset, 432);
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsNameEntry);
+    EXPECT_EQ(game->HiScoreRank, 0);
+}
+
+TEST_F(StatesTest, EscapeDuringTheCurtainSkipsTheScoreCheck) {
+    StartPlaying();
+    game->Score = 100;
+    game->HiScoreRank = 7;
+    game->GameState = gsGameOverStart;
+    game->StepTimer();
+    game->FormKeyPress(27);
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsTitle);
+    EXPECT_EQ(game->HiScoreRank, 7);
+    EXPECT_THAT(TakeSongs(), ElementsAre("007.t98"));
+}
+
+TEST_F(StatesTest, HeldKeyLeavesTheIntroThenStartsAGame) {
+    Start();
+    game->StepTimer();
+    game->FormKeyDown(65);
+    game->StepTimer();
+    game->FormKeyDown(65);  // the key's auto-repeat
+    game->StepTimer();
+    EXPECT_EQ(game->GameState, gsDropping);
+}
+
+TEST_F(StatesTest, CloseReleasesTheSamplesAndEnds) {
+    Start();
+    game->FormClose();
+    EXPECT_TRUE(game->Ended());
+    for (WaveHandle sample : game->Samples) EXPECT_EQ(sample, nullptr);
+}
+
+}  // namespace
+}  // namespace tinsel
