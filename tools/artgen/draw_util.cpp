@@ -14,6 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr double Tau = 6.283185307179586;
+constexpr double Pi = Tau / 2;
 
 double Channel(uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
 
@@ -207,6 +208,90 @@ void Pencil::Hatch(double angle, double gap, double weight) {
                weight);
     }
     cairo_restore(cr_);
+}
+
+void PaintBauble(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
+    cairo_pattern_t* ball = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
+    AddStop(ball, 0, Mix(colour, 0xFFFFFF, 0.7));
+    AddStop(ball, 0.35, colour);
+    AddStop(ball, 1, Mix(colour, 0x000000, 0.65));
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_set_source(cr, ball);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ball);
+    cairo_arc(cr, cx - r * 0.38, cy - r * 0.38, r * 0.22, 0, 2 * Pi);
+    SetColour(cr, 0xFFFFFF, 0.85);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - r * 0.3, cy - r - 2.5, r * 0.6, 3);
+    SetColour(cr, 0xD8B050);
+    cairo_fill(cr);
+}
+
+void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length) {
+    const double width = length * 0.42;
+    auto half = [&](double t) { return width / 2 * std::pow(std::sin(Pi * t), 0.7); };
+    constexpr double Spikes[] = {0.16, 0.4, 0.64, 0.86, 1.0};
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    double prev = 0;
+    for (double t : Spikes) {  // upper edge, spike to spike with a scoop between
+        const double mid = (prev + t) / 2;
+        cairo_curve_to(cr, mid * length, -half(mid) * 0.55, mid * length, -half(mid) * 0.55, t * length,
+                       t < 1 ? -half(t) * 1.25 : 0);
+        prev = t;
+    }
+    for (int i = 3; i >= -1; --i) {  // lower edge back to the stalk
+        const double t = i >= 0 ? Spikes[i] : 0.0, mid = (prev + t) / 2;
+        cairo_curve_to(cr, mid * length, half(mid) * 0.55, mid * length, half(mid) * 0.55, t * length,
+                       i >= 0 ? half(t) * 1.25 : 0);
+        prev = t;
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* green = cairo_pattern_create_linear(0, -width / 2, 0, width / 2);
+    AddStop(green, 0, 0x3E9A48);
+    AddStop(green, 0.5, 0x1C6A2C);
+    AddStop(green, 1, 0x0A3A16);
+    cairo_set_source(cr, green);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(green);
+    SetColour(cr, 0x04200A);
+    cairo_set_line_width(cr, std::max(0.8, length / 40));
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.4, -width * 0.06, length * 0.7, -width * 0.04, length * 0.95, 0);
+    SetColour(cr, 0x9AD88A, 0.7);
+    cairo_set_line_width(cr, std::max(0.6, length / 50));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void PaintBerry(cairo_t* cr, double cx, double cy, double r) {
+    cairo_pattern_t* berry = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r);
+    AddStop(berry, 0, 0xFF8070);
+    AddStop(berry, 0.4, 0xD81820);
+    AddStop(berry, 1, 0x5A0008);
+    cairo_arc(cr, cx, cy, r, 0, Tau);
+    cairo_set_source(cr, berry);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(berry);
+    SetColour(cr, 0x300004, 0.8);
+    cairo_set_line_width(cr, std::max(0.6, r / 6));
+    cairo_stroke(cr);
+    cairo_arc(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, 0, Tau);
+    SetColour(cr, 0xFFFFFF, 0.8);
+    cairo_fill(cr);
+}
+
+void PaintHolly(cairo_t* cr, double x, double y, double angle, double size) {
+    PaintHollyLeaf(cr, x, y, angle - 0.55, size);
+    PaintHollyLeaf(cr, x, y, angle + 0.55, size);
+    PaintHollyLeaf(cr, x, y, angle, size * 0.85);
+    const double r = size * 0.13;
+    PaintBerry(cr, x - r * 0.9, y + r * 0.2, r);
+    PaintBerry(cr, x + r * 0.9, y + r * 0.4, r);
+    PaintBerry(cr, x, y - r * 0.9, r);
 }
 
 }  // namespace artgen

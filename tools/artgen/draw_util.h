@@ -100,4 +100,11 @@ private:
     Noise noise_;
 };
 
+// Little festive things several pictures share.
+void PaintBauble(cairo_t* cr, double cx, double cy, double radius, uint32_t colour);
+void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length);
+void PaintBerry(cairo_t* cr, double cx, double cy, double radius);
+// Three leaves fanned about `angle` (radians, the middle leaf's direction) and three berries at (x, y).
+void PaintHolly(cairo_t* cr, double x, double y, double angle, double size);
+
 }  // namespace artgen

@@ -28,8 +28,7 @@ void PaintNightSky(cairo_t* cr, Rect window);
 void PaintTree(cairo_t* cr);
 void PaintPresents(cairo_t* cr);
 void PaintWreath(cairo_t* cr, double cx, double cy, double radius);
-// Shared little ornaments of the tree and the wreath.
-void PaintBauble(cairo_t* cr, double cx, double cy, double radius, unsigned colour);
+// A glowing fairy light.
 void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour);
 
 }  // namespace artgen

@@ -259,23 +259,6 @@ void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour) {
     cairo_fill(cr);
 }
 
-void PaintBauble(cairo_t* cr, double cx, double cy, double r, unsigned colour) {
-    cairo_pattern_t* ball = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
-    AddStop(ball, 0, Mix(colour, 0xFFFFFF, 0.7));
-    AddStop(ball, 0.35, colour);
-    AddStop(ball, 1, Mix(colour, 0x000000, 0.65));
-    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
-    cairo_set_source(cr, ball);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ball);
-    cairo_arc(cr, cx - r * 0.38, cy - r * 0.38, r * 0.22, 0, 2 * Pi);
-    SetColour(cr, 0xFFFFFF, 0.85);
-    cairo_fill(cr);
-    cairo_rectangle(cr, cx - r * 0.3, cy - r - 2.5, r * 0.6, 3);
-    SetColour(cr, 0xD8B050);
-    cairo_fill(cr);
-}
-
 void PaintTree(cairo_t* cr) {
     Noise noise(2412);
     PaintTrunk(cr);
