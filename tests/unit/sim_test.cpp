@@ -1,0 +1,307 @@
+// The simulator as outside checkers use it: the binary run on scripts in a
+// working folder of its own, its trace, exit codes and frames read back.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value of `key` in a trace line, as its JSON text.
+std::string_view Value(std::string_view line, std::string_view key) {
+    const std::string pattern = "\"" + std::string(key) + "\":";
+    const size_t start = line.find(pattern);
+    if (start == std::string_view::npos) return {};
+    std::string_view rest = line.substr(start + pattern.size());
+    size_t end = 0;
+    if (rest.front() == '"') {
+        end = rest.find('"', 1) + 1;
+    } else {
+        int depth = 0;
+        for (; end < rest.size(); ++end) {
+            const char c = rest[end];
+            if (c == '[') ++depth;
+            if (c == ']') --depth;
+            if (depth == 0 && (c == ',' || c == '}')) break;
+        }
+    }
+    return rest.substr(0, end);
+}
+
+int64_t Integer(std::string_view line, std::string_view key) {
+    const std::string_view text = Value(line, key);
+    int64_t value = -999999;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size())
+        << key << " is not an integer in " << line;
+    return value;
+}
+
+// The integers of a JSON array, nested arrays flattened.
+std::vector<int64_t> Integers(std::string_view line, std::string_view key) {
+    const std::string_view text = Value(line, key);
+    EXPECT_TRUE(text.size() >= 2 && text.front() == '[' && text.back() == ']') << key;
+    std::vector<int64_t> values;
+    for (const char* at = text.data(); at < text.data() + text.size();) {
+        if (*at == '[' || *at == ']' || *at == ',') {
+            ++at;
+            continue;
+        }
+        int64_t value = 0;
+        const auto [end, error] = std::from_chars(at, text.data() + text.size(), value);
+        if (error != std::errc()) {
+            ADD_FAILURE() << key << " holds more than integers: " << text;
+            break;
+        }
+        values.push_back(value);
+        at = end;
+    }
+    return values;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tinsel-sim-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+        // The generated samples and songs, but a high-score file of the test's own.
+        for (const auto& entry : fs::directory_iterator(TINSEL_DATA_DIR)) {
+            if (entry.path().filename() != "011.t98") {
+                fs::create_symlink(entry.path(), dir / "data" / entry.path().filename());
+            }
+        }
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the simulator in the folder on `script`; returns its exit code.
+    int Run(std::string_view script, const std::string& arguments) {
+        std::ofstream(dir / "script.txt", std::ios::binary) << script;
+        const std::string command = "cd '" + dir.string() + "' && '" TINSEL_SIM "' --input script.txt " +
+                                    arguments + " >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<std::string> Trace(const std::string& name = "trace.jsonl") const {
+        std::ifstream in(dir / name);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::string Errors() const { return ReadFile(dir / "stderr.txt"); }
+
+    fs::path dir;
+};
+
+// Intro, a key, the title, a key, a game.
+constexpr std::string_view StartGame =
+    "# skip the intro, then start a game\n"
+    "5 down 13\n"
+    "5 press 13\n"
+    "10 down 13\n"
+    "10 press 13\n";
+
+constexpr std::array TraceKeys = {
+    "tick", "state", "score", "level", "landed", "drop_interval", "type_base",
+    "type_count", "drop_ticks", "shrink_step", "curtain_offset", "blocks", "next", "map",
+    "frame_map", "remove_map", "samples", "songs", "sound_on", "music_on", "wanted_song",
+    "playing_song", "hiscore_rank", "name", "title_ticks", "gameover_ticks", "intro_scroll",
+    "band_scroll", "ended"};
+
+TEST_F(SimTest, TraceFollowsTheStatesFromIntroToPlay) {
+    ASSERT_EQ(Run(StartGame, "--ticks 12 --trace trace.jsonl"), 0) << Errors();
+    const auto lines = Trace();
+    ASSERT_EQ(lines.size(), 12u);
+
+    // The key of tick 5 sets gsTitleStart; tick 5 itself runs it into the title.
+    const std::array<int64_t, 12> states = {12, 12, 12, 12, 4, 4, 4, 4, 4, 16, 16, 16};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        SCOPED_TRACE(line);
+        for (const char* key : TraceKeys) EXPECT_FALSE(Value(line, key).empty()) << key;
+        EXPECT_EQ(Integer(line, "tick"), static_cast<int64_t>(i + 1));
+        EXPECT_EQ(Integer(line, "state"), states[i]);
+        EXPECT_EQ(Value(line, "ended"), "false");
+        EXPECT_EQ(Value(line, "name"), "\"\"");
+    }
+
+    // Songs appear in the line of the tick that opened them: intro, title, game.
+    const std::vector<std::vector<int64_t>> songs = {{0}, {}, {}, {}, {1}, {}, {}, {}, {}, {4}};
+    for (size_t i = 0; i < songs.size(); ++i) EXPECT_EQ(Integers(lines[i], "songs"), songs[i]) << i;
+
+    // Before the first game everything of it is zero, the pieces included.
+    EXPECT_EQ(Integer(lines[0], "level"), 0);
+    EXPECT_EQ(Value(lines[0], "blocks"), "[[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]");
+    EXPECT_EQ(Value(lines[0], "map"), "\"" + std::string(180, '0') + "\"");
+
+    const std::string& playing = lines[9];
+    EXPECT_EQ(Integer(playing, "level"), 1);
+    EXPECT_EQ(Integer(playing, "drop_interval"), 16);
+    EXPECT_EQ(Integer(playing, "type_count"), 3);
+    EXPECT_EQ(Integer(playing, "sound_on"), 1);
+    const std::vector<int64_t> blocks = Integers(playing, "blocks");
+    ASSERT_EQ(blocks.size(), 16u);
+    // The piece spawns in columns 4 and 5 of rows 0 and 1, clockwise from top left.
+    const std::array<int64_t, 4> columns = {4, 5, 5, 4}, rows = {0, 0, 1, 1};
+    for (size_t b = 0; b < 4; ++b) {
+        EXPECT_EQ(blocks[4 * b], columns[b]);
+        EXPECT_EQ(blocks[4 * b + 1], rows[b]);
+    }
+    const std::string_view map = Value(playing, "map");
+    ASSERT_EQ(map.size(), 182u);
+    EXPECT_EQ(map.find_first_not_of("012345678", 1), 181u);
+    EXPECT_EQ(Integers(playing, "frame_map").size(), 180u);
+    EXPECT_EQ(Value(playing, "remove_map").size(), 182u);
+}
+
+TEST_F(SimTest, PlayKeysSoundInTheLineOfTheirTick) {
+    const std::string script = std::string(StartGame) +
+                               "12 down 40\n"    // Down: sample 1 and a point
+                               "13 down 38\n";   // Up: sample 3
+    ASSERT_EQ(Run(script, "--ticks 13 --trace trace.jsonl"), 0) << Errors();
+    const auto lines = Trace();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(Integers(lines[10], "samples"), std::vector<int64_t>{});
+    EXPECT_EQ(Integers(lines[11], "samples"), std::vector<int64_t>{1});
+    EXPECT_EQ(Integer(lines[11], "score"), Integer(lines[10], "score") + 1);
+    EXPECT_EQ(Integers(lines[12], "samples"), std::vector<int64_t>{3});
+
+    ASSERT_EQ(Run(script, "--ticks 13 --nosound --trace quiet.jsonl"), 0) << Errors();
+    for (const std::string& line : Trace("quiet.jsonl")) {
+        EXPECT_EQ(Value(line, "samples"), "[]") << line;
+        EXPECT_EQ(Value(line, "songs"), "[]") << line;
+        EXPECT_EQ(Integer(line, "sound_on"), 0) << line;
+    }
+}
+
+TEST_F(SimTest, EndingStopsTheRunWithALastLine) {
+    struct Case {
+        const char* name;
+        std::string_view script;
+        size_t lines;  // the last one is the tick the program ended before
+    };
+    const std::array cases = {
+        Case{"close on the intro", "3 close\n3 down 13\n4 down 13\n", 3},
+        Case{"escape on the title", "2 down 13\n4 down 27\n4 press 27\n5 close\n", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Run(c.script, "--ticks 100 --trace trace.jsonl"), 0) << Errors();
+        const auto lines = Trace();
+        ASSERT_EQ(lines.size(), c.lines);
+        for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(Value(lines[i], "ended"), "false");
+        EXPECT_EQ(Integer(lines.back(), "tick"), static_cast<int64_t>(c.lines));
+        EXPECT_EQ(Value(lines.back(), "ended"), "true");
+    }
+}
+
+TEST_F(SimTest, MalformedScriptLinesStopTheRunBeforeItStarts) {
+    const std::array<std::string_view, 14> bad = {
+        "0 down 13",   "-1 down 13", "1 down 65536", "1 press 256", "1 press -1",
+        "1 press",     "1 down",     "1 down 13 13", "1 close 1",  "1 up 38",
+        "x down 13",   "1 down 0x1", "1down 13",     "1 Down 13"};
+    for (const std::string_view line : bad) {
+        SCOPED_TRACE(line);
+        const std::string script = "1 down 13\n# a comment\n" + std::string(line) + "\n";
+        EXPECT_EQ(Run(script, "--ticks 5 --trace trace.jsonl"), 2);
+        const std::string errors = Errors();
+        EXPECT_NE(errors.find("line 3"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(line), std::string::npos) << errors;
+        EXPECT_FALSE(fs::exists(dir / "trace.jsonl"));
+    }
+}
+
+TEST_F(SimTest, ScriptLayoutIsForgiving) {
+    // Blank and comment lines, blanks and tabs, CR line ends, ticks out of order.
+    const std::string_view script =
+        "\n"
+        "   \n"
+        "# intro key\r\n"
+        "10 down 13  \r\n"
+        "\t5\tdown\t13\t\n"
+        "10 press 13\n";
+    EXPECT_EQ(Run(script, "--ticks 12 --trace trace.jsonl"), 0) << Errors();
+    const auto lines = Trace();
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(Integer(lines[4], "state"), 4);
+    EXPECT_EQ(Integer(lines[9], "state"), 16);
+}
+
+TEST_F(SimTest, EventsOfOneTickKeepTheirFileOrder) {
+    // On the title, Down then Escape leaves a game start for the title; the
+    // other way round Escape would quit.
+    const std::string_view script = "3 down 13\n3 press 27\n2 down 13\n";
+    ASSERT_EQ(Run(script, "--ticks 4 --trace trace.jsonl"), 0) << Errors();
+    const auto lines = Trace();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Integer(lines[2], "state"), 4);
+    EXPECT_EQ(Value(lines[3], "ended"), "false");
+}
+
+TEST_F(SimTest, BadOptionsGiveTheUsage) {
+    const std::array<std::string_view, 8> bad = {
+        "--ticks",           "--ticks x",    "--ticks -1", "--seed 4294967296",
+        "--frames 0",        "--frames 1,,2", "--bogus",   "--input missing.txt"};
+    for (const std::string_view arguments : bad) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(Run("", std::string(arguments)), 2);
+        EXPECT_FALSE(Errors().empty());
+    }
+}
+
+TEST_F(SimTest, FramesArePngsOfTheScreen) {
+    ASSERT_EQ(Run(StartGame, "--ticks 12 --frames 3,12 --out frames"), 0) << Errors();
+    for (const char* name : {"frame-000003.png", "frame-000012.png"}) {
+        SCOPED_TRACE(name);
+        const std::string png = ReadFile(dir / "frames" / name);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(png.substr(12, 4), "IHDR");
+        const auto be32 = [&](size_t at) {
+            return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+                   (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+        };
+        EXPECT_EQ(be32(16), 640);
+        EXPECT_EQ(be32(20), 480);
+        EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "frames"), fs::directory_iterator()), 2);
+}
+
+TEST_F(SimTest, SameSeedAndScriptGiveTheSameTrace) {
+    std::string script(StartGame);
+    for (int tick = 12; tick < 400; tick += 3) {
+        script += std::to_string(tick) + (tick % 2 ? " down 40\n" : " down 37\n");
+    }
+    const std::string arguments = "--ticks 400 --seed 7 --trace ";
+    ASSERT_EQ(Run(script, arguments + "first.jsonl"), 0) << Errors();
+    ASSERT_EQ(Run(script, arguments + "second.jsonl"), 0) << Errors();
+    ASSERT_EQ(Run(script, "--ticks 400 --seed 8 --trace other.jsonl"), 0) << Errors();
+    const std::string first = ReadFile(dir / "first.jsonl");
+    EXPECT_EQ(Trace("first.jsonl").size(), 400u);
+    EXPECT_EQ(first, ReadFile(dir / "second.jsonl"));
+    EXPECT_NE(first, ReadFile(dir / "other.jsonl"));
+}
+
+}  // namespace
