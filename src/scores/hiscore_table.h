@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tinsel {
 
@@ -19,5 +21,22 @@ struct HiScoreEntry {
 };
 
 using HiScores = std::array<HiScoreEntry, HiScoreEntries>;
+
+// A stored score as a number: a 32-bit decimal with an optional sign. Text
+// that is no such number (empty, letters, trailing junk, out of range)
+// counts as 0, so that a hand-edited file cannot stop the ranking.
+int32_t StoredScoreValue(std::string_view text);
+
+// The place a finished game's score earns: the smallest index whose stored
+// score is below it (the table is not assumed to be in order), else NoPlace.
+// An equal score does not beat a stored one.
+int32_t RankFor(const HiScores& table, int32_t score);
+
+// Moves the entries from `rank` on down one place, dropping the last, and
+// puts `entry` at `rank` (0..24).
+void InsertEntry(HiScores& table, int32_t rank, HiScoreEntry entry);
+
+// The characters a player can type into a name.
+bool IsNameCharacter(uint8_t key);
 
 }  // namespace tinsel

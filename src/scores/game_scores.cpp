@@ -1,0 +1,53 @@
+// The game's high-score operations: loading, ranking, typing a name, saving.
+#include <cstdio>
+#include <exception>
+
+#include "app/game.h"
+#include "scores/hiscore_format.h"
+#include "scores/score_file.h"
+
+namespace tinsel {
+
+namespace {
+
+constexpr uint8_t CharBackspace = 8, CharEnter = 13;
+constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
+
+}  // namespace
+
+void Game::LoadScores() { HiScoreTable = TableFromProfile(ReadProfile(DataFile(ScoreFileName))); }
+
+void Game::CheckScore() {
+    HiScoreRank = RankFor(HiScoreTable, Score);
+    if (HiScoreRank < NoPlace) {
+        GameState = gsNameEntry;
+        PlayMidi(NameEntrySong);
+    } else {
+        GameState = gsGameOverScreen;
+        PlayMidi(GameOverSong);
+    }
+}
+
+void Game::TypeNameCharacter(uint8_t key) {
+    if (IsNameCharacter(key) && NameBuffer.size() < MaxNameLength) NameBuffer += static_cast<char>(key);
+    if (key == CharEnter) {
+        InsertEntry(HiScoreTable, HiScoreRank,
+                    {NameBuffer, std::to_string(Score), std::to_string(Level)});
+        NameBuffer.clear();
+        SaveScores();
+        GameState = gsTitleStart;
+    }
+    if (key == CharBackspace && !NameBuffer.empty()) NameBuffer.pop_back();
+}
+
+// A failed save keeps the new entry in memory and lets the game go on to the
+// title, so that a second Enter cannot insert it twice; the old file stays.
+void Game::SaveScores() {
+    try {
+        ReplaceFile(DataFile(ScoreFileName), TableText(HiScoreTable));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tinsel: the high scores were not saved: %s\n", error.what());
+    }
+}
+
+}  // namespace tinsel

@@ -1,0 +1,21 @@
+// The table's layout in its INI file, data/011.t98.
+#pragma once
+
+#include <string>
+
+#include "scores/hiscore_table.h"
+#include "scores/profile_reader.h"
+
+namespace tinsel {
+
+constexpr std::string_view ScoreFileName = "011.t98";
+
+// The table as read from the file's "Scores" section; missing keys give the
+// defaults, and the values are taken as they are.
+HiScores TableFromProfile(const Profile& profile);
+
+// The whole file: "[Scores]", then Name<i>, Score<i> and Level<i> for each
+// entry, 76 lines each ending CR LF.
+std::string TableText(const HiScores& table);
+
+}  // namespace tinsel
