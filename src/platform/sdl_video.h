@@ -1,0 +1,78 @@
+// The window and its picture: pages shown through the palette, scaled to the
+// screen, and a vertical blank of our own so that the game's speed does not
+// depend on the monitor.
+#pragma once
+
+#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_video.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace tinsel {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Sleeps until `deadline`, and no earlier: a sleep to just before it, then a
+// short spin to be exact.
+void SleepUntil(SteadyTime deadline);
+
+// The blanks of a 60 Hz display that started at `start`: blank k comes at
+// start + k/60 s. Deadlines are absolute, so waits do not drift.
+class BlankClock {
+public:
+    static constexpr int Rate = 60;
+
+    explicit BlankClock(SteadyTime start = std::chrono::steady_clock::now()) : start_(start) {}
+
+    SteadyTime Start() const { return start_; }
+    // The first blank strictly after `now`.
+    SteadyTime NextBlank(SteadyTime now) const;
+    // Sleeps until the next blank after now and returns its time.
+    SteadyTime WaitForNextBlank() const;
+
+private:
+    SteadyTime start_;
+};
+
+using ColourTable = std::array<uint32_t, 256>;
+
+// The palette as the texture's ARGB8888 pixels, opaque.
+ColourTable ArgbColours(const Palette& palette);
+
+// Writes the page through the colour table into rows of ARGB8888 pixels
+// `pitchBytes` apart.
+void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* pixels,
+                 int pitchBytes);
+
+class SdlVideo final : public Video {
+public:
+    // Full screen at the desktop's own mode, or a 640 x 480 window when
+    // TINSEL_WINDOWED=1. Throws std::runtime_error when SDL cannot make them.
+    SdlVideo();
+
+    void WaitForVerticalBlank() override;
+    void Present(const PagePixels& page, const Palette& palette) override;
+
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    struct Deleter {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    std::unique_ptr<SDL_Window, Deleter> window_;
+    std::unique_ptr<SDL_Renderer, Deleter> renderer_;
+    std::unique_ptr<SDL_Texture, Deleter> texture_;
+    Palette shownPalette_{};
+    ColourTable colours_ = ArgbColours(shownPalette_);
+    BlankClock clock_;
+};
+
+}  // namespace tinsel

@@ -1,0 +1,239 @@
+// The keyboard as the game hears it: Windows key codes for keys that go down,
+// Windows-1252 codes for what they type.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/keymap.h"
+#include "platform/sdl_input.h"
+
+namespace tinsel {
+namespace {
+
+struct KeyCase {
+    SDL_Keycode key;
+    SDL_Scancode scancode;
+    uint16_t vk;
+};
+
+TEST(VirtualKey, NamedKeysAndTheUsLayout) {
+    const KeyCase cases[] = {
+        {SDLK_a, SDL_SCANCODE_A, 65},
+        {SDLK_m, SDL_SCANCODE_M, 77},
+        {SDLK_z, SDL_SCANCODE_Z, 90},
+        {SDLK_0, SDL_SCANCODE_0, 48},
+        {SDLK_1, SDL_SCANCODE_1, 49},
+        {SDLK_9, SDL_SCANCODE_9, 57},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
+        {SDLK_UP, SDL_SCANCODE_UP, 38},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 13},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
+        {SDLK_TAB, SDL_SCANCODE_TAB, 9},
+        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 16},
+        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 16},
+        {SDLK_LCTRL, SDL_SCANCODE_LCTRL, 17},
+        {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 17},
+        {SDLK_LALT, SDL_SCANCODE_LALT, 18},
+        {SDLK_RALT, SDL_SCANCODE_RALT, 18},
+        {SDLK_MODE, SDL_SCANCODE_RALT, 18},  // AltGr on X11
+        {SDLK_PAUSE, SDL_SCANCODE_PAUSE, 19},
+        {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 20},
+        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 33},
+        {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 34},
+        {SDLK_END, SDL_SCANCODE_END, 35},
+        {SDLK_HOME, SDL_SCANCODE_HOME, 36},
+        {SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, 44},
+        {SDLK_INSERT, SDL_SCANCODE_INSERT, 45},
+        {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
+        {SDLK_LGUI, SDL_SCANCODE_LGUI, 91},
+        {SDLK_RGUI, SDL_SCANCODE_RGUI, 92},
+        {SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, 93},
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, 96},
+        {SDLK_KP_1, SDL_SCANCODE_KP_1, 97},
+        {SDLK_KP_9, SDL_SCANCODE_KP_9, 105},
+        {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, 106},
+        {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, 107},
+        {SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, 109},
+        {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, 110},
+        {SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, 111},
+        {SDLK_F1, SDL_SCANCODE_F1, 112},
+        {SDLK_F12, SDL_SCANCODE_F12, 123},
+        {SDLK_NUMLOCKCLEAR, SDL_SCANCODE_NUMLOCKCLEAR, 144},
+        {SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK, 145},
+        {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, 186},
+        {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 187},
+        {SDLK_COMMA, SDL_SCANCODE_COMMA, 188},
+        {SDLK_MINUS, SDL_SCANCODE_MINUS, 189},
+        {SDLK_PERIOD, SDL_SCANCODE_PERIOD, 190},
+        {SDLK_SLASH, SDL_SCANCODE_SLASH, 191},
+        {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 192},
+        {SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, 219},
+        {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 220},
+        {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 221},
+        {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 222},
+    };
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(VirtualKey(c.key, c.scancode), c.vk) << "scancode " << c.scancode;
+    }
+}
+
+TEST(VirtualKey, OtherLayoutsAndKeysWithoutACode) {
+    const KeyCase cases[] = {
+        {SDLK_a, SDL_SCANCODE_Q, 65},                           // French: letters follow the layout
+        {SDLK_m, SDL_SCANCODE_SEMICOLON, 77},
+        {0xF6, SDL_SCANCODE_SEMICOLON, 186},                    // German o-umlaut: by position
+        {0x444, SDL_SCANCODE_A, 65},                            // Cyrillic: by position
+        {SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY, VkUnmapped},   // still a key that went down
+        {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, VkUnmapped},
+    };
+    for (const KeyCase& c : cases) EXPECT_EQ(VirtualKey(c.key, c.scancode), c.vk) << c.key;
+}
+
+struct TextCase {
+    const char* utf8;
+    std::string windows1252;
+};
+
+TEST(ToWindows1252, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
+    const TextCase cases[] = {
+        {"Santa 42!", "Santa 42!"},
+        {"\xC3\xA9", "\xE9"},                  // e acute
+        {"\xC3\xBF", "\xFF"},                  // y diaeresis, the last one
+        {"\xC2\xA0", "\xA0"},                  // no-break space
+        {"\xE2\x82\xAC", "\x80"},              // euro sign
+        {"\xC5\x93", "\x9C"},                  // oe ligature
+        {"\xC5\xB8", "\x9F"},                  // Y diaeresis
+        {"\xE2\x84\xA2", "\x99"},              // trade mark
+        {"\xC4\x81", ""},                      // a macron: not in the code page
+        {"\xE6\x97\xA5", ""},                  // a CJK character
+        {"\xF0\x9F\x8E\x84", ""},              // a Christmas tree emoji
+        {"\xC2\x85", ""},                      // a C1 control, whose byte means "..." here
+        {"\t\x7F", ""},                        // control characters come from keys, not text
+        {"a\xE2\x82\xAC" "b\xE6\x97\xA5" "c", "a\x80" "bc"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(ToWindows1252(c.utf8), c.windows1252) << c.utf8;
+}
+
+TEST(ToWindows1252, SkipsMalformedBytesAndKeepsWhatFollows) {
+    const TextCase cases[] = {
+        {"\x80" "a", "a"},                   // a stray continuation byte
+        {"\xC3" "a", "a"},                   // a sequence cut short
+        {"x\xC3", "x"},                      // cut short at the end
+        {"\xC0\xAF" "b", "b"},               // overlong slash
+        {"\xED\xA0\x80" "c", "c"},           // a surrogate
+        {"\xF4\x90\x80\x80" "d", "d"},       // beyond Unicode
+        {"\xFF" "e", "e"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(ToWindows1252(c.utf8), c.windows1252) << c.utf8;
+}
+
+// What the game was told, one line an event: "down VK", "press CODE", "close".
+class RecordingSink final : public InputSink {
+public:
+    void FormKeyDown(uint16_t key) override { log.push_back("down " + std::to_string(key)); }
+    void FormKeyPress(uint8_t key) override { log.push_back("press " + std::to_string(key)); }
+    void FormClose() override { log.push_back("close"); }
+    bool Ended() const override { return false; }
+
+    std::vector<std::string> log;
+};
+
+SDL_Event Key(uint32_t type, SDL_Keycode key, SDL_Scancode scancode, uint16_t mod,
+              uint8_t repeat = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+SDL_Event Down(SDL_Keycode key, SDL_Scancode scancode, uint16_t mod = 0, uint8_t repeat = 0) {
+    return Key(SDL_KEYDOWN, key, scancode, mod, repeat);
+}
+
+SDL_Event Up(SDL_Keycode key, SDL_Scancode scancode, uint16_t mod = 0) {
+    return Key(SDL_KEYUP, key, scancode, mod);
+}
+
+SDL_Event Text(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    return event;
+}
+
+SDL_Event Quit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    return event;
+}
+
+struct DispatchCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> told;
+};
+
+TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
+    const DispatchCase cases[] = {
+        {"letter", {Down(SDLK_a, SDL_SCANCODE_A), Text("a")}, {"down 65", "press 97"}},
+        {"shifted letter",
+         {Down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT),
+          Down(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT), Text("A")},
+         {"down 16", "down 65", "press 65"}},
+        {"escape and its repeats type too",
+         {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)},
+         {"down 27", "press 27", "down 27", "press 27"}},
+        {"enter, keypad enter, backspace, tab",
+         {Down(SDLK_RETURN, SDL_SCANCODE_RETURN), Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER),
+          Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), Down(SDLK_TAB, SDL_SCANCODE_TAB)},
+         {"down 13", "press 13", "down 13", "press 13", "down 8", "press 8", "down 9", "press 9"}},
+        {"arrows type nothing",
+         {Down(SDLK_LEFT, SDL_SCANCODE_LEFT), Down(SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1)},
+         {"down 37", "down 40"}},
+        {"a key without a code",
+         {Down(SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY)}, {"down 255"}},
+        {"left alt types nothing",
+         {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Down(SDLK_x, SDL_SCANCODE_X, KMOD_LALT),
+          Text("x"), Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)},
+         {"down 18", "down 88", "down 13"}},
+        {"typing again once left alt is up",
+         {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Up(SDLK_LALT, SDL_SCANCODE_LALT),
+          Down(SDLK_x, SDL_SCANCODE_X), Text("x")},
+         {"down 18", "down 88", "press 120"}},
+        {"altgr types",
+         {Down(SDLK_MODE, SDL_SCANCODE_RALT, KMOD_MODE), Down(SDLK_q, SDL_SCANCODE_Q, KMOD_MODE),
+          Text("@"), Down(SDLK_e, SDL_SCANCODE_E, KMOD_RALT), Text("\xE2\x82\xAC")},
+         {"down 18", "down 81", "press 64", "down 69", "press 128"}},
+        {"ctrl and a letter type nothing",
+         {Down(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL),
+          Down(SDLK_1, SDL_SCANCODE_1, KMOD_LCTRL), Text("1")},
+         {"down 17", "down 49"}},
+        {"ctrl with altgr, as Windows makes AltGr, types",
+         {Down(SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT), Text("@")},
+         {"down 81", "press 64"}},
+        {"composed text without a key-down",
+         {Text("\xC3\xA9"), Text("\xE6\x97\xA5")}, {"press 233"}},
+        {"several characters at once", {Text("ho!")}, {"press 104", "press 111", "press 33"}},
+        {"the window's close", {Quit()}, {"close"}},
+    };
+    for (const DispatchCase& c : cases) {
+        KeyboardInput input;
+        RecordingSink sink;
+        for (const SDL_Event& event : c.events) input.Dispatch(event, sink);
+        EXPECT_EQ(sink.log, c.told) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tinsel
