@@ -1,0 +1,129 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/wave_check.h"
+
+namespace tinsel {
+
+namespace {
+
+// Each effect peaks between -12 and -6 dBFS; at half volume four coherent starts of
+// the loudest one still stay under full scale, and eight unrelated ones rarely touch it.
+constexpr int ChannelVolume = MIX_MAX_VOLUME / 2;
+constexpr int BytesPerFrame = 4;  // 16-bit stereo
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+struct SdlWave final : Wave {
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+};
+
+void UseDummyDriver() {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_AudioInit("dummy");
+}
+
+}  // namespace
+
+std::shared_ptr<AudioDevice> AudioDevice::Shared() {
+    static std::weak_ptr<AudioDevice> current;
+    auto device = current.lock();
+    if (!device) current = device = std::shared_ptr<AudioDevice>(new AudioDevice);
+    return device;
+}
+
+AudioDevice::AudioDevice() {
+    if (!Open()) {
+        std::fprintf(stderr, "tinsel: no audio output (%s); playing silently\n", SDL_GetError());
+        UseDummyDriver();
+        if (!Open())
+            throw std::runtime_error(std::string("Initialization failed (") + Mix_GetError() + ")");
+    }
+    Mix_AllocateChannels(Channels);
+    Mix_Volume(-1, ChannelVolume);
+    Mix_SetPostMix(CountMixed, this);
+}
+
+bool AudioDevice::Open() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        ownsSubsystem_ = true;
+    }
+    // No changes allowed: SDL converts to whatever the device really runs at, so
+    // the samples converted at load time always match the stream.
+    return Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, ChunkFrames, nullptr, 0) == 0;
+}
+
+AudioDevice::~AudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::CountMixed(void* self, uint8_t*, int bytes) {
+    static_cast<AudioDevice*>(self)->framesMixed_.fetch_add(bytes / BytesPerFrame,
+                                                             std::memory_order_release);
+}
+
+SdlMixer::SdlMixer() : device_(AudioDevice::Shared()) {
+    if (const char* path = std::getenv("TINSEL_AUDIO_LOG")) playLog_ = std::fopen(path, "w");
+}
+
+SdlMixer::~SdlMixer() {
+    Mix_HaltChannel(-1);
+    waves_.clear();
+    if (playLog_) std::fclose(playLog_);
+}
+
+WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
+    const std::vector<uint8_t> bytes = LoadWaveFile(fileName);
+    if (bytes.size() > INT_MAX) throw std::runtime_error(fileName + " is too large");
+    auto wave = std::make_unique<SdlWave>();
+    wave->chunk.reset(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!wave->chunk) throw std::runtime_error(fileName + " cannot be decoded: " + Mix_GetError());
+    return waves_.emplace_back(std::move(wave)).get();
+}
+
+int SdlMixer::LeastRecentlyUsedChannel() const {
+    return static_cast<int>(std::min_element(startStamps_.begin(), startStamps_.end()) -
+                            startStamps_.begin());
+}
+
+void SdlMixer::PlayWave(WaveHandle wave, int sample) {
+    lastChannel_ = -1;
+    if (wave == nullptr) return;
+    const int channel = LeastRecentlyUsedChannel();
+    startStamps_[channel] = ++starts_;
+    // Read before the start: the wave is then heard within one buffer of this frame.
+    const uint64_t frame = device_->FramesMixed();
+    Mix_HaltChannel(channel);
+    Mix_PlayChannel(channel, static_cast<SdlWave*>(wave)->chunk.get(), 0);
+    lastChannel_ = channel;
+    if (playLog_) {
+        std::fprintf(playLog_, "sample %d channel %d frame %llu\n", sample, channel,
+                     static_cast<unsigned long long>(frame));
+        std::fflush(playLog_);
+    }
+}
+
+void SdlMixer::FreeWave(WaveHandle wave) {
+    const auto it = std::find_if(waves_.begin(), waves_.end(),
+                                 [wave](const auto& owned) { return owned.get() == wave; });
+    if (wave == nullptr || it == waves_.end())
+        throw std::runtime_error("The given pointer was not valid");
+    waves_.erase(it);  // freeing the chunk halts any channel still playing it
+}
+
+std::unique_ptr<Mixer> CreateSdlMixer() { return std::make_unique<SdlMixer>(); }
+
+}  // namespace tinsel

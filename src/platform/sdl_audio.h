@@ -1,0 +1,68 @@
+// The real audio output on SDL2_mixer: one 44.1 kHz stereo stream that the eight
+// effect channels and the music share.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tinsel {
+
+// The opened output. The mixer and the music player each hold it; it closes when
+// both are gone. Without a usable device it opens SDL's dummy driver instead, says so
+// once on stderr, and everything plays on in silence.
+class AudioDevice {
+public:
+    static constexpr int Rate = 44100;
+    static constexpr int Channels = 8;
+    static constexpr int ChunkFrames = 256;
+
+    static std::shared_ptr<AudioDevice> Shared();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Output frames mixed since the device opened.
+    uint64_t FramesMixed() const { return framesMixed_.load(std::memory_order_acquire); }
+
+private:
+    AudioDevice();
+    bool Open();
+    static void CountMixed(void* self, uint8_t* stream, int bytes);
+
+    bool ownsSubsystem_ = false;
+    std::atomic<uint64_t> framesMixed_{0};
+};
+
+class SdlMixer final : public Mixer {
+public:
+    SdlMixer();
+    ~SdlMixer() override;
+
+    WaveHandle OpenWave(const std::string& fileName) override;
+    void PlayWave(WaveHandle wave, int sample) override;
+    void FreeWave(WaveHandle wave) override;
+
+    // The channel the last PlayWave started, -1 if it had no wave: for tests.
+    int LastChannel() const { return lastChannel_; }
+
+private:
+    int LeastRecentlyUsedChannel() const;
+
+    std::shared_ptr<AudioDevice> device_;
+    std::vector<std::unique_ptr<Wave>> waves_;
+    std::array<uint64_t, AudioDevice::Channels> startStamps_{};
+    uint64_t starts_ = 0;
+    int lastChannel_ = -1;
+    std::FILE* playLog_ = nullptr;  // TINSEL_AUDIO_LOG: one line per PlayWave
+};
+
+std::unique_ptr<Mixer> CreateSdlMixer();
+
+}  // namespace tinsel

@@ -1,0 +1,167 @@
+#include "platform/sdl_music.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdio>
+
+#include "platform/midi_check.h"
+#include "platform/wave_check.h"
+
+namespace tinsel {
+
+namespace {
+
+constexpr std::array<const char*, 2> DebianSoundfonts = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+// Music sits well under the effects, and the synth stays cheap: few voices and
+// modest reverb and chorus.
+void Configure(fluid_settings_t* s) {
+    fluid_settings_setnum(s, "synth.sample-rate", AudioDevice::Rate);
+    fluid_settings_setnum(s, "synth.gain", 0.25);
+    fluid_settings_setint(s, "synth.polyphony", 64);
+    fluid_settings_setint(s, "synth.cpu-cores", 1);
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setnum(s, "synth.reverb.room-size", 0.45);
+    fluid_settings_setnum(s, "synth.reverb.level", 0.35);
+    fluid_settings_setint(s, "synth.chorus.active", 1);
+    fluid_settings_setnum(s, "synth.chorus.level", 0.6);
+    // A restarted song must not cut off the tail of its own last notes.
+    fluid_settings_setint(s, "player.reset-synth", 0);
+}
+
+void Quiet(int, const char*, void*) {}
+
+}  // namespace
+
+SdlMusic::SdlMusic(const std::string& soundfont) : device_(AudioDevice::Shared()) {
+    // We report failures ourselves, once; the library's own messages would repeat them.
+    fluid_set_log_function(FLUID_ERR, Quiet, nullptr);
+    fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
+    settings_ = new_fluid_settings();
+    Configure(settings_);
+    synth_ = new_fluid_synth(settings_);
+    soundfontLoaded_ = synth_ && LoadSoundfont(soundfont);
+    if (soundfontLoaded_) Mix_HookMusic(Render, this);
+}
+
+SdlMusic::~SdlMusic() {
+    if (soundfontLoaded_) Mix_HookMusic(nullptr, nullptr);  // waits out a running callback
+    DropPlayer();
+    if (synth_) delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+}
+
+bool SdlMusic::LoadSoundfont(const std::string& setting) {
+    std::vector<std::string> tried;
+    if (!setting.empty()) tried.push_back(setting);
+    tried.insert(tried.end(), DebianSoundfonts.begin(), DebianSoundfonts.end());
+    for (const std::string& path : tried) {
+        if (!fluid_is_soundfont(path.c_str()) || fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
+            continue;
+        if (!setting.empty() && path != setting)
+            std::fprintf(stderr, "tinsel: soundfont %s cannot be loaded; using %s\n",
+                         setting.c_str(), path.c_str());
+        return true;
+    }
+    std::string list;
+    for (const std::string& path : tried) list += (list.empty() ? "" : ", ") + path;
+    std::fprintf(stderr, "tinsel: no General MIDI soundfont could be loaded (tried %s); "
+                         "music stays silent\n", list.c_str());
+    return false;
+}
+
+void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
+    auto* music = static_cast<SdlMusic*>(self);
+    const std::lock_guard guard(music->lock_);
+    fluid_synth_write_s16(music->synth_, bytes / 4, stream, 0, 2, stream, 1, 2);
+}
+
+void SdlMusic::DropPlayer() {
+    const std::lock_guard guard(lock_);
+    if (player_ == nullptr) return;
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    // Let the notes of the closed song ring out, and forget its instruments.
+    fluid_synth_all_notes_off(synth_, -1);
+    fluid_synth_program_reset(synth_);
+}
+
+void SdlMusic::ReportOnce(const std::string& fileName, const std::string& why) {
+    if (failed_.insert(fileName).second)
+        std::fprintf(stderr, "tinsel: song %s %s; it stays silent\n", fileName.c_str(), why.c_str());
+}
+
+void SdlMusic::OpenSong(const std::string& fileName) {
+    DropPlayer();
+    song_.clear();
+    started_ = stopped_ = false;
+    lastFile_ = fileName;
+    auto bytes = ReadFileBytes(fileName);
+    if (!bytes) return ReportOnce(fileName, "cannot be read");
+    if (!IsMidiFile(std::span<const uint8_t>(*bytes)))
+        return ReportOnce(fileName, "is not a standard MIDI file");
+    song_ = std::move(*bytes);
+}
+
+void SdlMusic::PlaySong() {
+    if (song_.empty()) {
+        // The music loop asks every tick: a file known to fail is not read again.
+        if (lastFile_.empty() || failed_.contains(lastFile_)) return;
+        OpenSong(lastFile_);
+        if (song_.empty()) return;
+    }
+    started_ = true;
+    stopped_ = false;
+    if (!soundfontLoaded_) return;
+    if (!StartFreshPlayer()) {
+        ReportOnce(lastFile_, "cannot be played");
+        DropPlayer();
+        song_.clear();
+    }
+}
+
+bool SdlMusic::StartFreshPlayer() {
+    // A fresh player each time: the old one's ringing notes carry on in the synth.
+    const std::lock_guard guard(lock_);
+    if (player_) delete_fluid_player(player_);
+    player_ = new_fluid_player(synth_);
+    return player_ && fluid_player_add_mem(player_, song_.data(), song_.size()) == FLUID_OK &&
+           fluid_player_play(player_) == FLUID_OK;
+}
+
+void SdlMusic::StopSong() {
+    if (song_.empty()) return;
+    stopped_ = true;
+    const std::lock_guard guard(lock_);
+    if (player_ == nullptr) return;
+    fluid_player_stop(player_);
+    fluid_synth_all_notes_off(synth_, -1);
+}
+
+SongMode SdlMusic::Mode() {
+    if (song_.empty()) return SongMode::NotReady;
+    if (!started_) return SongMode::Open;
+    if (stopped_) return SongMode::Stopped;
+    // Without a soundfont an open song "plays" silently, so the loop never retries.
+    if (!soundfontLoaded_) return SongMode::Playing;
+    // The player stays "playing" while the last notes ring out; the song itself is
+    // over once its clock reaches the last event. Until the file is loaded the
+    // total is still 0.
+    const std::lock_guard guard(lock_);
+    const bool running = player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    const int total = running ? fluid_player_get_total_ticks(player_) : 0;
+    const bool beforeEnd = total == 0 || fluid_player_get_current_tick(player_) < total;
+    return running && beforeEnd ? SongMode::Playing : SongMode::Stopped;
+}
+
+std::unique_ptr<MusicPlayer> CreateSdlMusicPlayer(const std::string& soundfontSetting) {
+    return std::make_unique<SdlMusic>(soundfontSetting);
+}
+
+}  // namespace tinsel

@@ -1,0 +1,59 @@
+// The real music player: FluidSynth renders standard MIDI files with a General MIDI
+// soundfont into SDL2_mixer's music hook, so songs and effects share one output.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl_audio.h"
+
+#include <fluidsynth.h>
+
+namespace tinsel {
+
+class SdlMusic final : public MusicPlayer {
+public:
+    // Loads the soundfont once: `soundfont` if given, else Debian's General MIDI ones.
+    explicit SdlMusic(const std::string& soundfont);
+    ~SdlMusic() override;
+    SdlMusic(const SdlMusic&) = delete;
+    SdlMusic& operator=(const SdlMusic&) = delete;
+
+    void OpenSong(const std::string& fileName) override;
+    void PlaySong() override;
+    void StopSong() override;
+    SongMode Mode() override;
+
+    bool HasSoundfont() const { return soundfontLoaded_; }
+
+private:
+    static void Render(void* self, uint8_t* stream, int bytes);
+    bool LoadSoundfont(const std::string& setting);
+    void DropPlayer();
+    bool StartFreshPlayer();
+    void ReportOnce(const std::string& fileName, const std::string& why);
+
+    std::shared_ptr<AudioDevice> device_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    bool soundfontLoaded_ = false;
+
+    // The audio thread renders under this lock; the game thread builds and drops
+    // players under it, so the thread never sees a half-made one.
+    std::mutex lock_;
+    fluid_player_t* player_ = nullptr;
+
+    std::string lastFile_;                 // the file last given to OpenSong
+    std::vector<uint8_t> song_;            // its bytes, read once; empty if none is open
+    bool started_ = false;                 // PlaySong since it was opened
+    bool stopped_ = false;                 // StopSong since it was last started
+    std::set<std::string> failed_;         // files reported as unplayable
+};
+
+std::unique_ptr<MusicPlayer> CreateSdlMusicPlayer(const std::string& soundfontSetting);
+
+}  // namespace tinsel

@@ -1,0 +1,188 @@
+// The song check, the headless music player, and the real one rendering a song
+// through SDL's disk driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/headless_audio.h"
+#include "platform/midi_check.h"
+#include "platform/sdl_music.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+void PutBe(Bytes& b, uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutChunk(Bytes& b, const char* tag, const Bytes& body) {
+    b.insert(b.end(), tag, tag + 4);
+    PutBe(b, static_cast<uint32_t>(body.size()), 4);
+    b.insert(b.end(), body.begin(), body.end());
+}
+
+// One piano middle C of 240 ticks (a quarter of a second at the default tempo).
+const Bytes OneNote = {0x00, 0xC0, 0x00,        0x00, 0x90, 0x3C, 0x64, 0x81,
+                       0x70, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+
+Bytes Midi(uint16_t format, uint16_t tracks, const std::vector<Bytes>& chunks,
+           uint32_t headerLength = 6) {
+    Bytes b = {'M', 'T', 'h', 'd'};
+    PutBe(b, headerLength, 4);
+    PutBe(b, format, 2);
+    PutBe(b, tracks, 2);
+    PutBe(b, 480, 2);
+    b.resize(b.size() + headerLength - 6, 0);
+    for (const Bytes& track : chunks) PutChunk(b, "MTrk", track);
+    return b;
+}
+
+TEST(MidiCheck, AcceptsTracksAfterLongHeadersAndForeignChunks) {
+    EXPECT_TRUE(IsMidiFile(Midi(0, 1, {OneNote})));
+    EXPECT_TRUE(IsMidiFile(Midi(1, 2, {OneNote, OneNote}, 10)));
+    Bytes withForeign = Midi(1, 1, {});
+    PutChunk(withForeign, "XFIH", {1, 2, 3});
+    PutChunk(withForeign, "MTrk", OneNote);
+    EXPECT_TRUE(IsMidiFile(withForeign));
+}
+
+TEST(MidiCheck, RejectsBadHeadersAndTracksOutsideTheBytes) {
+    Bytes badMagic = Midi(0, 1, {OneNote});
+    badMagic[0] = 'R';
+    Bytes trackPastEnd = Midi(0, 1, {OneNote});
+    trackPastEnd[trackPastEnd.size() - OneNote.size() - 1] = 0x7f;  // length grows by 127
+    Bytes hugeHeader = Midi(0, 1, {OneNote});
+    hugeHeader[4] = 0xff;
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"empty", {}},
+        {"bad magic", badMagic},
+        {"header shorter than six", Midi(0, 1, {OneNote}, 5)},
+        {"header past the end", hugeHeader},
+        {"no tracks declared", Midi(0, 0, {})},
+        {"unknown format", Midi(3, 1, {OneNote})},
+        {"track past the end", trackPastEnd},
+        {"fewer tracks than declared", Midi(1, 2, {OneNote})},
+    };
+    for (const auto& [name, bytes] : cases) EXPECT_FALSE(IsMidiFile(bytes)) << name;
+
+    const Bytes whole = Midi(1, 2, {OneNote, OneNote});
+    for (size_t n = 0; n < whole.size(); ++n)
+        EXPECT_FALSE(IsMidiFile(std::span(whole.data(), n))) << n << " bytes";
+}
+
+TEST(HeadlessMusic, RecordsOpenedSongsAndPlaysUntilStoppedOrReplaced) {
+    HeadlessMusic music;
+    music.PlaySong();  // nothing was ever opened
+    EXPECT_EQ(music.Mode(), SongMode::NotReady);
+    music.OpenSong("data/006.t98");
+    EXPECT_EQ(music.Mode(), SongMode::Open);
+    music.PlaySong();
+    EXPECT_EQ(music.Mode(), SongMode::Playing);
+    music.StopSong();
+    EXPECT_EQ(music.Mode(), SongMode::Stopped);
+    music.PlaySong();
+    EXPECT_EQ(music.Mode(), SongMode::Playing);
+    music.OpenSong("data/007.t98");
+    EXPECT_EQ(music.Mode(), SongMode::Open);
+    EXPECT_EQ(music.Opened(), (std::vector<std::string>{"data/006.t98", "data/007.t98"}));
+    music.ClearOpened();
+    EXPECT_TRUE(music.Opened().empty());
+}
+
+// The real player writing into a file through SDL's disk driver.
+class SdlMusicTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tinsel-midi-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", (dir / "output.raw").c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        fs::remove_all(dir);
+    }
+
+    std::string Write(const std::string& name, const Bytes& bytes) const {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    // Waits, a few seconds at most, for the song to leave Playing; returns how long.
+    static double SecondsPlaying(MusicPlayer& music) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto elapsed = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        while (music.Mode() == SongMode::Playing && elapsed() < 5.0) SDL_Delay(5);
+        return elapsed();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SdlMusicTest, ASongIsHeardAndPlaysUntilItsLastNote) {
+    const std::string song = Write("006.t98", Midi(0, 1, {OneNote}));
+    {
+        SdlMusic music("");
+        if (!music.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+        EXPECT_EQ(music.Mode(), SongMode::NotReady);
+        music.OpenSong(song);
+        EXPECT_EQ(music.Mode(), SongMode::Open);
+        music.PlaySong();
+        EXPECT_EQ(music.Mode(), SongMode::Playing);
+        const double played = SecondsPlaying(music);
+        EXPECT_GT(played, 0.2);
+        EXPECT_LT(played, 1.0);
+        EXPECT_EQ(music.Mode(), SongMode::Stopped);
+
+        music.PlaySong();  // a finished song starts over
+        EXPECT_EQ(music.Mode(), SongMode::Playing);
+        music.StopSong();
+        EXPECT_EQ(music.Mode(), SongMode::Stopped);
+        SDL_Delay(100);
+    }
+    std::ifstream in(dir / "output.raw", std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
+    std::vector<int16_t> out(raw.size() / 2);
+    std::memcpy(out.data(), raw.data(), out.size() * 2);
+    double sum = 0;
+    for (int16_t s : out) sum += double(s) * s;
+    const double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(out.size(), 1)));
+    EXPECT_GT(rms, 100.0) << "the song was silent";
+}
+
+TEST_F(SdlMusicTest, ABadSongIsReportedOnceAndThenStaysSilent) {
+    const std::string bad = Write("007.t98", Bytes{'M', 'T', 'h', 'd', 0, 0});
+    SdlMusic music("");
+    testing::internal::CaptureStderr();
+    music.OpenSong(bad);
+    for (int tick = 0; tick < 100; ++tick) {
+        // What the music loop does every tick while the song is not playing.
+        if (music.Mode() != SongMode::Playing) music.PlaySong();
+    }
+    music.OpenSong(bad);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(music.Mode(), SongMode::NotReady);
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_NE(report.find(bad), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace tinsel

@@ -1,0 +1,290 @@
+// The sample check, the headless mixer, and the real mixer's channel choice and
+// output position on SDL's dummy and disk drivers.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/headless_audio.h"
+#include "platform/sdl_audio.h"
+#include "platform/wave_check.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+void Put(Bytes& b, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void Put(Bytes& b, const std::string& tag) { b.insert(b.end(), tag.begin(), tag.end()); }
+
+struct Chunk {
+    std::string tag;
+    Bytes body;
+    uint32_t declaredSize = UINT32_MAX;  // UINT32_MAX: the body's real size
+};
+
+// A RIFF file of the given form and chunks, each padded to an even length.
+Bytes Riff(const std::string& form, const std::vector<Chunk>& chunks) {
+    Bytes b;
+    Put(b, "RIFF");
+    Put(b, 0, 4);
+    Put(b, form);
+    for (const Chunk& c : chunks) {
+        Put(b, c.tag);
+        Put(b, c.declaredSize == UINT32_MAX ? static_cast<uint32_t>(c.body.size()) : c.declaredSize, 4);
+        b.insert(b.end(), c.body.begin(), c.body.end());
+        if (c.body.size() % 2) b.push_back(0);
+    }
+    const auto riffSize = static_cast<uint32_t>(b.size() - 8);
+    for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<uint8_t>(riffSize >> (8 * i));
+    return b;
+}
+
+Chunk Format(uint16_t tag = 1, uint16_t channels = 1, uint16_t bits = 16) {
+    Bytes f;
+    Put(f, tag, 2);
+    Put(f, channels, 2);
+    Put(f, 44100, 4);
+    Put(f, 44100u * channels * bits / 8, 4);
+    Put(f, channels * bits / 8u, 2);
+    Put(f, bits, 2);
+    return {"fmt ", f};
+}
+
+Chunk Data(const std::vector<int16_t>& samples) {
+    Bytes d;
+    for (int16_t s : samples) Put(d, static_cast<uint16_t>(s), 2);
+    return {"data", d};
+}
+
+// A 16-bit mono square wave: loud from its very first frame, so its start is exact.
+Bytes SquareWave(int frames, int16_t level = 8000) {
+    std::vector<int16_t> s(frames);
+    for (int i = 0; i < frames; ++i) s[i] = (i / 50) % 2 ? static_cast<int16_t>(-level) : level;
+    return Riff("WAVE", {Format(), Data(s)});
+}
+
+Bytes ValidWave() { return Riff("WAVE", {Format(), Data({0, 100, -100, 0})}); }
+
+struct BadWave {
+    const char* name;
+    Bytes bytes;
+    const char* why;
+};
+
+std::vector<BadWave> BadWaves() {
+    Bytes notRiff = ValidWave();
+    notRiff[3] = 'X';
+    Bytes truncated = ValidWave();
+    truncated.resize(truncated.size() - 3);
+    return {
+        {"empty", {}, "not a RIFF file"},
+        {"not RIFF", notRiff, "not a RIFF file"},
+        {"RIFF but not WAVE", Riff("AVI ", {Format(), Data({1})}), "not a WAVE file"},
+        {"float format", Riff("WAVE", {Format(3, 1, 32), Data({1, 2})}), "format tag 3 is not PCM"},
+        {"empty data", Riff("WAVE", {Format(), Data({})}), "empty data chunk"},
+        {"no data", Riff("WAVE", {Format()}), "no data chunk"},
+        {"no format", Riff("WAVE", {Data({1})}), "no format chunk"},
+        {"short format", Riff("WAVE", {{"fmt ", Bytes(14, 1)}, Data({1})}), "format chunk too short"},
+        {"no channels", Riff("WAVE", {Format(1, 0), Data({1})}), "no channels"},
+        {"truncated data", truncated, "'data' runs past the end"},
+        {"huge chunk size", Riff("WAVE", {Format(), {"LIST", Bytes(4), 0xfffffff0u}, Data({1})}),
+         "'LIST' runs past the end"},
+    };
+}
+
+TEST(WaveCheck, RejectsEachMalformedFileWithItsReason) {
+    for (const BadWave& bad : BadWaves()) {
+        std::string why;
+        EXPECT_FALSE(IsPcmWave(bad.bytes, why)) << bad.name;
+        EXPECT_NE(why.find(bad.why), std::string::npos) << bad.name << ": " << why;
+    }
+}
+
+TEST(WaveCheck, AcceptsPcmWithPaddedOddChunksAndForeignChunks) {
+    std::string why;
+    EXPECT_TRUE(IsPcmWave(ValidWave(), why)) << why;
+    // An odd-sized chunk is followed by a pad byte; stepping over it wrongly would
+    // land inside the next chunk.
+    const Bytes padded = Riff("WAVE", {{"LIST", {'a', 'b', 'c'}}, Format(1, 2, 8),
+                                       {"junk", {1}}, Data({5, 6, 7})});
+    EXPECT_TRUE(IsPcmWave(padded, why)) << why;
+}
+
+TEST(WaveCheck, EveryCutOfAValidFileIsRejectedSafely) {
+    const Bytes whole = ValidWave();
+    for (size_t n = 0; n < whole.size(); ++n) {
+        std::string why;
+        EXPECT_FALSE(IsPcmWave(std::span(whole.data(), n), why)) << n << " bytes";
+    }
+}
+
+class WaveFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tinsel-wave-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const Bytes& bytes) const {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    fs::path dir;
+};
+
+std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST_F(WaveFileTest, MissingUnreadableAndBadFilesAreReportedByName) {
+    const std::string missing = (dir / "000.t98").string();
+    EXPECT_EQ(ErrorOf([&] { CheckWaveFile(missing); }), "Failed to open wave file " + missing);
+    EXPECT_EQ(ErrorOf([&] { CheckWaveFile(dir.string()); }),
+              "Failed to open wave file " + dir.string());
+
+    const std::string bad = Write("001.t98", Riff("WAVE", {Format(3, 1, 32), Data({1, 2})}));
+    EXPECT_EQ(ErrorOf([&] { CheckWaveFile(bad); }),
+              bad + " is not a PCM wave file: format tag 3 is not PCM");
+
+    EXPECT_EQ(ErrorOf([&] { CheckWaveFile(Write("002.t98", ValidWave())); }), "no error");
+}
+
+TEST_F(WaveFileTest, HeadlessMixerChecksFilesAndRecordsEveryStart) {
+    HeadlessMixer mixer;
+    EXPECT_EQ(ErrorOf([&] { mixer.OpenWave((dir / "none").string()); }),
+              "Failed to open wave file " + (dir / "none").string());
+    const WaveHandle wave = mixer.OpenWave(Write("000.t98", ValidWave()));
+    ASSERT_NE(wave, nullptr);
+
+    mixer.PlayWave(wave, 0);
+    mixer.PlayWave(nullptr, 2);  // a sample that never loaded is still asked for
+    mixer.PlayWave(wave, 5);
+    EXPECT_EQ(mixer.Played(), (std::vector<int>{0, 2, 5}));
+    mixer.ClearPlayed();
+    EXPECT_TRUE(mixer.Played().empty());
+
+    EXPECT_EQ(ErrorOf([&] { mixer.FreeWave(nullptr); }), "The given pointer was not valid");
+    mixer.FreeWave(wave);
+    EXPECT_EQ(ErrorOf([&] { mixer.FreeWave(wave); }), "The given pointer was not valid");
+}
+
+// Runs SDL's audio on the given driver for one test, then puts the environment back.
+class SdlMixerTest : public WaveFileTest {
+protected:
+    void UseDriver(const std::string& driver) {
+        ::setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        ::setenv("SDL_DISKAUDIOFILE", (dir / "output.raw").c_str(), 1);
+        ::setenv("TINSEL_AUDIO_LOG", (dir / "plays.log").c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::unsetenv("TINSEL_AUDIO_LOG");
+        WaveFileTest::TearDown();
+    }
+};
+
+TEST_F(SdlMixerTest, EachStartTakesTheChannelUsedLongestAgo) {
+    UseDriver("dummy");
+    SdlMixer mixer;
+    const WaveHandle wave = mixer.OpenWave(Write("long.t98", SquareWave(44100)));
+
+    std::vector<int> channels;
+    for (int k = 0; k < 9; ++k) {
+        mixer.PlayWave(wave, 5);
+        channels.push_back(mixer.LastChannel());
+    }
+    // The ninth cuts off the first; all eight are still busy.
+    EXPECT_EQ(channels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 0}));
+    EXPECT_EQ(Mix_Playing(-1), 8);
+
+    // A wave that never loaded is silent and uses up no channel.
+    mixer.PlayWave(nullptr, 2);
+    EXPECT_EQ(mixer.LastChannel(), -1);
+    channels.clear();
+    for (int k = 0; k < 4; ++k) {
+        mixer.PlayWave(wave, 5);
+        channels.push_back(mixer.LastChannel());
+    }
+    EXPECT_EQ(channels, (std::vector<int>{1, 2, 3, 4}));
+
+    EXPECT_EQ(ErrorOf([&] { mixer.FreeWave(nullptr); }), "The given pointer was not valid");
+    mixer.FreeWave(wave);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlMixerTest, OpenWaveRefusesWhatTheCheckRefuses) {
+    UseDriver("dummy");
+    SdlMixer mixer;
+    const std::string bad = Write("bad.t98", Riff("WAVE", {Format(), Data({})}));
+    EXPECT_EQ(ErrorOf([&] { mixer.OpenWave(bad); }),
+              bad + " is not a PCM wave file: empty data chunk");
+    EXPECT_EQ(ErrorOf([&] { mixer.OpenWave((dir / "none").string()); }),
+              "Failed to open wave file " + (dir / "none").string());
+}
+
+std::vector<int16_t> ReadOutput(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
+    std::vector<int16_t> samples(raw.size() / 2);
+    std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+    return samples;
+}
+
+TEST_F(SdlMixerTest, AnEffectIsHeardWithinOneBufferOfTheLoggedFrame) {
+    UseDriver("disk");
+    {
+        SdlMixer mixer;
+        const WaveHandle wave = mixer.OpenWave(Write("tick.t98", SquareWave(2205)));
+        SDL_Delay(40);  // let some silence reach the output first
+        mixer.PlayWave(wave, 1);
+        SDL_Delay(120);
+    }
+    std::ifstream log(dir / "plays.log");
+    std::string sampleWord, channelWord, frameWord;
+    int sample = -1, channel = -1;
+    uint64_t frame = 0;
+    log >> sampleWord >> sample >> channelWord >> channel >> frameWord >> frame;
+    ASSERT_EQ(sample, 1);
+    ASSERT_GT(frame, 0u);
+
+    const std::vector<int16_t> out = ReadOutput(dir / "output.raw");
+    size_t first = 0;
+    while (first < out.size() && out[first] == 0) ++first;
+    ASSERT_LT(first, out.size()) << "nothing was heard";
+    const size_t heardAt = first / 2;  // stereo frames
+    EXPECT_GE(heardAt, frame);
+    EXPECT_LE(heardAt, frame + AudioDevice::ChunkFrames);
+    // Mono turned stereo at the channel volume: both sides carry half the level.
+    EXPECT_NEAR(out[first], 4000, 40);
+    EXPECT_NEAR(out[first + 1], 4000, 40);
+}
+
+}  // namespace
+}  // namespace tinsel
