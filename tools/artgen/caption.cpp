@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "catalogue.h"
 #include "font_file.h"
@@ -14,6 +15,17 @@ namespace artgen {
 namespace {
 
 constexpr int Width = 122, Height = 19;
+
+// The palette's neutral greys: the letters' soft edges stay exactly grey.
+constexpr uint32_t Greys[] = {0x000000, 0x808080, 0xA0A0A4, 0xC0C0C0, 0xFFFFFF};
+
+uint32_t NearestGrey(uint32_t rgb) {
+    const int level = static_cast<int>((rgb >> 8) & 255);  // white on black: every channel alike
+    uint32_t best = Greys[0];
+    for (uint32_t grey : Greys)
+        if (std::abs(static_cast<int>(grey & 255) - level) < std::abs(static_cast<int>(best & 255) - level)) best = grey;
+    return best;
+}
 
 // One line centred on the caption, shrunk if it would not fit.
 void CentredLine(cairo_t* cr, const std::string& text, const char* font, double size, double tracking,
@@ -50,7 +62,7 @@ std::vector<Picture> DrawCaption(const Credits& credits) {
     SetHinting(cr, true);
     cairo_set_source_rgb(cr, 1, 1, 1);
     CentredLine(cr, title, SansBold, 9, 2, 8);
-    CentredLine(cr, credits.author, SansCondensed, 8, 0, 17);
+    CentredLine(cr, credits.author, SansBold, 8, 0, 17);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
@@ -61,7 +73,7 @@ std::vector<Picture> DrawCaption(const Credits& credits) {
     const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
     const int stride = cairo_image_surface_get_stride(surface) / 4;
     for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) picture.argb.push_back(0xFF000000u | data[y * stride + x]);
+        for (int x = 0; x < Width; ++x) picture.argb.push_back(0xFF000000u | NearestGrey(data[y * stride + x]));
     cairo_surface_destroy(surface);
     picture.weight = 4.0;
     return {picture};

@@ -79,4 +79,13 @@ std::vector<uint32_t> Flatten(const Layer& layer, uint32_t backdrop, double cut)
     return argb;
 }
 
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 }  // namespace artgen

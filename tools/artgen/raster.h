@@ -42,4 +42,7 @@ Layer Over(const Layer& top, const Layer& bottom);
 // the rest are blended over backdrop and made opaque.
 std::vector<uint32_t> Flatten(const Layer& layer, uint32_t backdrop, double cut);
 
+// Adds an axis-aligned ellipse to the current path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 }  // namespace artgen

@@ -1,0 +1,114 @@
+// Images 22-68: the bitmap font. Condensed serif capitals in bevelled gold with
+// a dark rim, squeezed to fill the tall 16 x 36 cell; the asterisk is a star.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "catalogue.h"
+#include "font_file.h"
+#include "modules.h"
+#include "raster.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr int Supersample = 6;
+constexpr double Baseline = 30.6, CapHeight = 27.0;
+constexpr double CapShare = 0.729;     // DejaVu's capital height, in ems
+constexpr double FaceLeft = 2.0, FaceWidth = 12.0;
+constexpr double Squeeze = 17.6;       // ems to pixels across, for an average capital
+constexpr double Bevel = 0.6;
+constexpr double ClearBelow = 0.3;
+constexpr double GlyphWeight = 6.0;
+
+// Adds the character's outline to the path, centred in the cell and narrowed
+// further if it would not fit.
+void GlyphPath(cairo_t* cr, char c) {
+    const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    cairo_set_font_face(cr, FontFace(SerifCondensedBold));
+    SetHinting(cr, false);
+    const double tall = CapHeight / CapShare;
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, Squeeze, tall);
+    cairo_set_font_matrix(cr, &matrix);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, text.c_str(), &ink);
+    const double across = Squeeze * std::min(1.0, FaceWidth / ink.width);
+    cairo_matrix_init_scale(&matrix, across, tall);
+    cairo_set_font_matrix(cr, &matrix);
+    cairo_text_extents(cr, text.c_str(), &ink);
+    cairo_move_to(cr, FaceLeft + FaceWidth / 2 - (ink.x_bearing + ink.width / 2), Baseline);
+    cairo_text_path(cr, text.c_str());
+}
+
+void StarPath(cairo_t* cr) {
+    const double cx = 8, cy = 17.5, outer = 6.3, inner = 2.7, stretch = 1.3;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 == 0 ? outer : inner, a = -M_PI / 2 + k * M_PI / 5;
+        const double x = cx + r * std::cos(a), y = cy + stretch * r * std::sin(a);
+        k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void ShapePath(cairo_t* cr, char c) { c == '*' ? StarPath(cr) : GlyphPath(cr, c); }
+
+void FillShifted(cairo_t* cr, char c, double shift) {
+    cairo_save(cr);
+    cairo_translate(cr, shift, shift);
+    ShapePath(cr, c);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}
+
+// Gold lit from the top left: a bright rim on the lit edges, a dark one on the
+// shaded edges, and a polished gradient between.
+void GoldFace(cairo_t* cr, char c) {
+    ShapePath(cr, c);
+    cairo_clip(cr);
+    SetColour(cr, 0x8A4A06);
+    cairo_paint(cr);
+    SetColour(cr, 0xFFFBD8);
+    FillShifted(cr, c, -Bevel);
+    cairo_save(cr);
+    cairo_translate(cr, -Bevel, -Bevel);
+    ShapePath(cr, c);
+    cairo_restore(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, Baseline - CapHeight, 0, Baseline);
+    AddStop(gold, 0, 0xFFEFA8);
+    AddStop(gold, 0.38, 0xF8C850);
+    AddStop(gold, 0.52, 0xD88A1A);
+    AddStop(gold, 0.56, 0xC07410);
+    AddStop(gold, 0.85, 0xE8A838);
+    AddStop(gold, 1, 0xFFD070);
+    cairo_set_source(cr, gold);
+    FillShifted(cr, c, Bevel);
+    cairo_pattern_destroy(gold);
+}
+
+Picture Glyph(int index, char c) {
+    Picture p;
+    p.index = index;
+    p.name = std::string("font_") + c;
+    p.width = GlyphWidth;
+    p.height = GlyphHeight;
+    p.key = Key::Green250;
+    const Layer face = Render(GlyphWidth, GlyphHeight, Supersample, [&](cairo_t* cr) { GoldFace(cr, c); });
+    p.argb = Flatten(Over(face, Outline(face, 0x241004)), TextBackdrop, ClearBelow);
+    p.weight = GlyphWeight;
+    return p;
+}
+
+}  // namespace
+
+std::vector<Picture> DrawFont() {
+    std::vector<Picture> glyphs;
+    int index = FirstGlyph;
+    for (const char* c = FontCharacters; *c != '\0'; ++c) glyphs.push_back(Glyph(index++, *c));
+    return glyphs;
+}
+
+}  // namespace artgen

@@ -1,0 +1,67 @@
+// The desktop icons: a falling piece of four ornaments on the night sky.
+#include "icons.h"
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "modules.h"
+#include "ornament_art.h"
+
+namespace artgen {
+
+namespace {
+
+// Bauble, star, bell and wreath, as a piece of the game would show them.
+constexpr int PieceTypes[4] = {0, 6, 1, 7};
+
+void WriteIcon(const std::string& path, int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    const double corner = size * 0.16, s = size;
+    cairo_new_path(cr);
+    cairo_arc(cr, s - corner, corner, corner, -M_PI / 2, 0);
+    cairo_arc(cr, s - corner, s - corner, corner, 0, M_PI / 2);
+    cairo_arc(cr, corner, s - corner, corner, M_PI / 2, M_PI);
+    cairo_arc(cr, corner, corner, corner, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, s);
+    AddStop(sky, 0, 0x070C24);
+    AddStop(sky, 1, NightSky & 0xFFFFFF);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+
+    const int cell = size * 44 / 100;
+    const int margin = (size - 2 * cell) / 2;
+    for (int k = 0; k < 4; ++k) {
+        const Layer ornament = RenderOrnament(PieceTypes[k], 0, cell);
+        cairo_surface_t* art = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cell, cell);
+        auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(art));
+        const int stride = cairo_image_surface_get_stride(art) / 4;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const Rgba& p = ornament.at(x, y);
+                const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+                data[y * stride + x] = byte(p.a) << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
+            }
+        cairo_surface_mark_dirty(art);
+        cairo_set_source_surface(cr, art, margin + (k % 2) * cell, margin + (k / 2) * cell);
+        cairo_paint(cr);
+        cairo_surface_destroy(art);
+    }
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+void WriteIcons(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    for (int size : {48, 128, 256}) WriteIcon(folder + "/tinsel-" + std::to_string(size) + ".png", size);
+}
+
+}  // namespace artgen

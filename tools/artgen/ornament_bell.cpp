@@ -1,0 +1,93 @@
+// The bell: deep orange gold, swinging from its loop. The swing back passes
+// through exactly the frames of the swing out, so the way back is drawn from
+// the same angles.
+#include <cmath>
+
+#include "ornament_art.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double PivotX = 12, PivotY = 2.2;
+constexpr double Swing = 13.0 * M_PI / 180.0;
+
+// Bell outline in its own frame: pivot at the origin, mouth downwards.
+void BellPath(cairo_t* cr) {
+    cairo_move_to(cr, 0, 1.4);
+    cairo_curve_to(cr, 3.2, 1.4, 4.4, 3.6, 4.5, 7.5);
+    cairo_curve_to(cr, 4.6, 11.5, 5.6, 13.6, 7.2, 15.2);
+    cairo_curve_to(cr, 7.6, 15.8, 7.4, 16.6, 6.6, 16.8);
+    cairo_curve_to(cr, 2.5, 17.8, -2.5, 17.8, -6.6, 16.8);
+    cairo_curve_to(cr, -7.4, 16.6, -7.6, 15.8, -7.2, 15.2);
+    cairo_curve_to(cr, -5.6, 13.6, -4.6, 11.5, -4.5, 7.5);
+    cairo_curve_to(cr, -4.4, 3.6, -3.2, 1.4, 0, 1.4);
+    cairo_close_path(cr);
+}
+
+void Body(cairo_t* cr) {
+    cairo_pattern_t* metal = cairo_pattern_create_linear(-7.5, 0, 7.5, 0);
+    AddStop(metal, 0, 0x8A3A02);
+    AddStop(metal, 0.16, 0xF2A23A);
+    AddStop(metal, 0.3, 0xFFD488);
+    AddStop(metal, 0.42, 0xF0A030);
+    AddStop(metal, 0.75, 0xC06206);
+    AddStop(metal, 1, 0x6A2A00);
+    BellPath(cr);
+    cairo_set_source(cr, metal);
+    cairo_fill(cr);
+    cairo_pattern_destroy(metal);
+    // Top lit, the waist in shade.
+    cairo_pattern_t* fall = cairo_pattern_create_linear(0, 1.4, 0, 17.6);
+    AddStop(fall, 0, 0xFFE6A0, 0.35);
+    AddStop(fall, 0.45, 0x000000, 0);
+    AddStop(fall, 0.8, 0x5A1E00, 0.25);
+    AddStop(fall, 1, 0x5A1E00, 0.1);
+    BellPath(cr);
+    cairo_set_source(cr, fall);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fall);
+    // The raised rim above the mouth.
+    cairo_move_to(cr, -6.2, 14.4);
+    cairo_curve_to(cr, -2.5, 15.4, 2.5, 15.4, 6.2, 14.4);
+    cairo_set_line_width(cr, 0.9);
+    SetColour(cr, 0xFFD070, 0.9);
+    cairo_stroke(cr);
+    // The mouth, open underneath.
+    EllipsePath(cr, 0, 16.9, 5.4, 0.9);
+    SetColour(cr, 0x4A1A00);
+    cairo_fill(cr);
+}
+
+void Loop(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1.3, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 1.0);
+    SetColour(cr, 0xE09030);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void DrawBell(cairo_t* cr, int frame, int frameCount) {
+    // Frames 0..half swing out, the rest retrace them: frame half + k is half - k.
+    const int half = frameCount / 2;
+    const int step = frame <= half ? frame : frameCount - frame;
+    const double angle = -Swing * std::cos(M_PI * step / half);
+    cairo_translate(cr, PivotX, PivotY);
+    // The clapper hangs nearly straight, lagging the bell.
+    const double clapperAngle = angle * 0.35;
+    const double cx = -std::sin(clapperAngle) * 17.6, cy = std::cos(clapperAngle) * 17.6;
+    cairo_pattern_t* ball = cairo_pattern_create_radial(cx - 0.6, cy - 0.6, 0.2, cx, cy, 1.7);
+    AddStop(ball, 0, 0xFFD488);
+    AddStop(ball, 1, 0x8A4004);
+    cairo_arc(cr, cx, cy, 1.6, 0, 2 * M_PI);
+    cairo_set_source(cr, ball);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ball);
+    cairo_rotate(cr, angle);
+    Loop(cr);
+    Body(cr);
+}
+
+}  // namespace artgen
