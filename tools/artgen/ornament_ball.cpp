@@ -79,10 +79,11 @@ void Band(cairo_t* cr, double turn) {
     cairo_restore(cr);
 }
 
-// A sparkle crossing the upper half, faded in and out so the loop has no jump.
+// A sparkle crossing the shaded lower half, where it shows best, faded in and
+// out so the loop has no jump.
 void Glint(cairo_t* cr, double t) {
     const double strength = std::pow(std::sin(M_PI * t), 2);
-    const double x = Cx - 6.5 + 13 * t, y = Cy - 5.5 + 2.5 * std::pow(2 * t - 1, 2);
+    const double x = Cx - 6.0 + 12 * t, y = Cy + 4.0 - 5.0 * t;
     cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, 3.2);
     AddStop(glow, 0, 0xFFFFFF, strength);
     AddStop(glow, 1, 0xFFFFFF, 0);
@@ -94,9 +95,9 @@ void Glint(cairo_t* cr, double t) {
     cairo_restore(cr);
     cairo_pattern_destroy(glow);
     SetColour(cr, 0xFFFFFF, strength);
-    cairo_move_to(cr, x - 2.6, y), cairo_line_to(cr, x + 2.6, y);
-    cairo_move_to(cr, x, y - 2.6), cairo_line_to(cr, x, y + 2.6);
-    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, x - 3.4, y), cairo_line_to(cr, x + 3.4, y);
+    cairo_move_to(cr, x, y - 3.4), cairo_line_to(cr, x, y + 3.4);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
 }
 

@@ -9,7 +9,7 @@ namespace artgen {
 
 namespace {
 
-constexpr double PivotX = 12, PivotY = 2.2;
+constexpr double PivotX = 12, PivotY = 2.6;
 constexpr double Swing = 13.0 * M_PI / 180.0;
 
 // Bell outline in its own frame: pivot at the origin, mouth downwards.
@@ -30,8 +30,8 @@ void Body(cairo_t* cr) {
     AddStop(metal, 0, 0x8A3A02);
     AddStop(metal, 0.16, 0xF2A23A);
     AddStop(metal, 0.3, 0xFFD488);
-    AddStop(metal, 0.42, 0xF0A030);
-    AddStop(metal, 0.75, 0xC06206);
+    AddStop(metal, 0.42, 0xF4AC3A);
+    AddStop(metal, 0.75, 0xC86C0A);
     AddStop(metal, 1, 0x6A2A00);
     BellPath(cr);
     cairo_set_source(cr, metal);
@@ -61,7 +61,7 @@ void Body(cairo_t* cr) {
 
 void Loop(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1.3, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0.2, 1.1, 0, 2 * M_PI);
     cairo_set_line_width(cr, 1.0);
     SetColour(cr, 0xE09030);
     cairo_stroke(cr);

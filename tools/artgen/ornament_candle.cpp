@@ -8,7 +8,7 @@ namespace artgen {
 
 namespace {
 
-constexpr double Left = 7.6, Right = 16.4, Top = 10.4, Bottom = 22.4;
+constexpr double Left = 7.2, Right = 16.8, Top = 10.4, Bottom = 22.4;
 
 void Wax(cairo_t* cr) {
     cairo_pattern_t* wax = cairo_pattern_create_linear(Left, 0, Right, 0);
@@ -38,9 +38,9 @@ void Wax(cairo_t* cr) {
     cairo_close_path(cr);
     SetColour(cr, 0xFF7C7C);
     cairo_fill(cr);
-    // A ring of gold foil near the foot.
-    cairo_rectangle(cr, Left, Bottom - 3.6, Right - Left, 1.1);
-    SetColour(cr, 0xF0C040, 0.9);
+    // A band of darker wax near the foot.
+    cairo_rectangle(cr, Left, Bottom - 3.8, Right - Left, 1.2);
+    SetColour(cr, 0x6A0010, 0.55);
     cairo_fill(cr);
 }
 

@@ -10,11 +10,11 @@ namespace artgen {
 
 namespace {
 
-constexpr double Half = 6.0;        // half the box's width and depth
-constexpr double Height = 10.0;
+constexpr double Half = 6.6;        // half the box's width and depth
+constexpr double Height = 10.6;
 constexpr double Ribbon = 1.2;      // half the ribbon's width
 constexpr double Tilt = 0.42;       // how far we look down on it, radians
-constexpr double CentreX = 12, FloorY = 18.4;
+constexpr double CentreX = 12, FloorY = 18.7;
 
 struct Vec {
     double x, y, z;  // x right, y up, z towards the viewer
