@@ -193,6 +193,23 @@ void Pencil::Stroke(const std::vector<Point>& points, double weight) {
     cairo_restore(cr_);
 }
 
+void Pencil::StrokePath(double weight) {
+    cairo_path_t* path = cairo_copy_path_flat(cr_);
+    cairo_new_path(cr_);
+    std::vector<Point> run;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t& d = path->data[i];
+        if (d.header.type == CAIRO_PATH_MOVE_TO) {
+            Stroke(run, weight);
+            run.clear();
+        }
+        if (d.header.type == CAIRO_PATH_CLOSE_PATH && !run.empty()) run.push_back(run.front());
+        else if (d.header.type != CAIRO_PATH_CLOSE_PATH) run.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+    }
+    Stroke(run, weight);
+    cairo_path_destroy(path);
+}
+
 void Pencil::Hatch(double angle, double gap, double weight) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);

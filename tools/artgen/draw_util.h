@@ -90,6 +90,8 @@ public:
     void Ellipse(double cx, double cy, double rx, double ry, double weight = 1.0) {
         Stroke(EllipsePoints(cx, cy, rx, ry), weight);
     }
+    // Draws the current path (lines, curves, text) in pencil and consumes it.
+    void StrokePath(double weight = 1.0);
     // Parallel strokes at `angle` (radians), `gap` apart, over the region the
     // current path outlines; the path is consumed.
     void Hatch(double angle, double gap, double weight = 0.5);

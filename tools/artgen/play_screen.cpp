@@ -84,54 +84,57 @@ Picture SnowWall() {
     Canvas canvas(240, 432);
     cairo_t* cr = canvas.cr();
     Noise noise(1903);
+    // Lumpy mounds along the top, roughened a little.
+    const double p1 = noise.Uniform(0, 7), p2 = noise.Uniform(0, 7);
     cairo_move_to(cr, 0, 432);
-    double y = 16;
-    for (double x = 0; x <= 240; x += 3) {
-        y = std::clamp(y + noise.Normal(2.2), 6.0, 28.0);
-        cairo_line_to(cr, x, y + 4 * std::sin(x / 23));
-    }
+    for (double x = 0; x <= 240; x += 2)
+        cairo_line_to(cr, x, 18 + 7 * std::sin(x / 19 + p1) + 4 * std::sin(x / 7.3 + p2) + noise.Normal(0.4));
     cairo_line_to(cr, 240, 432);
     cairo_close_path(cr);
     cairo_path_t* outline = cairo_copy_path(cr);
     cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, 432);
-    AddStop(body, 0, 0xFFFFFF);
-    AddStop(body, 0.08, 0xE6EEFA);
-    AddStop(body, 0.5, 0xC8D6EE);
-    AddStop(body, 1, 0xA8B8DA);
+    AddStop(body, 0, 0xF4F8FF);
+    AddStop(body, 0.5, 0xD4E0F4);
+    AddStop(body, 1, 0xB4C4E2);
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
     cairo_save(cr);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
-    // Drift lines: soft blue shadows under each swell of snow.
-    for (int d = 0; d < 22; ++d) {
-        const double base = noise.Uniform(30, 430), amp = noise.Uniform(3, 9), phase = noise.Uniform(0, 7);
-        cairo_move_to(cr, -5, base);
-        for (double x = -5; x <= 245; x += 5)
-            cairo_line_to(cr, x, base + amp * std::sin(phase + x / noise.Uniform(38, 42)));
-        SetColour(cr, 0x7088B8, noise.Uniform(0.12, 0.3));
-        cairo_set_line_width(cr, noise.Uniform(1.5, 4));
-        cairo_stroke_preserve(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -5, base - 3);
-        for (double x = -5; x <= 245; x += 5)
-            cairo_line_to(cr, x, base - 3 + amp * std::sin(phase + x / 40));
-        SetColour(cr, 0xFFFFFF, 0.35);
-        cairo_set_line_width(cr, 1.2);
+    // Layers of drift, each swell lit on top with a blue shadow under its lip.
+    for (double base = 46; base < 432; base += noise.Uniform(34, 52)) {
+        const double amp = noise.Uniform(4, 10), wave = noise.Uniform(26, 48), phase = noise.Uniform(0, 7);
+        auto crest = [&](double x) { return base + amp * std::sin(phase + x / wave) + 3 * std::sin(x / 11 + phase); };
+        cairo_move_to(cr, -2, crest(-2));
+        for (double x = 0; x <= 242; x += 3) cairo_line_to(cr, x, crest(x));
+        cairo_line_to(cr, 242, base + 40);
+        cairo_line_to(cr, -2, base + 40);
+        cairo_close_path(cr);
+        cairo_pattern_t* shadow = cairo_pattern_create_linear(0, base - amp, 0, base + 36);
+        AddStop(shadow, 0, 0x7E96C8, 0.45);
+        AddStop(shadow, 1, 0x7E96C8, 0);
+        cairo_set_source(cr, shadow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(shadow);
+        cairo_move_to(cr, -2, crest(-2) - 2);
+        for (double x = 0; x <= 242; x += 3) cairo_line_to(cr, x, crest(x) - 2);
+        SetColour(cr, 0xFFFFFF, 0.8);
+        cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
-    for (int s = 0; s < 140; ++s) {
-        const double sx = noise.Uniform(0, 240), sy = noise.Uniform(20, 432);
-        cairo_rectangle(cr, std::floor(sx), std::floor(sy), 1, 1);
-        SetColour(cr, noise.Chance(0.5) ? 0xFFFFFF : 0xD8F0FF);
+    for (int s = 0; s < 60; ++s) {
+        const double sx = std::floor(noise.Uniform(2, 238)), sy = std::floor(noise.Uniform(30, 430));
+        SetColour(cr, 0xFFFFFF);
+        cairo_rectangle(cr, sx - 1, sy, 3, 1);
+        cairo_rectangle(cr, sx, sy - 1, 1, 3);
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    // A lit rim along the top edge.
+    // A bright rim along the top edge.
     cairo_append_path(cr, outline);
-    SetColour(cr, 0xFFFFFF, 0.9);
-    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, 0xFFFFFF);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_path_destroy(outline);
     return OverlayPicture(canvas, 19, "Snowwall", Key::Green250, NightSky, 0.4);

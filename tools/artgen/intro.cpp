@@ -1,0 +1,194 @@
+// The intro: a winter night under a cream band (1), the band's dissolving
+// ends (2, 3) and the seven pencil sketches that slide along it (4-10).
+#include <algorithm>
+#include <cmath>
+
+#include "draw_util.h"
+#include "intro_sketches.h"
+#include "modules.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr int BandTop = 10, BandBottom = 230;  // rows 10..229
+constexpr int EndWidth = 100, EndHeight = 220;
+
+void PaintVillage(cairo_t* cr, Noise& noise) {
+    // Far hills, then a row of roofs and a church, then the snow in front.
+    cairo_move_to(cr, 0, 420);
+    for (double x = 0; x <= 640; x += 5) cairo_line_to(cr, x, 424 - 14 * std::sin(x / 90 + 0.5) - 6 * std::sin(x / 31));
+    cairo_line_to(cr, 640, 480);
+    cairo_line_to(cr, 0, 480);
+    cairo_close_path(cr);
+    SetColour(cr, 0x141C3C);
+    cairo_fill(cr);
+    for (double x = -10; x < 650; x += noise.Uniform(30, 56)) {
+        const double w = noise.Uniform(16, 26), h = noise.Uniform(9, 15), base = 454 + noise.Uniform(-3, 3);
+        const bool church = x > 380 && x < 440;
+        cairo_rectangle(cr, x, base - h, w, h + 40);
+        cairo_move_to(cr, x - 4, base - h);
+        cairo_line_to(cr, x + w / 2, base - h - w * 0.55);
+        cairo_line_to(cr, x + w + 4, base - h);
+        if (church) {
+            cairo_rectangle(cr, x + w / 2 - 5, base - h - 30, 10, 30);
+            cairo_move_to(cr, x + w / 2 - 7, base - h - 30);
+            cairo_line_to(cr, x + w / 2, base - h - 56);
+            cairo_line_to(cr, x + w / 2 + 7, base - h - 30);
+        }
+        SetColour(cr, 0x0A0F26);
+        cairo_fill(cr);
+        // Snow on the roof's slopes and a warm window or two.
+        cairo_move_to(cr, x - 4, base - h);
+        cairo_line_to(cr, x + w / 2, base - h - w * 0.55);
+        cairo_line_to(cr, x + w + 4, base - h);
+        SetColour(cr, 0x5A6690);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        for (int win = noise.Int(1, 2); win > 0; --win) {
+            const double wx = x + noise.Uniform(3, w - 7), wy = base - h + noise.Uniform(3, h - 5);
+            cairo_pattern_t* glow = cairo_pattern_create_radial(wx + 2, wy + 2, 0, wx + 2, wy + 2, 8);
+            AddStop(glow, 0, 0xE0A040, 0.25);
+            AddStop(glow, 1, 0xE0A040, 0);
+            cairo_set_source(cr, glow);
+            cairo_arc(cr, wx + 2, wy + 2, 8, 0, 2 * Pi);
+            cairo_fill(cr);
+            cairo_pattern_destroy(glow);
+            cairo_rectangle(cr, wx, wy, 4, 4);
+            SetColour(cr, 0xA87430);
+            cairo_fill(cr);
+        }
+    }
+    for (double x = -6; x < 646; x += noise.Uniform(14, 40)) {
+        const double h = noise.Uniform(20, 40), base = 466 + noise.Uniform(-3, 5);
+        cairo_move_to(cr, x, base - h);
+        cairo_line_to(cr, x + h * 0.3, base);
+        cairo_line_to(cr, x - h * 0.3, base);
+        cairo_close_path(cr);
+        SetColour(cr, 0x070B1E);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 0, 466);
+    for (double x = 0; x <= 640; x += 5) cairo_line_to(cr, x, 464 + 4 * std::sin(x / 47) + 2 * std::sin(x / 13));
+    cairo_line_to(cr, 640, 480);
+    cairo_line_to(cr, 0, 480);
+    cairo_close_path(cr);
+    SetColour(cr, 0x2A3458);
+    cairo_fill(cr);
+}
+
+Picture Backdrop() {
+    Canvas canvas(640, 480);
+    cairo_t* cr = canvas.cr();
+    Noise noise(2512);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 480);
+    AddStop(sky, 0, 0x060A1E);
+    AddStop(sky, 0.6, 0x0C1430);
+    AddStop(sky, 1, 0x18224A);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    for (int s = 0; s < 160; ++s) {
+        const double x = std::floor(noise.Uniform(0, 640)), y = std::floor(noise.Uniform(0, 400));
+        cairo_rectangle(cr, x, y, 1, 1);
+        SetColour(cr, 0xB0C0F0, noise.Uniform(0.2, 0.55));
+        cairo_fill(cr);
+    }
+    // A thin moon low on the right, its halo faint so the story reads over it.
+    cairo_pattern_t* halo = cairo_pattern_create_radial(580, 300, 6, 580, 300, 70);
+    AddStop(halo, 0, 0x6070A0, 0.25);
+    AddStop(halo, 1, 0x6070A0, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    cairo_arc(cr, 580, 300, 12, 0, 2 * Pi);
+    SetColour(cr, 0xB8B8A0);
+    cairo_fill(cr);
+    cairo_arc(cr, 586, 296, 11, 0, 2 * Pi);
+    SetColour(cr, 0x0E1636);
+    cairo_fill(cr);
+    PaintVillage(cr, noise);
+    // The band, and a fine gold rule above and below it.
+    for (double y : {BandTop - 3.0, BandBottom + 1.0}) {
+        cairo_rectangle(cr, 0, y, 640, 2);
+        SetColour(cr, 0xB08838);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, BandTop, 640, BandBottom - BandTop);
+    SetColour(cr, IntroCream);
+    cairo_fill(cr);
+    Picture picture = OpaquePicture(canvas, 1, "intro");
+    picture.pinned = {{IntroCream & 0xFFFFFF, 15}};
+    picture.dither = true;
+    return picture;
+}
+
+// 8x8 ordered-dither thresholds.
+int Bayer(int x, int y) {
+    // The lowest bits of x and y pick the coarsest step of the pattern.
+    int value = 0;
+    for (int bit = 0; bit < 3; ++bit) {
+        const int xb = (x >> bit) & 1, yb = (y >> bit) & 1;
+        value |= ((xb ^ yb) << 1 | yb) << (2 * (2 - bit));
+    }
+    return value;
+}
+
+// The left end: cream at its outer edge dissolving to nothing toward the
+// screen's middle, with a sprig of holly at the top and bottom corners.
+Picture LeftEnd() {
+    Canvas holly(EndWidth, EndHeight);
+    PaintHolly(holly.cr(), 12, 14, 0.5, 26);
+    PaintHolly(holly.cr(), 12, EndHeight - 14, -0.5, 26);
+    Picture sprigs = OverlayPicture(holly, 2, "i_left", Key::Green250, IntroCream, 0.35);
+    Picture end = sprigs;
+    for (int y = 0; y < EndHeight; ++y) {
+        for (int x = 0; x < EndWidth; ++x) {
+            uint32_t& pixel = end.argb[static_cast<size_t>(y) * EndWidth + x];
+            if (pixel != 0) continue;
+            const double t = x / (EndWidth - 1.0);
+            const double cover = 1 - t * t * (3 - 2 * t);
+            if (cover * 64 > Bayer(x, y) + 0.5) pixel = IntroCream;
+        }
+    }
+    return end;
+}
+
+Picture Mirror(const Picture& source, int index, const std::string& name) {
+    Picture mirror = source;
+    mirror.index = index;
+    mirror.name = name;
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x)
+            mirror.argb[static_cast<size_t>(y) * source.width + x] =
+                source.argb[static_cast<size_t>(y) * source.width + (source.width - 1 - x)];
+    return mirror;
+}
+
+Picture Sketch(int index, const std::string& name, int width, void (*draw)(Pencil&, cairo_t*)) {
+    Canvas canvas(width, 200);
+    Pencil pencil(canvas.cr(), static_cast<uint32_t>(index * 7919));
+    draw(pencil, canvas.cr());
+    return OverlayPicture(canvas, index, name, Key::Green250, IntroCream, 0.15);
+}
+
+}  // namespace
+
+std::vector<Picture> DrawIntro() {
+    std::vector<Picture> pictures;
+    pictures.push_back(Backdrop());
+    Picture left = LeftEnd();
+    pictures.push_back(Mirror(left, 3, "i_right"));
+    pictures.push_back(std::move(left));
+    pictures.push_back(Sketch(4, "i_manger", 304, SketchManger));
+    pictures.push_back(Sketch(5, "i_baby", 265, SketchBaby));
+    pictures.push_back(Sketch(6, "i_gift", 299, SketchGift));
+    pictures.push_back(Sketch(7, "i_calend", 266, SketchCalendar));
+    pictures.push_back(Sketch(8, "i_stomp", 193, SketchStomp));
+    pictures.push_back(Sketch(9, "i_koelf", 191, SketchKnockedOutElf));
+    pictures.push_back(Sketch(10, "i_hat", 210, SketchSantaHat));
+    return pictures;
+}
+
+}  // namespace artgen

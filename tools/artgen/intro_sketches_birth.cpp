@@ -1,0 +1,249 @@
+// The first half of the intro's story: the stable, the baby, the one present
+// and the calendar that says it all.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "intro_sketches.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+void Straw(Pencil& pencil, double x0, double x1, double y, int count) {
+    Noise& noise = pencil.noise();
+    for (int i = 0; i < count; ++i) {
+        const double x = noise.Uniform(x0, x1), a = -Pi / 2 + noise.Uniform(-1.1, 1.1), len = noise.Uniform(6, 14);
+        const double yy = y + noise.Uniform(-2, 4);
+        pencil.Line({x, yy}, {x + std::cos(a) * len, yy + std::sin(a) * len}, 0.6);
+    }
+}
+
+void Sheep(Pencil& pencil, cairo_t* cr, double cx, double cy) {
+    std::vector<Point> wool;
+    for (int i = 0; i <= 48; ++i) {
+        const double a = i * 2 * Pi / 48, bump = 1 + 0.12 * std::abs(std::sin(a * 4));
+        wool.push_back({cx + std::cos(a) * 18 * bump, cy + std::sin(a) * 11 * bump});
+    }
+    pencil.Stroke(wool, 1.1);
+    pencil.Ellipse(cx - 21, cy - 5, 6, 8, 1.2);
+    cairo_arc(cr, cx - 21, cy - 5, 5, 0, 2 * Pi);
+    pencil.Hatch(0.9, 2.2, 0.6);
+    for (double lx : {cx - 10, cx - 5, cx + 6, cx + 11}) pencil.Line({lx, cy + 10}, {lx, cy + 20}, 1.0);
+}
+
+}  // namespace
+
+void Polygon(cairo_t* cr, std::initializer_list<Point> points) {
+    cairo_new_path(cr);
+    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight) {
+    std::vector<Point> points;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = -Pi / 2 + i * Pi / 5, rr = i % 2 == 0 ? r : r * 0.45;
+        points.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+    }
+    pencil.Stroke(points, weight);
+}
+
+void SketchManger(Pencil& pencil, cairo_t* cr) {
+    Noise& noise = pencil.noise();
+    pencil.Curve({6, 186}, {90, 182}, {200, 190}, {298, 185}, 1.4);
+    // The stable's back wall, in planks, darker under the roof.
+    Polygon(cr, {{71, 82}, {152, 44}, {233, 82}, {233, 184}, {71, 184}});
+    pencil.Hatch(Pi / 2, 9, 0.7);
+    Polygon(cr, {{71, 82}, {152, 44}, {233, 82}, {233, 112}, {71, 112}});
+    pencil.Hatch(0.8, 3.5, 0.5);
+    // Posts and the gable roof.
+    pencil.Line({62, 186}, {64, 78}, 1.8);
+    pencil.Line({71, 186}, {72, 82}, 0.9);
+    pencil.Line({242, 186}, {240, 78}, 1.8);
+    pencil.Line({233, 186}, {232, 82}, 0.9);
+    pencil.Line({34, 88}, {152, 28}, 2.0);
+    pencil.Line({152, 28}, {270, 88}, 2.0);
+    pencil.Line({44, 94}, {152, 40}, 1.0);
+    pencil.Line({152, 40}, {260, 94}, 1.0);
+    for (double t = 0.04; t < 0.98; t += 0.07) {
+        pencil.Line({34 + 118 * t, 88 - 60 * t}, {40 + 118 * t, 94 - 55 * t}, 0.7);
+        pencil.Line({270 - 118 * t, 88 - 60 * t}, {264 - 118 * t, 94 - 55 * t}, 0.7);
+    }
+    // The manger on crossed legs, full of straw.
+    pencil.Line({118, 186}, {146, 150}, 1.3);
+    pencil.Line({186, 186}, {158, 150}, 1.3);
+    Polygon(cr, {{108, 138}, {196, 138}, {188, 160}, {116, 160}});
+    pencil.Hatch(-0.6, 3.5, 0.55);
+    pencil.Line({106, 138}, {198, 138}, 1.6);
+    pencil.Line({116, 160}, {188, 160}, 1.6);
+    pencil.Line({108, 138}, {116, 160}, 1.4);
+    pencil.Line({196, 138}, {188, 160}, 1.4);
+    Straw(pencil, 110, 194, 138, 40);
+    // The star and its light falling on the manger.
+    SketchStar(pencil, 276, 24, 13, 1.5);
+    for (int ray = 0; ray < 8; ++ray) {
+        const double a = ray * Pi / 4, inner = 17, outer = ray % 2 == 0 ? 24 : 20;
+        pencil.Line({276 + std::cos(a) * inner, 24 + std::sin(a) * inner}, {276 + std::cos(a) * outer, 24 + std::sin(a) * outer}, 0.8);
+    }
+    for (double spread : {-10.0, 10.0})
+        for (double t = 0.12; t < 0.9; t += 0.1)
+            pencil.Line({276 - 120 * t + spread * t, 36 + 96 * t}, {276 - 120 * (t + 0.05) + spread * (t + 0.05), 36 + 96 * (t + 0.05)}, 0.6);
+    Sheep(pencil, cr, 34, 166);
+    for (int tuft = 0; tuft < 12; ++tuft) {
+        const double x = noise.Uniform(10, 296);
+        pencil.Line({x, 186}, {x + noise.Uniform(-3, 3), 180}, 0.6);
+    }
+}
+
+void SketchBaby(Pencil& pencil, cairo_t* cr) {
+    // The manger, close up.
+    Polygon(cr, {{22, 128}, {243, 128}, {228, 176}, {37, 176}});
+    pencil.Hatch(-0.7, 4, 0.55);
+    pencil.Line({20, 128}, {245, 128}, 1.6);
+    pencil.Line({37, 176}, {228, 176}, 1.6);
+    pencil.Line({22, 128}, {37, 176}, 1.4);
+    pencil.Line({243, 128}, {228, 176}, 1.4);
+    for (double y : {142.0, 158.0}) pencil.Curve({32, y}, {90, y - 2}, {170, y + 2}, {236, y}, 0.6);
+    pencil.Line({46, 176}, {38, 196}, 1.4);
+    pencil.Line({220, 176}, {228, 196}, 1.4);
+    Straw(pencil, 24, 240, 128, 50);
+    // The swaddled bundle with its wraps.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 96, 84);
+    cairo_curve_to(cr, 150, 66, 214, 76, 222, 102);
+    cairo_curve_to(cr, 228, 124, 170, 134, 104, 130);
+    pencil.StrokePath(1.5);
+    cairo_move_to(cr, 96, 84);
+    cairo_curve_to(cr, 150, 66, 214, 76, 222, 102);
+    cairo_curve_to(cr, 228, 124, 170, 134, 104, 130);
+    cairo_close_path(cr);
+    pencil.Hatch(0.35, 7, 0.45);
+    pencil.Curve({130, 78}, {150, 96}, {146, 118}, {136, 132}, 1.0);
+    pencil.Curve({166, 74}, {186, 94}, {182, 118}, {172, 132}, 1.0);
+    pencil.Curve({200, 80}, {214, 96}, {212, 114}, {206, 126}, 0.9);
+    // The hood and the sleeping face.
+    pencil.Stroke(EllipsePoints(80, 98, 34, 33, Pi * 0.75, Pi * 2.25), 1.4);
+    pencil.Ellipse(80, 100, 25, 24, 1.3);
+    pencil.Stroke(EllipsePoints(70, 96, 5, 3, 0.2, Pi - 0.2), 1.1);
+    pencil.Stroke(EllipsePoints(90, 96, 5, 3, 0.2, Pi - 0.2), 1.1);
+    pencil.Stroke(EllipsePoints(80, 108, 5, 3, 0.3, Pi - 0.3), 1.0);
+    pencil.Curve({79, 100}, {77, 103}, {79, 104}, {82, 103}, 0.8);
+    for (double cx : {64.0, 96.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, 106, 5, 0, 2 * Pi);
+        pencil.Hatch(0.8, 2, 0.4);
+    }
+    pencil.Curve({78, 78}, {70, 70}, {84, 66}, {86, 74}, 1.0);
+    // A little glow about the head.
+    for (int ray = 0; ray < 7; ++ray) {
+        const double a = Pi * (1.1 + 0.13 * ray);
+        pencil.Line({80 + std::cos(a) * 42, 98 + std::sin(a) * 42}, {80 + std::cos(a) * 52, 98 + std::sin(a) * 52}, 0.8);
+    }
+}
+
+void SketchGift(Pencil& pencil, cairo_t* cr) {
+    // Faces of the box: side in shadow, top lit.
+    Polygon(cr, {{196, 92}, {244, 64}, {244, 158}, {196, 186}});
+    pencil.Hatch(1.2, 3, 0.6);
+    Polygon(cr, {{70, 92}, {118, 64}, {244, 64}, {196, 92}});
+    pencil.Hatch(0.15, 7, 0.45);
+    Polygon(cr, {{70, 150}, {196, 150}, {196, 186}, {70, 186}});
+    pencil.Hatch(-0.8, 6, 0.45);
+    for (auto [a, b] : {std::pair<Point, Point>{{70, 92}, {196, 92}}, {{196, 92}, {196, 186}}, {{196, 186}, {70, 186}},
+                        {{70, 186}, {70, 92}}, {{70, 92}, {118, 64}}, {{118, 64}, {244, 64}}, {{244, 64}, {196, 92}},
+                        {{244, 64}, {244, 158}}, {{244, 158}, {196, 186}}})
+        pencil.Line(a, b, 1.7);
+    // The ribbon round it.
+    for (double x : {124.0, 142.0}) {
+        pencil.Line({x, 92}, {x, 186}, 1.1);
+        pencil.Line({x, 92}, {x + 48, 64}, 1.0);
+    }
+    for (double dy : {-5.0, 5.0}) {
+        pencil.Line({94 + dy * 1.7, 78 + dy}, {220 + dy * 1.7, 78 + dy}, 1.0);
+        pencil.Line({220 + dy * 1.7, 78 + dy}, {220 + dy * 1.7, 172 + dy}, 1.0);
+    }
+    // The bow, two loops and two tails.
+    pencil.Curve({157, 78}, {104, 14}, {78, 64}, {157, 78}, 1.6);
+    pencil.Curve({157, 78}, {212, 10}, {240, 62}, {157, 78}, 1.6);
+    pencil.Curve({150, 74}, {124, 50}, {112, 60}, {120, 68}, 0.7);
+    pencil.Curve({164, 74}, {192, 46}, {206, 56}, {198, 66}, 0.7);
+    pencil.Curve({157, 78}, {150, 92}, {140, 100}, {128, 108}, 1.1);
+    pencil.Curve({157, 78}, {170, 92}, {176, 102}, {186, 112}, 1.1);
+    pencil.Ellipse(157, 77, 6, 4, 1.4);
+    // A smaller present beside it.
+    Polygon(cr, {{16, 150}, {58, 150}, {58, 186}, {16, 186}});
+    pencil.Hatch(0.9, 3, 0.5);
+    pencil.Line({16, 150}, {58, 150}, 1.3);
+    pencil.Line({58, 150}, {58, 186}, 1.3);
+    pencil.Line({16, 150}, {16, 186}, 1.3);
+    pencil.Line({10, 186}, {290, 186}, 1.2);
+    pencil.Curve({37, 150}, {24, 134}, {18, 146}, {37, 150}, 1.1);
+    pencil.Curve({37, 150}, {50, 134}, {56, 146}, {37, 150}, 1.1);
+    // Glints: it is a very special present.
+    for (const Point& c : {Point{62, 54}, Point{262, 40}, Point{276, 110}})
+        for (int ray = 0; ray < 4; ++ray) {
+            const double a = ray * Pi / 2 + 0.3;
+            pencil.Line({c.x + std::cos(a) * 3, c.y + std::sin(a) * 3}, {c.x + std::cos(a) * 10, c.y + std::sin(a) * 10}, 0.9);
+        }
+}
+
+void SketchCalendar(Pencil& pencil, cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 133, 106);
+    cairo_rotate(cr, -0.035);
+    cairo_translate(cr, -133, -106);
+    // The hanging string and the nail.
+    pencil.Line({134, 8}, {62, 22}, 0.8);
+    pencil.Line({134, 8}, {206, 22}, 0.8);
+    pencil.Ellipse(134, 7, 3, 3, 1.3);
+    // Shadow on the wall, then the page.
+    Polygon(cr, {{222, 28}, {228, 28}, {228, 198}, {52, 198}, {52, 192}, {222, 192}});
+    pencil.Hatch(0.8, 2.5, 0.5);
+    pencil.Line({46, 22}, {222, 22}, 1.5);
+    pencil.Line({222, 22}, {222, 192}, 1.5);
+    pencil.Line({222, 192}, {46, 192}, 1.5);
+    pencil.Line({46, 192}, {46, 22}, 1.5);
+    // The month's band, hatched dark around letters left blank.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 47, 23, 174, 34);
+    AddTextPath(cr, SerifBold, 25, "DECEMBER", 134, 50);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    pencil.Hatch(0.7, 2.2, 0.55);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    AddTextPath(cr, SerifBold, 25, "DECEMBER", 134, 50);
+    pencil.StrokePath(0.8);
+    pencil.Line({46, 57}, {222, 57}, 1.2);
+    for (int ring = 0; ring < 8; ++ring) pencil.Ellipse(60 + ring * 21.5, 22, 3, 7, 1.1);
+    // Days of the week and the grid of dates; the month starts on a Tuesday.
+    const double left = 52, top = 72, cellW = 164.0 / 7, cellH = 23;
+    const char* days = "MTWTFSS";
+    for (int d = 0; d < 7; ++d) {
+        cairo_new_path(cr);
+        AddTextPath(cr, SerifBold, 9, std::string(1, days[d]), left + cellW * (d + 0.5), 68);
+        SetColour(cr, 0x404044, 0.85);
+        cairo_fill(cr);
+    }
+    for (int row = 0; row <= 5; ++row) pencil.Line({left, top + cellH * row}, {left + cellW * 7, top + cellH * row}, 0.55);
+    for (int col = 0; col <= 7; ++col) pencil.Line({left + cellW * col, top}, {left + cellW * col, top + cellH * 5}, 0.55);
+    for (int day = 1; day <= 31; ++day) {
+        const int col = day % 7, row = day / 7;
+        cairo_new_path(cr);
+        AddTextPath(cr, SerifBold, 11, std::to_string(day), left + cellW * col + 11, top + cellH * row + 15);
+        SetColour(cr, 0x38383C, 0.9);
+        cairo_fill(cr);
+    }
+    // The day that matters, ringed twice in a hurry.
+    const double cx = left + cellW * (25 % 7 + 0.5), cy = top + cellH * (25 / 7 + 0.5) - 1;
+    pencil.Stroke(EllipsePoints(cx, cy, 17, 14, -0.3, 2 * Pi + 0.6), 2.0);
+    pencil.Stroke(EllipsePoints(cx + 1, cy, 19, 13, 0.4, 2 * Pi + 0.2), 1.2);
+    // The lower corner curls up.
+    pencil.Curve({196, 192}, {208, 186}, {216, 178}, {222, 166}, 1.1);
+    cairo_restore(cr);
+}
+
+}  // namespace artgen
