@@ -21,7 +21,7 @@ constexpr std::array<const char*, 2> DebianSoundfonts = {
 // modest reverb and chorus.
 void Configure(fluid_settings_t* s) {
     fluid_settings_setnum(s, "synth.sample-rate", AudioDevice::Rate);
-    fluid_settings_setnum(s, "synth.gain", 0.25);
+    fluid_settings_setnum(s, "synth.gain", 0.2);
     fluid_settings_setint(s, "synth.polyphony", 64);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
     fluid_settings_setint(s, "synth.lock-memory", 0);
