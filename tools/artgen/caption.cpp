@@ -30,6 +30,7 @@ uint32_t NearestGrey(uint32_t rgb) {
 // One line centred on the caption, shrunk if it would not fit.
 void CentredLine(cairo_t* cr, const std::string& text, const char* font, double size, double tracking,
                  double baseline) {
+    if (text.empty()) return;
     cairo_set_font_face(cr, FontFace(font));
     for (;; size -= 0.5) {
         cairo_set_font_size(cr, size);

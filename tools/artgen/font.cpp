@@ -44,7 +44,7 @@ void GlyphPath(cairo_t* cr, char c) {
 }
 
 void StarPath(cairo_t* cr) {
-    const double cx = 8, cy = 17.0, outer = 6.4, inner = 2.8, stretch = 1.5;
+    const double cx = 8, cy = 16.6, outer = 6.5, inner = 2.8, stretch = 1.7;
     for (int k = 0; k < 10; ++k) {
         const double r = k % 2 == 0 ? outer : inner, a = -M_PI / 2 + k * M_PI / 5;
         const double x = cx + r * std::cos(a), y = cy + stretch * r * std::sin(a);
