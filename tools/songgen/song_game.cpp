@@ -75,20 +75,20 @@ struct Band {
 
 Band MakeBand(Song& song) {
   return Band{
-      song.AddPart({"flute", 0, gm::kFlute, 104, 64, 50}),
-      song.AddPart({"clarinet", 1, gm::kClarinet, 80, 40, 50}),
-      song.AddPart({"trumpet", 2, gm::kTrumpet, 100, 64, 50}),
-      song.AddPart({"glockenspiel", 3, gm::kGlockenspiel, 74, 88, 60}),
+      song.AddPart({"flute", 0, gm::kFlute, 112, 64, 50}),
+      song.AddPart({"clarinet", 1, gm::kClarinet, 95, 40, 50}),
+      song.AddPart({"trumpet", 2, gm::kTrumpet, 112, 64, 50}),
+      song.AddPart({"glockenspiel", 3, gm::kGlockenspiel, 95, 88, 60}),
       song.AddPart({"horn", 4, gm::kHorn, 84, 44, 60}),
-      song.AddPart({"oboe", 5, gm::kOboe, 100, 64, 60}),
+      song.AddPart({"oboe", 5, gm::kOboe, 110, 64, 60}),
       song.AddPart({"bassoon", 6, gm::kBassoon, 84, 40, 50}),
-      song.AddPart({"violin", 7, gm::kViolin, 104, 64, 60}),
-      song.AddPart({"music box", 8, gm::kMusicBox, 70, 90, 60}),
+      song.AddPart({"violin", 7, gm::kViolin, 108, 64, 60}),
+      song.AddPart({"music box", 8, gm::kMusicBox, 90, 90, 60}),
       song.AddPart({"strings", 10, gm::kStrings, 64, 86, 70}),
-      song.AddPart({"brass", 11, gm::kBrass, 64, 80, 50}),
-      song.AddPart({"piano", 12, gm::kPiano, 72, 48, 40}),
-      song.AddPart({"pizzicato", 13, gm::kPizzicato, 80, 36, 40}),
-      song.AddPart({"bass", 14, gm::kAcousticBass, 104, 64, 20}),
+      song.AddPart({"brass", 11, gm::kBrass, 90, 80, 50}),
+      song.AddPart({"piano", 12, gm::kPiano, 90, 48, 40}),
+      song.AddPart({"pizzicato", 13, gm::kPizzicato, 70, 36, 40}),
+      song.AddPart({"bass", 14, gm::kAcousticBass, 96, 64, 20}),
       song.AddPart({"tubular bells", 15, gm::kTubularBells, 58, 96, 70}),
       song.AddPart({"percussion", kDrumChannel, 0, 84, 64, 30}),
   };
@@ -143,7 +143,7 @@ long Turn(Band& band, Song& song, long at, const char* chordText, long bar, doub
           double to) {
   const std::vector<Chord> chords = ParseChords(chordText, bar);
   PlayPad(band.strings, chords, at, 55, 4, 56);
-  PlayArpeggio(band.glock, chords, at, 64, kEighth, {0, 1, 2, 3}, 60);
+  PlayArpeggio(band.glock, chords, at, 76, kEighth, {0, 1, 2, 3}, 60);
   PlayBass(band.bass, chords, at, 31, Span(chords), "R", 86);
   PlayDrum(band.drums, at, Span(chords), gm::kJingleBell, "x-", kEighth, 44);
   song.Slow(at, Span(chords), from, to);

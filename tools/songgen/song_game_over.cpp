@@ -25,11 +25,11 @@ Bytes GameOverSong() {
   song.Meter(0, 4, 4);
   song.Tempo(0, kTempo);
 
-  Part& oboe = song.AddPart({"oboe", 0, gm::kOboe, 100, 64, 70});
+  Part& oboe = song.AddPart({"oboe", 0, gm::kOboe, 115, 64, 70});
   Part& strings = song.AddPart({"strings", 1, gm::kStrings, 70, 84, 80});
   Part& harp = song.AddPart({"harp", 2, gm::kHarp, 80, 40, 80, true});
   Part& cello = song.AddPart({"cello", 3, gm::kCello, 84, 56, 70});
-  Part& drums = song.AddPart({"percussion", kDrumChannel, 0, 60, 70, 90});
+  Part& drums = song.AddPart({"percussion", kDrumChannel, 0, 95, 70, 90});
 
   const Line melody = ParseLine(kMelody, kBar);
   const std::vector<Chord> chords = ParseChords(kChords, kBar);
@@ -42,9 +42,9 @@ Bytes GameOverSong() {
   PlayPad(strings, chords, 0, 52, 3, 50);
   Swell(strings, 0, end, end, 70, 110);
   PlayArpeggio(harp, chords, 0, 40, kTicksPerQuarter, {0, 1, 2, 3}, 48);
-  PlayBass(cello, chords, 0, 28, kTicksPerQuarter * 2, "R-", 64);
-  PlayDrum(drums, 0, kTicksPerQuarter, gm::kTriangle, "x", kTicksPerQuarter, 30);
-  PlayDrum(drums, lastBar, kBar, gm::kTriangle, "x", kBar, 36);
+  PlayBass(cello, chords, 0, 40, kTicksPerQuarter * 2, "R-", 64);
+  PlayDrum(drums, 0, kTicksPerQuarter, gm::kTriangle, "x", kTicksPerQuarter, 56);
+  PlayDrum(drums, lastBar, kBar, gm::kTriangle, "x", kBar, 62);
 
   song.Slow(lastBar - kBar, 2 * kBar, kTempo, 60);
   return song.Encode();

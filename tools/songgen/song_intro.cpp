@@ -30,13 +30,13 @@ Bytes IntroSong() {
   song.Meter(0, 6, 8);
   song.Tempo(0, kTempo);
 
-  Part& flute = song.AddPart({"flute", 0, gm::kFlute, 100, 64, 70});
-  Part& celesta = song.AddPart({"celesta", 1, gm::kCelesta, 72, 84, 80});
+  Part& flute = song.AddPart({"flute", 0, gm::kFlute, 115, 64, 70});
+  Part& celesta = song.AddPart({"celesta", 1, gm::kCelesta, 105, 84, 80});
   Part& harp = song.AddPart({"harp", 2, gm::kHarp, 88, 44, 80, true});
   Part& strings = song.AddPart({"strings", 3, gm::kStrings, 66, 80, 90});
   Part& cello = song.AddPart({"cello", 4, gm::kCello, 80, 56, 70});
   Part& clarinet = song.AddPart({"clarinet", 5, gm::kClarinet, 70, 36, 70});
-  Part& drums = song.AddPart({"percussion", kDrumChannel, 0, 70, 70, 90});
+  Part& drums = song.AddPart({"percussion", kDrumChannel, 0, 95, 70, 90});
 
   const Line melody = ParseLine(kMelody, kBar);
   const std::vector<Chord> chords = ParseChords(kChords, kBar);
@@ -54,7 +54,7 @@ Bytes IntroSong() {
   const Touch sung{78, 8, kBar, 0.96};
   PlayLine(flute, melody, verse, sung);
   Swell(flute, verse, Span(chords), 4 * kBar, 92, 120);
-  PlayLine(celesta, Shifted(Excerpt(melody, half, melody.length), 12), verse, {58, 6, kBar, 0.8});
+  PlayLine(celesta, Shifted(Excerpt(melody, half, melody.length), 12), verse, {70, 6, kBar, 0.8});
   PlayLine(clarinet, HarmonyBelow(Excerpt(melody, half, melody.length), chords, 52), verse,
            {56, 6, kBar, 0.96});
   Swell(clarinet, verse + half, half, 4 * kBar, 85, 115);
@@ -66,8 +66,8 @@ Bytes IntroSong() {
   PlayBass(cello, chords, verse, 36, kBar / 2, "R-", 62);
   PlayBass(cello, coda, coda_at, 36, kBar, "R", 58);
 
-  PlayDrum(drums, verse, Span(chords), gm::kTriangle, "x...", kBar, 34);
-  PlayDrum(drums, coda_at, kBar, gm::kTriangle, "x", kBar, 40);
+  PlayDrum(drums, verse, Span(chords), gm::kTriangle, "x...", kBar, 58);
+  PlayDrum(drums, coda_at, kBar, gm::kTriangle, "x", kBar, 64);
 
   song.Slow(coda_at - 2 * kBar, 3 * kBar, kTempo, 60);
   return song.Encode();

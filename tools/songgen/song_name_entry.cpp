@@ -33,15 +33,15 @@ Bytes NameEntrySong() {
   song.Meter(0, 2, 4);
   song.Tempo(0, 108);
 
-  Part& trumpet = song.AddPart({"trumpet", 0, gm::kTrumpet, 104, 64, 60});
+  Part& trumpet = song.AddPart({"trumpet", 0, gm::kTrumpet, 112, 64, 60});
   Part& horn = song.AddPart({"horn", 1, gm::kHorn, 84, 44, 60});
-  Part& brass = song.AddPart({"brass", 2, gm::kBrass, 66, 84, 60});
-  Part& tuba = song.AddPart({"tuba", 3, gm::kTuba, 92, 60, 40});
-  Part& bells = song.AddPart({"bells", 4, gm::kTubularBells, 62, 90, 80});
-  Part& violins = song.AddPart({"violins", 5, gm::kStrings, 100, 64, 70});
-  Part& choir = song.AddPart({"choir", 6, gm::kChoir, 66, 76, 80});
-  Part& glock = song.AddPart({"glockenspiel", 7, gm::kGlockenspiel, 72, 90, 60});
-  Part& piano = song.AddPart({"piano", 8, gm::kPiano, 68, 40, 50, true});
+  Part& brass = song.AddPart({"brass", 2, gm::kBrass, 90, 84, 60});
+  Part& bass = song.AddPart({"bass", 3, gm::kAcousticBass, 100, 60, 30});
+  Part& bells = song.AddPart({"bells", 4, gm::kTubularBells, 80, 90, 80});
+  Part& violins = song.AddPart({"violins", 5, gm::kStrings, 88, 64, 70});
+  Part& choir = song.AddPart({"choir", 6, gm::kChoir, 90, 76, 80});
+  Part& glock = song.AddPart({"glockenspiel", 7, gm::kGlockenspiel, 95, 90, 60});
+  Part& piano = song.AddPart({"piano", 8, gm::kPiano, 95, 40, 50, true});
   Part& drums = song.AddPart({"percussion", kDrumChannel, 0, 84, 64, 40});
 
   const Line melody = ParseLine(kMelody, kBar);
@@ -57,7 +57,7 @@ Bytes NameEntrySong() {
   const std::vector<Chord> fanfareChords = ParseChords(kFanfareChords, kBar);
   PlayLine(trumpet, ParseLine(kFanfare, kBar), 0, {96, 10, kBar, 0.85});
   PlayComp(brass, fanfareChords, 0, 54, 4, "X.x.", kEighth, 70);
-  PlayBass(tuba, fanfareChords, 0, 33, kTicksPerQuarter, "R5", 88);
+  PlayBass(bass, fanfareChords, 0, 33, kTicksPerQuarter, "R5", 88);
   PlayDrum(drums, 0, kBar, gm::kCrash, "x", kBar, 60);
   rhythm(0, Span(fanfareChords));
 
@@ -66,7 +66,7 @@ Bytes NameEntrySong() {
   Swell(trumpet, first, verse, 8 * kBar, 98, 122);
   PlayLine(horn, harmony, first, {66, 6, kBar, 0.9});
   PlayPad(brass, chords, first, 50, 3, 54);
-  PlayBass(tuba, chords, first, 33, kTicksPerQuarter, "R5", 84);
+  PlayBass(bass, chords, first, 33, kTicksPerQuarter, "R5", 84);
   PlayBass(bells, chords, first, 62, kBar, "R", 64);
   PlayDrum(drums, first, kBar, gm::kCrash, "x", kBar, 56);
   rhythm(first, verse);
@@ -78,7 +78,7 @@ Bytes NameEntrySong() {
   PlayLine(horn, harmony, second, {62, 6, kBar, 0.9});
   PlayPad(choir, chords, second, 55, 3, 58);
   PlayArpeggio(piano, chords, second, 50, kEighth, {0, 1, 2, 3}, 54);
-  PlayBass(tuba, chords, second, 33, kTicksPerQuarter, "R5", 80);
+  PlayBass(bass, chords, second, 33, kTicksPerQuarter, "R5", 80);
   PlayBass(bells, chords, second, 62, kBar, "R", 60);
   PlayDrum(drums, second, kBar, gm::kCrash, "x", kBar, 56);
   rhythm(second, verse);
@@ -89,7 +89,7 @@ Bytes NameEntrySong() {
   PlayPad(choir, ParseChords("| D:w |", 2 * kBar), end, 57, 3, 60);
   PlayLine(trumpet, ParseLine("| D5h~h |", 2 * kBar), end, {94, 0, kBar, 0.95});
   PlayLine(bells, ParseLine("| D5q A4q | D4h |", kBar), end, {70, 0, kBar, 1.0});
-  PlayBass(tuba, endChords, end, 33, kBar, "R", 86);
+  PlayBass(bass, endChords, end, 33, kBar, "R", 86);
   PlayDrum(drums, end, 2 * kBar, gm::kCrash, "x", 2 * kBar, 62);
   PlayDrum(drums, end, 2 * kBar, gm::kJingleBell, "XxXxx...", kEighth, 44);
   return song.Encode();

@@ -65,13 +65,13 @@ Bytes TitleSong() {
   song.Meter(0, 4, 4);
   song.Tempo(0, 126);
 
-  Part& flute = song.AddPart({"flute", 0, gm::kFlute, 104, 64, 60});
-  Part& glock = song.AddPart({"glockenspiel", 1, gm::kGlockenspiel, 76, 84, 60});
-  Part& clarinet = song.AddPart({"clarinet", 2, gm::kClarinet, 78, 40, 60});
+  Part& flute = song.AddPart({"flute", 0, gm::kFlute, 112, 64, 60});
+  Part& glock = song.AddPart({"glockenspiel", 1, gm::kGlockenspiel, 95, 84, 60});
+  Part& clarinet = song.AddPart({"clarinet", 2, gm::kClarinet, 95, 40, 60});
   Part& strings = song.AddPart({"strings", 3, gm::kStrings, 64, 88, 70});
   Part& piano = song.AddPart({"piano", 4, gm::kPiano, 70, 50, 50});
   Part& bass = song.AddPart({"bass", 5, gm::kAcousticBass, 100, 64, 30});
-  Part& trumpet = song.AddPart({"trumpet", 6, gm::kTrumpet, 100, 64, 60});
+  Part& trumpet = song.AddPart({"trumpet", 6, gm::kTrumpet, 112, 64, 60});
   Part& horn = song.AddPart({"horn", 7, gm::kHorn, 82, 40, 60});
   Part& brass = song.AddPart({"brass", 8, gm::kBrass, 62, 80, 60});
   Part& drums = song.AddPart({"percussion", kDrumChannel, 0, 84, 64, 40});
@@ -80,7 +80,7 @@ Bytes TitleSong() {
   Band bright{trumpet, glock, horn, brass, piano, bass, drums};
 
   const std::vector<Chord> prelude = ParseChords(kPrelude, kBar);
-  PlayArpeggio(glock, prelude, 0, 67, kEighth, {0, 1, 2, 3, 2, 1, 2, 1}, 66);
+  PlayArpeggio(glock, prelude, 0, 79, kEighth, {0, 1, 2, 3, 2, 1, 2, 1}, 66);
   Accompany(gentle, prelude, 0, false);
 
   const long first = Span(prelude);
@@ -88,7 +88,7 @@ Bytes TitleSong() {
 
   const long turn = first + 16 * kBar;
   const std::vector<Chord> turnChords = ParseChords(kTurn, kBar);
-  PlayArpeggio(glock, turnChords, turn, 64, kEighth, {0, 1, 2, 3, 4, 3, 2, 1}, 66);
+  PlayArpeggio(glock, turnChords, turn, 76, kEighth, {0, 1, 2, 3, 4, 3, 2, 1}, 66);
   Accompany(gentle, turnChords, turn, false);
 
   const long second = turn + kBar;
