@@ -9,7 +9,7 @@ namespace artgen {
 
 namespace {
 
-constexpr double PivotX = 12, PivotY = 2.6;
+constexpr double PivotX = 12, PivotY = 2.9;
 constexpr double Swing = 13.0 * M_PI / 180.0;
 
 // Bell outline in its own frame: pivot at the origin, mouth downwards.
@@ -61,8 +61,8 @@ void Body(cairo_t* cr) {
 
 void Loop(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0.2, 1.1, 0, 2 * M_PI);
-    cairo_set_line_width(cr, 1.0);
+    cairo_arc(cr, 0, 0, 1.4, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 0.85);
     SetColour(cr, 0xE09030);
     cairo_stroke(cr);
 }

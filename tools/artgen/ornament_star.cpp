@@ -33,7 +33,7 @@ void DrawStar(cairo_t* cr, int frame, int frameCount) {
             cairo_line_to(cr, tipX, tipY);
             cairo_line_to(cr, vx, vy);
             cairo_close_path(cr);
-            SetColour(cr, Mix(0xC89400, 0xFFFA9A, light));
+            SetColour(cr, Mix(0xC8A200, 0xFFFFA8, light));
             cairo_fill_preserve(cr);
             cairo_set_line_width(cr, 0.12);  // closes the hairline seams between facets
             cairo_stroke(cr);

@@ -20,7 +20,7 @@ const std::array<OrnamentLook, 8> Looks = {{
     {DrawCracker, 0x1C0628},
     {DrawGift, 0x041C0A},
     {DrawSnow, 0x0A1634},
-    {DrawStar, 0x3A2400},
+    {DrawStar, 0x3A2C00},
     {DrawWreath, 0x03140A},
 }};
 
