@@ -10,6 +10,12 @@ void GameTest::SetUp() {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(workingDir);
     std::filesystem::create_directories(workingDir / "data");
+    // The samples the build made, so that start-up loads them as it would.
+    for (int k = 0; k < SampleCount; ++k) {
+        const std::string name = "00" + std::to_string(k) + ".t98";
+        std::filesystem::copy_file(std::filesystem::path(TINSEL_DATA_DIR) / name,
+                                   workingDir / "data" / name);
+    }
 }
 
 void GameTest::TearDown() { std::filesystem::remove_all(workingDir); }

@@ -2,6 +2,7 @@
 // of its own and a playfield that tests draw as text.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -85,10 +85,9 @@ TEST_F(MatchingTest, RemovalTakesThirteenTicksThenGravityRuns) {
     for (int tick = 1; tick <= 13; ++tick) {
         game->StepTimer();
         steps.push_back(game->ShrinkStep);
-        if (tick < 13) EXPECT_EQ(game->GameState, gsRemoving) << tick;
+        EXPECT_EQ(game->GameState, tick < 13 ? gsRemoving : gsFalling) << tick;
     }
     EXPECT_EQ(steps, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}));
-    EXPECT_EQ(game->GameState, gsFalling);
     EXPECT_EQ(Field()[15], "2.........");
     EXPECT_EQ(Field()[16], "..........");
     game->StepTimer();

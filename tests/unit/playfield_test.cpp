@@ -58,8 +58,8 @@ TEST_F(PlayfieldTest, SpawnOntoTakenCellsEndsTheGameWithOneSamplePerCell) {
 }
 
 TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
-    SetField({"..........", "1........."});
-    PlacePiece(1, 16);
+    SetField({"1.........", ".........."});
+    PlacePiece(1, 15);
     game->MoveBlocks(-1, 0);  // a block in the way
     EXPECT_EQ(game->Blocks.Column[0], 1);
     EXPECT_EQ(game->Score, 1);

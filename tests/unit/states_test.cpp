@@ -34,6 +34,7 @@ TEST_F(StatesTest, AttractRoadFromIntroToAGame) {
 
 TEST_F(StatesTest, EscapeQuitsOnlyFromTheTitle) {
     Start();
+    game->StepTimer();
     game->GameState = gsTitle;
     game->FormKeyDown(27);
     EXPECT_EQ(game->GameState, gsTitle);
@@ -63,7 +64,7 @@ TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
     const Piece piece = game->Blocks;
     for (int32_t state : {gsFalling, gsMatching, gsRemoving, gsCurtain}) {
         game->GameState = state;
-        for (uint16_t key : {37, 38, 39, 40}) game->FormKeyDown(key);
+        for (uint16_t key : {uint16_t{37}, uint16_t{38}, uint16_t{39}, uint16_t{40}}) game->FormKeyDown(key);
         EXPECT_EQ(game->Blocks.Column, piece.Column) << state;
         EXPECT_EQ(game->Blocks.Row, piece.Row) << state;
         EXPECT_EQ(game->Score, 0) << state;
