@@ -1,5 +1,6 @@
 // The high scores as the game uses them: loaded at start-up, a finished game
 // ranked, a name typed and the table saved.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +41,14 @@ protected:
         game->CheckScore();
         ASSERT_EQ(game->GameState, gsNameEntry);
         TakeSongs();
+    }
+    std::vector<std::string> DataNames() const {
+        std::vector<std::string> names;
+        for (const auto& item : std::filesystem::directory_iterator(workingDir / "data")) {
+            names.push_back(item.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // The table a new run would load.
     HiScores Reloaded() {
@@ -145,6 +154,7 @@ TEST_F(ScoresGameTest, EscapeStoresAndWritesNothing) {
 TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     Start();
     std::filesystem::create_directory(ScoreFile());  // a folder where the file should be
+    const std::vector<std::string> dataBefore = DataNames();
     EndGameOnNameEntry(50, 1);
     Type("holly");
     ::testing::internal::CaptureStderr();
@@ -157,10 +167,9 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
     EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{});
     EXPECT_TRUE(std::filesystem::is_directory(ScoreFile()));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workingDir / "data"), {}), 1);
+    EXPECT_EQ(DataNames(), dataBefore);  // no temporary file left behind
 
-    std::filesystem::remove(ScoreFile());
-    std::filesystem::remove(workingDir / "data");
+    std::filesystem::remove_all(workingDir / "data");
     EndGameOnNameEntry(40, 1);
     ::testing::internal::CaptureStderr();
     game->FormKeyPress(Enter);
