@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/sdl_audio.h"
 #include "platform/sdl_input.h"
@@ -29,12 +31,28 @@ public:
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string("No display: ") + SDL_GetError());
         }
+        if (!ShowsAScreen()) {
+            SDL_Quit();
+            throw std::runtime_error("No display: no screen to show the game on");
+        }
         // The default slack of 50 us would make every short sleep late.
         prctl(PR_SET_TIMERSLACK, 1UL);
     }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
+
+private:
+    // With no screen SDL falls back to drivers that draw nowhere; the game
+    // would run unseen. Only a run that asks for one by name gets it.
+    static bool ShowsAScreen() {
+        const char* current = SDL_GetCurrentVideoDriver();
+        if (current == nullptr) return false;
+        const std::string_view driver = current;
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver == "offscreen" || driver == "dummy";
+        return !invisible || (asked != nullptr && driver == asked);
+    }
 };
 
 class SdlPlatform final : public Platform {
@@ -62,11 +80,12 @@ private:
 // SDL waits in whole milliseconds and may round up, so it waits for events
 // until a little before the deadline and a precise sleep does the rest.
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    using std::chrono::duration_cast, std::chrono::steady_clock;
+    using Ms = std::chrono::milliseconds;
+    const SteadyTime deadline = steady_clock::now() + Ms(milliseconds);
     SDL_Event event;
     while (!sink.Ended()) {
-        const auto wait = duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now()).count() - 1;
+        const auto wait = duration_cast<Ms>(deadline - steady_clock::now()).count() - 1;
         if (wait <= 0) break;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) input_.Dispatch(event, sink);
     }
