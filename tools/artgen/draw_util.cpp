@@ -244,6 +244,18 @@ void PaintBauble(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
     cairo_fill(cr);
 }
 
+void PaintCrescent(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
+    cairo_push_group(cr);
+    cairo_arc(cr, cx, cy, r, 0, Tau);
+    SetColour(cr, colour);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, cx + r * 0.45, cy - r * 0.3, r * 0.92, 0, Tau);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length) {
     const double width = length * 0.42;
     auto half = [&](double t) { return width / 2 * std::pow(std::sin(Pi * t), 0.7); };

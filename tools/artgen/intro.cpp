@@ -24,9 +24,11 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
     cairo_close_path(cr);
     SetColour(cr, 0x141C3C);
     cairo_fill(cr);
+    bool steeple = false;  // one church in the village
     for (double x = -10; x < 650; x += noise.Uniform(30, 56)) {
         const double w = noise.Uniform(16, 26), h = noise.Uniform(9, 15), base = 454 + noise.Uniform(-3, 3);
-        const bool church = x > 380 && x < 440;
+        const bool church = !steeple && x > 380;
+        steeple = steeple || church;
         cairo_rectangle(cr, x, base - h, w, h + 40);
         cairo_move_to(cr, x - 4, base - h);
         cairo_line_to(cr, x + w / 2, base - h - w * 0.55);
@@ -102,12 +104,7 @@ Picture Backdrop() {
     cairo_set_source(cr, halo);
     cairo_paint(cr);
     cairo_pattern_destroy(halo);
-    cairo_arc(cr, 580, 300, 12, 0, 2 * Pi);
-    SetColour(cr, 0xB8B8A0);
-    cairo_fill(cr);
-    cairo_arc(cr, 586, 296, 11, 0, 2 * Pi);
-    SetColour(cr, 0x0E1636);
-    cairo_fill(cr);
+    PaintCrescent(cr, 580, 300, 12, 0xB8B8A0);
     PaintVillage(cr, noise);
     // The band, and a fine gold rule above and below it.
     for (double y : {BandTop - 3.0, BandBottom + 1.0}) {

@@ -18,6 +18,8 @@ inline constexpr Rect LevelRect{212, 83, 32, 40};
 inline constexpr Rect PreviewRect{565, 22, 48, 48};
 
 void PaintWoodWall(cairo_t* cr, int width, int height);
+// The skirting board and the floor along the bottom of the screen.
+void PaintFloor(cairo_t* cr, int width, int height);
 // A gilded frame of `border` pixels around `inner`, with its shadow on the wall.
 void PaintGiltFrame(cairo_t* cr, Rect inner, double border);
 // A small gilded rail under or beside a panel, with a word carved into it.
@@ -27,6 +29,8 @@ void PaintVelvet(cairo_t* cr, Rect box);
 void PaintNightSky(cairo_t* cr, Rect window);
 void PaintTree(cairo_t* cr);
 void PaintPresents(cairo_t* cr);
+// A Christmas stocking hung by its loop from (x + 22, y - 13).
+void PaintStocking(cairo_t* cr, double x, double y);
 void PaintWreath(cairo_t* cr, double cx, double cy, double radius);
 // A glowing fairy light.
 void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour);

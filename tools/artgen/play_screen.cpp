@@ -143,6 +143,7 @@ Picture SnowWall() {
 // The play screen without its panels' contents, drawn once for 13 and 11.
 void PaintPlayScreen(cairo_t* cr) {
     PaintWoodWall(cr, ScreenW, ScreenH);
+    PaintFloor(cr, ScreenW, ScreenH);
     PaintTree(cr);
     PaintPresents(cr);
     PaintGiltFrame(cr, PlayfieldRect, 12);
@@ -157,6 +158,7 @@ void PaintPlayScreen(cairo_t* cr) {
     PaintGiltFrame(cr, PreviewRect, 6);
     PaintVelvet(cr, PreviewRect);
     PaintWreath(cr, 589, 190, 30);
+    PaintStocking(cr, 574, 300);
 }
 
 // Night over the title and message screens: dimmer, bluer, darker at the edges.
@@ -194,12 +196,7 @@ void PaintNightSky(cairo_t* cr, Rect w) {
     cairo_set_source(cr, halo);
     cairo_paint(cr);
     cairo_pattern_destroy(halo);
-    cairo_arc(cr, mx, my, 11, 0, 2 * Pi);
-    SetColour(cr, 0xC8C8B0);
-    cairo_fill(cr);
-    cairo_arc(cr, mx + 5, my - 3, 10, 0, 2 * Pi);
-    SetColour(cr, 0x0E1838);
-    cairo_fill(cr);
+    PaintCrescent(cr, mx, my, 11, 0xC8C8B0);
     for (int s = 0; s < 90; ++s) {
         const double sx = std::floor(w.x + noise.Uniform(0, w.w)), sy = std::floor(w.y + noise.Uniform(0, w.h - 110));
         cairo_rectangle(cr, sx, sy, 1, 1);
@@ -214,7 +211,9 @@ std::vector<Picture> DrawPlayScreen() {
     std::vector<Picture> pictures;
     Canvas canvas(ScreenW, ScreenH);
     PaintPlayScreen(canvas.cr());
-    pictures.push_back(OpaquePicture(canvas, 13, "Screen"));
+    Picture screen = OpaquePicture(canvas, 13, "Screen");
+    screen.dither = true;  // the night sky is one long gradient
+    pictures.push_back(std::move(screen));
     pictures.push_back(Crop(14, "Playfld", PlayfieldRect));
     pictures.push_back(Crop(15, "Level", LevelRect));
     pictures.push_back(Crop(16, "Preview", PreviewRect));

@@ -276,6 +276,66 @@ void PaintPresents(cairo_t* cr) {
     PaintBox(cr, {214, 446, 44, 28}, 0xD8A030, 0xB01828);
 }
 
+void PaintStocking(cairo_t* cr, double x, double y) {
+    // A candy cane peeping out, behind the cuff.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, x + 34, y - 2, 7, Pi, 2 * Pi);
+    cairo_line_to(cr, x + 41, y + 18);
+    SetColour(cr, 0xF4F0E8);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    cairo_set_dash(cr, std::array<double, 2>{3, 3}.data(), 2, 0);
+    SetColour(cr, 0xD01820);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // The sock: down, a heel to the left and a rounded toe.
+    cairo_move_to(cr, x + 4, y + 12);
+    cairo_line_to(cr, x + 4, y + 58);
+    cairo_curve_to(cr, x + 4, y + 74, x - 22, y + 70, x - 22, y + 84);
+    cairo_curve_to(cr, x - 22, y + 98, x + 6, y + 100, x + 22, y + 88);
+    cairo_curve_to(cr, x + 34, y + 78, x + 40, y + 70, x + 40, y + 58);
+    cairo_line_to(cr, x + 40, y + 12);
+    cairo_close_path(cr);
+    cairo_pattern_t* red = cairo_pattern_create_linear(x - 22, 0, x + 40, 0);
+    AddStop(red, 0, 0xE03838);
+    AddStop(red, 0.5, 0xB01420);
+    AddStop(red, 1, 0x5A0610);
+    cairo_set_source(cr, red);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(red);
+    SetColour(cr, 0x300408, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Knitted stripes of white across it.
+    for (double sy : {y + 36.0, y + 46.0}) {
+        cairo_rectangle(cr, x + 4, sy, 36, 3);
+        SetColour(cr, 0xF0E8E0, 0.85);
+        cairo_fill(cr);
+    }
+    // The fur cuff and its loop on a nail.
+    cairo_move_to(cr, x + 22, y);
+    cairo_line_to(cr, x + 22, y - 12);
+    SetColour(cr, 0xD8C8A0);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, x + 22, y - 13, 2, 0, 2 * Pi);
+    SetColour(cr, 0x302018);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, y, 44, 14);
+    cairo_pattern_t* fur = cairo_pattern_create_linear(0, y, 0, y + 14);
+    AddStop(fur, 0, 0xFFFFFF);
+    AddStop(fur, 1, 0xB8B8C8);
+    cairo_set_source(cr, fur);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fur);
+    for (double fx = x + 2; fx < x + 44; fx += 5) {
+        cairo_arc(cr, fx, y + 14, 2.5, 0, Pi);
+        SetColour(cr, 0xC8C8D4);
+        cairo_fill(cr);
+    }
+}
+
 void PaintWreath(cairo_t* cr, double cx, double cy, double radius) {
     Noise noise(1712);
     cairo_arc(cr, cx, cy, radius, 0, 2 * Pi);

@@ -20,7 +20,7 @@ void PaintGrain(cairo_t* cr, Noise& noise, double top, double height, double wid
         for (double x = -4; x <= width + 4; x += 6)
             cairo_line_to(cr, x, y + amp * std::sin(phase + x / period * 2 * Pi));
         const bool dark = noise.Chance(0.7);
-        SetColour(cr, dark ? 0x3A1E0C : 0xB07A48, noise.Uniform(0.06, dark ? 0.22 : 0.12));
+        SetColour(cr, dark ? 0x3A1E0C : 0xB07A48, noise.Uniform(0.08, dark ? 0.3 : 0.14));
         cairo_set_line_width(cr, noise.Uniform(0.6, 1.8));
         cairo_stroke(cr);
     }
@@ -155,6 +155,33 @@ void PaintWoodWall(cairo_t* cr, int width, int height) {
     cairo_set_source(cr, light);
     cairo_fill(cr);
     cairo_pattern_destroy(light);
+}
+
+void PaintFloor(cairo_t* cr, int width, int height) {
+    constexpr double Skirting = 446, Floor = 462;
+    cairo_pattern_t* board = cairo_pattern_create_linear(0, Skirting, 0, Floor);
+    AddStop(board, 0, 0x8A5430);
+    AddStop(board, 0.15, 0x5A3018);
+    AddStop(board, 1, 0x3A1C0C);
+    cairo_rectangle(cr, 0, Skirting, width, Floor - Skirting);
+    cairo_set_source(cr, board);
+    cairo_fill(cr);
+    cairo_pattern_destroy(board);
+    cairo_pattern_t* floor = cairo_pattern_create_linear(0, Floor, 0, height);
+    AddStop(floor, 0, 0x2A140A);
+    AddStop(floor, 1, 0x4A2814);
+    cairo_rectangle(cr, 0, Floor, width, height - Floor);
+    cairo_set_source(cr, floor);
+    cairo_fill(cr);
+    cairo_pattern_destroy(floor);
+    // Floorboards running away from the viewer.
+    for (double x = -200; x < width + 200; x += 44) {
+        cairo_move_to(cr, 320 + (x - 320) * 0.8, Floor);
+        cairo_line_to(cr, x, height);
+        SetColour(cr, 0x140802, 0.7);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
 }
 
 void PaintGiltFrame(cairo_t* cr, Rect in, double b) {
