@@ -30,8 +30,8 @@ constexpr const char* kJingleChorus = R"(
   | B4q B4q B4h | B4q B4q B4h | B4q D5q G4q. A4e | B4w
   | C5q C5q C5q. C5e | C5q B4q B4q B4e B4e | D5q D5q C5q A4q | G4w |)";
 constexpr const char* kJingleChorusChords = R"(
-  | G:w | G:w | G:w | G:w | C:w | G:w | A7:w | D7:w
-  | G:w | G:w | G:w | G:w | C:w | G:w | D7:w | G:w |)";
+  | G:w | G:w | G:w | G:w | C:w | C:q G:h. | A7:w | D7:w
+  | G:w | G:w | G:w | G:w | C:w | C:q G:h. | D7:w | G:w |)";
 
 constexpr const char* kWenceslas = R"(
   | G4q G4q G4q A4q | G4q G4q D4h | E4q D4q E4q F#4q | G4h G4h

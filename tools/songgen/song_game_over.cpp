@@ -16,7 +16,7 @@ constexpr const char* kMelody = R"(
 
 constexpr const char* kChords = R"(
   Em:q | Em:h. D:q | C:q B7:q Em:q D:q | C:q D:q Em:q Am:q | B7:w
-  | C:h B7:h | Em:w |)";
+  | C:q D:q B7:h | Em:w |)";
 
 }  // namespace
 

@@ -17,7 +17,7 @@ constexpr const char* kMelody = R"(
   | D4e D5q B4e | A4e. G4s F#4e G4e | F#4q E4q | D4h |)";
 
 constexpr const char* kChords = R"(
-  | D:h | D:q. G:e | D:q A7:q | D:h | G:h | A:h | D:h
+  | D:q A/C#:q | D:q. G:e | D:q A7:q | D:h | G:h | A:h | D:h
   | D:q G:q | D:h | D:q G:q | D:h
   | D:h | D:q A7:q | A7:h | A7:h
   | D:q G:q | D/A:q A7:q | D/A:q A7:q | D:h |)";

@@ -2,6 +2,7 @@
 // and the music loop rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
