@@ -20,10 +20,10 @@ Picture Logo() {
     cairo_t* cr = canvas.cr();
     Noise noise(1224);
     // Two swags of tinsel behind the letters' feet, baubles where they meet.
-    PaintTinsel(cr, noise, {14, 150}, {270, 168}, 48, 9);
-    PaintTinsel(cr, noise, {270, 168}, {526, 150}, 48, 9);
-    for (const auto& [x, top, colour] : {std::tuple{14.0, 150.0, 0xC01828u}, std::tuple{270.0, 168.0, 0x2050C0u},
-                                         std::tuple{526.0, 150.0, 0xC01828u}}) {
+    PaintTinsel(cr, noise, {22, 150}, {270, 168}, 48, 9);
+    PaintTinsel(cr, noise, {270, 168}, {518, 150}, 48, 9);
+    for (const auto& [x, top, colour] : {std::tuple{22.0, 150.0, 0xC01828u}, std::tuple{270.0, 168.0, 0x2050C0u},
+                                         std::tuple{518.0, 150.0, 0xC01828u}}) {
         cairo_move_to(cr, x, top);
         cairo_line_to(cr, x, top + 54);
         SetColour(cr, 0xE8C060);
@@ -36,7 +36,7 @@ Picture Logo() {
         PaintBauble(cr, x, top + 68, 15, colour);
     }
     PaintFestiveWord(cr, {"TINSEL", 480, 190, 270, 200, 1.45, 18});
-    PaintHolly(cr, 44, 44, -2.2, 42);
+    PaintHolly(cr, 46, 52, -2.2, 40);
     PaintHolly(cr, 500, 58, -0.9, 42);
     for (const auto& [x, y, r] : {std::tuple{150.0, 30.0, 9.0}, std::tuple{330.0, 20.0, 11.0},
                                   std::tuple{420.0, 44.0, 7.0}, std::tuple{96.0, 210.0, 8.0},
@@ -49,7 +49,7 @@ Picture HiScore() {
     Canvas canvas(494, 270);
     cairo_t* cr = canvas.cr();
     Noise noise(2512);
-    PaintTinsel(cr, noise, {16, 214}, {478, 214}, 26, 8);
+    PaintTinsel(cr, noise, {20, 196}, {474, 196}, 44, 8);
     PaintFestiveWord(cr, {"HIGH", 300, 120, 247, 114, 1.0, 8});
     PaintFestiveWord(cr, {"SCORE!", 430, 120, 247, 226, 1.0, 0});
     // A pair of bells either side, hung from holly.
@@ -67,7 +67,7 @@ Picture GameOver() {
     Canvas canvas(500, 106);
     cairo_t* cr = canvas.cr();
     Noise noise(3112);
-    PaintTinsel(cr, noise, {40, 80}, {460, 80}, 14, 7);
+    PaintTinsel(cr, noise, {34, 68}, {466, 68}, 24, 7);
     PaintFestiveWord(cr, {"GAME OVER", 400, 80, 250, 88, 1.3, 0});
     PaintHolly(cr, 30, 52, -2.6, 30);
     PaintHolly(cr, 470, 52, -0.5, 30);

@@ -149,6 +149,7 @@ Picture LeftEnd() {
             if (cover * 64 > Bayer(x, y) + 0.5) pixel = IntroCream;
         }
     }
+    end.pinned = {{IntroCream & 0xFFFFFF, 15}};
     return end;
 }
 
