@@ -120,32 +120,36 @@ constexpr std::array<char16_t, 32> HighControls = {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// What the first byte of a multi-byte sequence says about it.
+struct LeadByte {
+    int length;
+    char32_t bits;
+    char32_t smallest;  // anything below is an overlong form
+};
+
+std::optional<LeadByte> ReadLead(unsigned char lead) {
+    if ((lead & 0xE0) == 0xC0) return LeadByte{2, lead & 0x1Fu, 0x80};
+    if ((lead & 0xF0) == 0xE0) return LeadByte{3, lead & 0x0Fu, 0x800};
+    if ((lead & 0xF8) == 0xF0) return LeadByte{4, lead & 0x07u, 0x10000};
+    return std::nullopt;
+}
+
 // Decodes one character at `at`, moving past it. A malformed sequence gives
 // nothing and moves past its first byte only, so what follows still decodes.
 std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, codePoint = lead & 0x1Fu, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, codePoint = lead & 0x0Fu, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, codePoint = lead & 0x07u, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - (at - 1) < static_cast<size_t>(length)) return std::nullopt;
-    for (int i = 0; i < length - 1; ++i) {
+    const auto first = static_cast<unsigned char>(text[at++]);
+    if (first < 0x80) return first;
+    const auto lead = ReadLead(first);
+    if (!lead || text.size() - (at - 1) < static_cast<size_t>(lead->length)) return std::nullopt;
+    char32_t codePoint = lead->bits;
+    for (int i = 0; i < lead->length - 1; ++i) {
         const auto byte = static_cast<unsigned char>(text[at + i]);
         if (!IsContinuation(byte)) return std::nullopt;
         codePoint = (codePoint << 6) | (byte & 0x3Fu);
     }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate) return std::nullopt;
-    at += static_cast<size_t>(length - 1);
+    if (codePoint < lead->smallest || codePoint > 0x10FFFF || surrogate) return std::nullopt;
+    at += static_cast<size_t>(lead->length - 1);
     return codePoint;
 }
 
