@@ -55,17 +55,6 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-uint32_t Canvas::Pixel(int x, int y) {
-    cairo_surface_flush(surface_);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    const uint32_t premultiplied = reinterpret_cast<const uint32_t*>(row)[x];
-    const double a = (premultiplied >> 24) / 255.0;
-    if (a == 0.0) return 0;
-    return Pack(a, Channel(premultiplied, 16) / a, Channel(premultiplied, 8) / a,
-                Channel(premultiplied, 0) / a);
-}
-
 Picture OpaquePicture(Canvas& canvas, int index, const std::string& name) {
     return OverlayPicture(canvas, index, name, Key::None, 0xFF000000, 0.0);
 }

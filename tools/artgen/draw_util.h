@@ -29,8 +29,6 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Straight 0xAARRGGBB of one pixel.
-    uint32_t Pixel(int x, int y);
 
 private:
     int width_, height_;
@@ -68,7 +66,6 @@ private:
 // Lettering from a font file, added to the current path with its baseline
 // centred on (centreX, baselineY). Returns the text's advance width.
 inline constexpr const char* SerifBold = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf";
-inline constexpr const char* SerifDisplay = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_DR.otf";
 double AddTextPath(cairo_t* cr, const char* fontFile, double size, const std::string& text,
                    double centreX, double baselineY);
 

@@ -14,6 +14,8 @@ namespace artgen {
 // five-pointed star in pencil.
 void Polygon(cairo_t* cr, std::initializer_list<Point> points);
 void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight);
+// A hatched shadow on the ground, an ellipse flattened by the view.
+void GroundShadow(Pencil& pencil, cairo_t* cr, double cx, double cy, double rx);
 
 void SketchManger(Pencil& pencil, cairo_t* cr);         // 304 wide
 void SketchBaby(Pencil& pencil, cairo_t* cr);           // 265 wide

@@ -53,8 +53,19 @@ void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight) {
     pencil.Stroke(points, weight);
 }
 
+void GroundShadow(Pencil& pencil, cairo_t* cr, double cx, double cy, double rx) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, rx * 0.12);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    pencil.Hatch(0.35, 2.2, 0.5);
+}
+
 void SketchManger(Pencil& pencil, cairo_t* cr) {
     Noise& noise = pencil.noise();
+    GroundShadow(pencil, cr, 152, 188, 130);
     pencil.Curve({6, 186}, {90, 182}, {200, 190}, {298, 185}, 1.4);
     // The stable's back wall, in planks, darker under the roof.
     Polygon(cr, {{71, 82}, {152, 44}, {233, 82}, {233, 184}, {71, 184}});
@@ -101,6 +112,7 @@ void SketchManger(Pencil& pencil, cairo_t* cr) {
 }
 
 void SketchBaby(Pencil& pencil, cairo_t* cr) {
+    GroundShadow(pencil, cr, 133, 195, 110);
     // The manger, close up.
     Polygon(cr, {{22, 128}, {243, 128}, {228, 176}, {37, 176}});
     pencil.Hatch(-0.7, 4, 0.55);
@@ -147,6 +159,7 @@ void SketchBaby(Pencil& pencil, cairo_t* cr) {
 }
 
 void SketchGift(Pencil& pencil, cairo_t* cr) {
+    GroundShadow(pencil, cr, 170, 188, 110);
     // Faces of the box: side in shadow, top lit.
     Polygon(cr, {{196, 92}, {244, 64}, {244, 158}, {196, 186}});
     pencil.Hatch(1.2, 3, 0.6);

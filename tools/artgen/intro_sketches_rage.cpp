@@ -51,6 +51,7 @@ void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count
 }  // namespace
 
 void SketchStomp(Pencil& pencil, cairo_t* cr) {
+    GroundShadow(pencil, cr, 100, 191, 62);
     pencil.Line({8, 190}, {185, 190}, 1.3);
     // The crack where the foot came down, and the dust it raised.
     pencil.Stroke({{118, 190}, {124, 194}, {130, 190}, {137, 196}, {144, 190}, {150, 193}}, 1.0);
@@ -112,6 +113,7 @@ void SketchStomp(Pencil& pencil, cairo_t* cr) {
 }
 
 void SketchKnockedOutElf(Pencil& pencil, cairo_t* cr) {
+    GroundShadow(pencil, cr, 104, 190, 80);
     pencil.Curve({8, 190}, {60, 186}, {130, 192}, {183, 188}, 1.3);
     // Legs stretched out in striped stockings, shoes curled up.
     Limb(pencil, {{94, 166}, {150, 176}}, 7, 1.3);
@@ -168,6 +170,7 @@ void SketchKnockedOutElf(Pencil& pencil, cairo_t* cr) {
 }
 
 void SketchSantaHat(Pencil& pencil, cairo_t* cr) {
+    GroundShadow(pencil, cr, 108, 178, 96);
     // The cone, rising and flopping over to the right.
     auto cone = [&] {
         cairo_new_path(cr);

@@ -32,7 +32,5 @@ void PaintPresents(cairo_t* cr);
 // A Christmas stocking hung by its loop from (x + 22, y - 13).
 void PaintStocking(cairo_t* cr, double x, double y);
 void PaintWreath(cairo_t* cr, double cx, double cy, double radius);
-// A glowing fairy light.
-void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour);
 
 }  // namespace artgen

@@ -163,6 +163,27 @@ void PaintGarland(cairo_t* cr, Noise& noise, double y, double halfWidth) {
     }
 }
 
+void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 11);
+    AddStop(glow, 0, colour, 0.55);
+    AddStop(glow, 0.35, colour, 0.18);
+    AddStop(glow, 1, colour, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, cx, cy, 11, 0, 2 * Pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 2.2, 3.0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    SetColour(cr, Mix(colour, 0xFFFFFF, 0.35));
+    cairo_fill(cr);
+    cairo_arc(cr, cx - 0.5, cy - 0.8, 1.0, 0, 2 * Pi);
+    SetColour(cr, 0xFFFFFF, 0.9);
+    cairo_fill(cr);
+}
+
 void PaintLights(cairo_t* cr, Noise& noise) {
     int colour = 0;
     for (const Tier& t : Tiers) {
@@ -237,27 +258,6 @@ void PaintBox(cairo_t* cr, Rect box, uint32_t paper, uint32_t ribbon) {
 }
 
 }  // namespace
-
-void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 11);
-    AddStop(glow, 0, colour, 0.55);
-    AddStop(glow, 0.35, colour, 0.18);
-    AddStop(glow, 1, colour, 0);
-    cairo_set_source(cr, glow);
-    cairo_arc(cr, cx, cy, 11, 0, 2 * Pi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 2.2, 3.0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
-    SetColour(cr, Mix(colour, 0xFFFFFF, 0.35));
-    cairo_fill(cr);
-    cairo_arc(cr, cx - 0.5, cy - 0.8, 1.0, 0, 2 * Pi);
-    SetColour(cr, 0xFFFFFF, 0.9);
-    cairo_fill(cr);
-}
 
 void PaintTree(cairo_t* cr) {
     Noise noise(2412);
