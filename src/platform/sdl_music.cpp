@@ -2,8 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/midi_check.h"
 #include "platform/wave_check.h"
@@ -16,6 +18,8 @@ constexpr std::array<const char*, 2> DebianSoundfonts = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
+
+constexpr int ReverbTailFrames = 3 * AudioDevice::Rate;
 
 // Music sits well under the effects, and the synth stays cheap: few voices and
 // modest reverb and chorus.
@@ -80,8 +84,19 @@ bool SdlMusic::LoadSoundfont(const std::string& setting) {
 
 void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
     auto* music = static_cast<SdlMusic*>(self);
+    const int frames = bytes / 4;
     const std::lock_guard guard(music->lock_);
-    fluid_synth_write_s16(music->synth_, bytes / 4, stream, 0, 2, stream, 1, 2);
+    // With no song running and every voice gone, the synth only makes silence once
+    // the reverb has died away: skip it then (music off, or no audio for the game).
+    const bool running = music->player_ &&
+                         fluid_player_get_status(music->player_) == FLUID_PLAYER_PLAYING;
+    const bool quiet = !running && fluid_synth_get_active_voice_count(music->synth_) == 0;
+    music->quietFrames_ = quiet ? std::min(music->quietFrames_ + frames, ReverbTailFrames + 1) : 0;
+    if (music->quietFrames_ > ReverbTailFrames) {
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        return;
+    }
+    fluid_synth_write_s16(music->synth_, frames, stream, 0, 2, stream, 1, 2);
 }
 
 void SdlMusic::DropPlayer() {

@@ -46,6 +46,7 @@ private:
     // players under it, so the thread never sees a half-made one.
     std::mutex lock_;
     fluid_player_t* player_ = nullptr;
+    int quietFrames_ = 0;  // how long the synth has been silent, on the audio thread
 
     std::string lastFile_;                 // the file last given to OpenSong
     std::vector<uint8_t> song_;            // its bytes, read once; empty if none is open
