@@ -78,11 +78,11 @@ void SketchStomp(Pencil& pencil, cairo_t* cr) {
     pencil.Line({90, 53}, {102, 53}, 0.7);
     pencil.Stroke(EllipsePoints(76, 44, 4, 6, Pi * 0.5, Pi * 1.5), 1.0);
     pencil.Stroke(EllipsePoints(116, 44, 4, 6, -Pi * 0.5, Pi * 0.5), 1.0);
-    // Steam and a throbbing vein.
-    pencil.Stroke(Fluff(64, 16, 9, 6, 5), 0.8);
-    pencil.Stroke(Fluff(132, 12, 10, 6, 5), 0.8);
-    pencil.Curve({122, 28}, {126, 24}, {130, 24}, {134, 28}, 1.2);
-    pencil.Curve({124, 36}, {128, 32}, {132, 32}, {136, 36}, 1.2);
+    // Steam rising off the top of his head.
+    pencil.Stroke(Fluff(78, 9, 8, 5, 5), 0.8);
+    pencil.Stroke(Fluff(116, 7, 9, 5, 5), 0.8);
+    pencil.Curve({86, 16}, {84, 14}, {88, 12}, {86, 10}, 0.6);
+    pencil.Curve({108, 14}, {110, 12}, {106, 10}, {108, 8}, 0.6);
     pencil.Line({88, 62}, {88, 69}, 1.0);
     pencil.Line({104, 62}, {104, 69}, 1.0);
     // A striped shirt and shorts.
@@ -92,13 +92,15 @@ void SketchStomp(Pencil& pencil, cairo_t* cr) {
     Polygon(cr, {{80, 122}, {112, 122}, {116, 140}, {98, 140}, {96, 132}, {94, 140}, {76, 140}});
     pencil.Hatch(0.8, 2.5, 0.6);
     pencil.Stroke({{80, 122}, {112, 122}, {116, 140}, {98, 140}, {96, 132}, {94, 140}, {76, 140}, {80, 122}}, 1.3);
-    // Arms bent, fists clenched.
-    Limb(pencil, {{79, 74}, {58, 96}, {66, 116}}, 5, 1.2);
-    Limb(pencil, {{113, 74}, {134, 96}, {126, 116}}, 5, 1.2);
-    for (double fx : {66.0, 126.0}) {
-        pencil.Ellipse(fx, 122, 7, 7, 1.4);
-        pencil.Line({fx - 4, 119}, {fx + 4, 119}, 0.6);
-        pencil.Line({fx - 4, 123}, {fx + 4, 123}, 0.6);
+    // Both fists shaken in the air.
+    Limb(pencil, {{79, 74}, {58, 70}, {50, 46}}, 5, 1.2);
+    Limb(pencil, {{113, 74}, {134, 70}, {142, 46}}, 5, 1.2);
+    for (double fx : {50.0, 142.0}) {
+        pencil.Ellipse(fx, 40, 7, 7, 1.4);
+        pencil.Line({fx - 4, 37}, {fx + 4, 37}, 0.6);
+        pencil.Line({fx - 4, 41}, {fx + 4, 41}, 0.6);
+        pencil.Line({fx - 12, 30}, {fx - 8, 24}, 0.7);
+        pencil.Line({fx + 8, 24}, {fx + 12, 30}, 0.7);
     }
     // One leg planted, the other raised high to stamp again.
     Limb(pencil, {{86, 140}, {84, 180}}, 5, 1.3);
@@ -106,10 +108,10 @@ void SketchStomp(Pencil& pencil, cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 82, 185, 4, 0, 2 * Pi);
     pencil.Hatch(0.4, 1.8, 0.7);
-    Limb(pencil, {{106, 140}, {132, 126}, {140, 156}}, 5, 1.3);
-    pencil.Ellipse(146, 160, 12, 5, 1.4);
-    for (double mx : {136.0, 146.0, 156.0}) pencil.Line({mx, 170}, {mx, 180}, 0.8);
-    pencil.Stroke(EllipsePoints(132, 140, 24, 24, -0.4, 0.5), 0.7);
+    Limb(pencil, {{106, 140}, {130, 124}, {134, 156}}, 5, 1.3);
+    pencil.Ellipse(140, 160, 12, 5, 1.4);
+    for (double mx : {130.0, 140.0, 150.0}) pencil.Line({mx, 170}, {mx, 180}, 0.8);
+    pencil.Stroke(EllipsePoints(126, 140, 30, 26, -0.5, 0.4), 0.7);
 }
 
 void SketchKnockedOutElf(Pencil& pencil, cairo_t* cr) {
