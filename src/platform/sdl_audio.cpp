@@ -100,17 +100,17 @@ int SdlMixer::LeastRecentlyUsedChannel() const {
 }
 
 void SdlMixer::PlayWave(WaveHandle wave, int sample) {
-    lastChannel_ = -1;
-    if (wave == nullptr) return;
-    const int channel = LeastRecentlyUsedChannel();
-    startStamps_[channel] = ++starts_;
     // Read before the start: the wave is then heard within one buffer of this frame.
     const uint64_t frame = device_->FramesMixed();
-    Mix_HaltChannel(channel);
-    Mix_PlayChannel(channel, static_cast<SdlWave*>(wave)->chunk.get(), 0);
-    lastChannel_ = channel;
+    lastChannel_ = -1;
+    if (wave != nullptr) {
+        lastChannel_ = LeastRecentlyUsedChannel();
+        startStamps_[lastChannel_] = ++starts_;
+        Mix_HaltChannel(lastChannel_);
+        Mix_PlayChannel(lastChannel_, static_cast<SdlWave*>(wave)->chunk.get(), 0);
+    }
     if (playLog_) {
-        std::fprintf(playLog_, "sample %d channel %d frame %llu\n", sample, channel,
+        std::fprintf(playLog_, "sample %d channel %d frame %llu\n", sample, lastChannel_,
                      static_cast<unsigned long long>(frame));
         std::fflush(playLog_);
     }

@@ -40,6 +40,10 @@ private:
     std::atomic<uint64_t> framesMixed_{0};
 };
 
+// Eight channels; each start takes the one started longest ago. With the environment
+// variable TINSEL_AUDIO_LOG set to a path, every PlayWave writes a line there:
+// "sample N channel C frame F", F being the output frames mixed before the start
+// (the wave is heard within one buffer of it) and C -1 for a wave that never loaded.
 class SdlMixer final : public Mixer {
 public:
     SdlMixer();
@@ -60,7 +64,7 @@ private:
     std::array<uint64_t, AudioDevice::Channels> startStamps_{};
     uint64_t starts_ = 0;
     int lastChannel_ = -1;
-    std::FILE* playLog_ = nullptr;  // TINSEL_AUDIO_LOG: one line per PlayWave
+    std::FILE* playLog_ = nullptr;
 };
 
 std::unique_ptr<Mixer> CreateSdlMixer();

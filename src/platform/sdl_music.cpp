@@ -68,7 +68,8 @@ bool SdlMusic::LoadSoundfont(const std::string& setting) {
     if (!setting.empty()) tried.push_back(setting);
     tried.insert(tried.end(), DebianSoundfonts.begin(), DebianSoundfonts.end());
     for (const std::string& path : tried) {
-        if (!fluid_is_soundfont(path.c_str()) || fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
+        if (!fluid_is_soundfont(path.c_str()) ||
+            fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
             continue;
         if (!setting.empty() && path != setting)
             std::fprintf(stderr, "tinsel: soundfont %s cannot be loaded; using %s\n",
