@@ -177,14 +177,14 @@ TEST_F(SimTest, TraceFollowsTheStatesFromIntroToPlay) {
 
 TEST_F(SimTest, PlayKeysSoundInTheLineOfTheirTick) {
     const std::string script = std::string(StartGame) +
-                               "12 down 40\n"    // Down: sample 1 and a point
+                               "12 down 40\n"    // Down: sample 1, a point for the row and one for the key
                                "13 down 38\n";   // Up: sample 3
     ASSERT_EQ(Run(script, "--ticks 13 --trace trace.jsonl"), 0) << Errors();
     const auto lines = Trace();
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(Integers(lines[10], "samples"), std::vector<int64_t>{});
     EXPECT_EQ(Integers(lines[11], "samples"), std::vector<int64_t>{1});
-    EXPECT_EQ(Integer(lines[11], "score"), Integer(lines[10], "score") + 1);
+    EXPECT_EQ(Integer(lines[11], "score"), Integer(lines[10], "score") + 2);
     EXPECT_EQ(Integers(lines[12], "samples"), std::vector<int64_t>{3});
 
     ASSERT_EQ(Run(script, "--ticks 13 --nosound --trace quiet.jsonl"), 0) << Errors();

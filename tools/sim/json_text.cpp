@@ -45,6 +45,11 @@ void AppendEscaped(std::string& out, char32_t c) {
 }  // namespace
 
 void AppendInteger(std::string& out, int64_t value) {
+    // Most values of a line are single digits: the grids, the pieces, the switches.
+    if (value >= 0 && value < 10) {
+        out += static_cast<char>('0' + value);
+        return;
+    }
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
