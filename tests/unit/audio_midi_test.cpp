@@ -139,6 +139,7 @@ protected:
 
 TEST_F(SdlMusicTest, ASongIsHeardAndPlaysUntilItsLastNote) {
     const std::string song = Write("006.t98", Midi(0, 1, {OneNote}));
+    EXPECT_TRUE(IsMidiFile(song));
     {
         SdlMusic music("");
         if (!music.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
@@ -170,6 +171,8 @@ TEST_F(SdlMusicTest, ASongIsHeardAndPlaysUntilItsLastNote) {
 
 TEST_F(SdlMusicTest, ABadSongIsReportedOnceAndThenStaysSilent) {
     const std::string bad = Write("007.t98", Bytes{'M', 'T', 'h', 'd', 0, 0});
+    EXPECT_FALSE(IsMidiFile(bad));
+    EXPECT_FALSE(IsMidiFile((dir / "missing.t98").string()));
     SdlMusic music("");
     testing::internal::CaptureStderr();
     music.OpenSong(bad);
