@@ -124,14 +124,15 @@ protected:
         return path;
     }
 
-    // Waits, a few seconds at most, for the song to leave Playing; returns how long.
+    // Waits, ten seconds at most, for the song to leave Playing; returns the seconds
+    // of output mixed meanwhile, which no load on the machine stretches.
     static double SecondsPlaying(MusicPlayer& music) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto elapsed = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        };
-        while (music.Mode() == SongMode::Playing && elapsed() < 5.0) SDL_Delay(5);
-        return elapsed();
+        const auto device = AudioDevice::Shared();
+        const uint64_t start = device->FramesMixed();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (music.Mode() == SongMode::Playing && std::chrono::steady_clock::now() < deadline)
+            SDL_Delay(2);
+        return static_cast<double>(device->FramesMixed() - start) / AudioDevice::Rate;
     }
 
     fs::path dir;
@@ -157,7 +158,6 @@ TEST_F(SdlMusicTest, ASongIsHeardAndPlaysUntilItsLastNote) {
         EXPECT_EQ(music.Mode(), SongMode::Playing);
         music.StopSong();
         EXPECT_EQ(music.Mode(), SongMode::Stopped);
-        SDL_Delay(100);
     }
     std::ifstream in(dir / "output.raw", std::ios::binary);
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -203,6 +204,14 @@ protected:
         ::setenv("SDL_DISKAUDIOFILE", (dir / "output.raw").c_str(), 1);
         ::setenv("TINSEL_AUDIO_LOG", (dir / "plays.log").c_str(), 1);
     }
+    // Waits, ten seconds at most, until the output has gone on by `frames`.
+    static void WaitForOutput(uint64_t frames) {
+        const auto device = AudioDevice::Shared();
+        const uint64_t until = device->FramesMixed() + frames;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (device->FramesMixed() < until && std::chrono::steady_clock::now() < deadline)
+            SDL_Delay(2);
+    }
     void TearDown() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::unsetenv("TINSEL_AUDIO_LOG");
@@ -262,9 +271,9 @@ TEST_F(SdlMixerTest, AnEffectIsHeardWithinOneBufferOfTheLoggedFrame) {
     {
         SdlMixer mixer;
         const WaveHandle wave = mixer.OpenWave(Write("tick.t98", SquareWave(2205)));
-        SDL_Delay(40);  // let some silence reach the output first
+        WaitForOutput(AudioDevice::ChunkFrames * 4);  // some silence first
         mixer.PlayWave(wave, 1);
-        SDL_Delay(120);
+        WaitForOutput(AudioDevice::ChunkFrames * 4);
     }
     std::ifstream log(dir / "plays.log");
     std::string sampleWord, channelWord, frameWord;
