@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "options.h"
@@ -36,7 +37,7 @@ std::vector<Event> LoadScript(const std::string& fileName) {
 TraceFile OpenTrace(const std::string& fileName) {
     if (fileName.empty()) return nullptr;
     TraceFile file(fileName == "-" ? stdout : std::fopen(fileName.c_str(), "wb"));
-    if (!file) throw ScriptError("cannot write " + fileName);
+    if (!file) throw std::runtime_error("cannot write " + fileName);
     // Whole blocks rather than lines: the trace is most of the simulator's output work.
     std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 20);
     return file;

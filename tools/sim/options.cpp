@@ -18,7 +18,10 @@ const char* const UsageText =
     "  --out DIR      folder of the frames (default .)\n"
     "  --data DIR     working directory holding data/ (default .)\n"
     "  --nosound      run as the game's nosound argument does\n"
-    "  --stats        print the ticks run and the ticks per second\n";
+    "  --stats        print the ticks run and the ticks per second on stderr\n"
+    "exit status: 0 when the ticks are run or the game has ended, 1 after an error\n"
+    "in a tick, 2 for a bad command line or script, 3 when the trace or a frame\n"
+    "cannot be written\n";
 
 namespace {
 

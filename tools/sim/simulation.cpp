@@ -67,12 +67,12 @@ private:
     std::vector<int> songs_;
 };
 
-class Run {
+class Simulation {
 public:
-    Run(const Options& options, const std::vector<Event>& events, std::FILE* trace)
+    Simulation(const Options& options, const std::vector<Event>& events, std::FILE* trace)
         : options_(options), events_(events), recorder_(platform_, trace) {}
 
-    RunResult Go() {
+    RunResult Run() {
         try {
             game_ = std::make_unique<Game>(platform_, EmbeddedImageLibrary(), options_.nosound,
                                            options_.dataDir);
@@ -130,7 +130,7 @@ private:
 }  // namespace
 
 RunResult Simulate(const Options& options, const std::vector<Event>& events, std::FILE* trace) {
-    return Run(options, events, trace).Go();
+    return Simulation(options, events, trace).Run();
 }
 
 }  // namespace tinsel::sim
