@@ -7,14 +7,14 @@ namespace tinsel {
 namespace {
 
 // Copies `width` pixels of one row, skipping the key when there is one.
-void CopyRow(uint8_t* to, const uint8_t* from, int32_t width, bool transparent, uint8_t key) {
+void CopyRow(uint8_t* __restrict to, const uint8_t* __restrict from, int32_t width, bool transparent,
+             uint8_t key) {
     if (!transparent) {
         std::copy_n(from, width, to);
         return;
     }
-    for (int32_t i = 0; i < width; ++i) {
-        if (from[i] != key) to[i] = from[i];
-    }
+    // Written as a select rather than a skipped store, so it vectorises.
+    for (int32_t i = 0; i < width; ++i) to[i] = from[i] != key ? from[i] : to[i];
 }
 
 void CopyBlock(Surface& surface, int32_t x, int32_t y, bool transparent, const Rect& source,
