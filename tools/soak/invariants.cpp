@@ -1,0 +1,92 @@
+#include "invariants.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tinsel::soak {
+
+namespace {
+
+constexpr std::array<int32_t, 14> GameStates = {
+    gsIntroStart, gsTitle, gsGameStart, gsGameOverStart, gsTitleStart, gsNameEntry, gsScoreCheck,
+    gsGameOverScreen, gsIntro, gsDropping, gsMatching, gsFalling, gsCurtain, gsRemoving};
+constexpr int32_t DropTicksLimit = 20;  // the slowest drop interval
+constexpr int32_t CurtainEnd = 432;
+
+std::string Named(const char* what, int32_t value) {
+    return std::string(what) + " is " + std::to_string(value);
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+std::optional<std::string> BrokenCounter(const Game& game) {
+    if (std::find(GameStates.begin(), GameStates.end(), game.GameState) == GameStates.end())
+        return Named("GameState", game.GameState);
+    if (!InRange(game.DropTicks, 0, DropTicksLimit - 1)) return Named("DropTicks", game.DropTicks);
+    if (!InRange(game.CurtainOffset, 0, CurtainEnd)) return Named("CurtainOffset", game.CurtainOffset);
+    if (!InRange(game.Level, 0, MaxLevel)) return Named("Level", game.Level);
+    if (!InRange(game.ShrinkStep, 0, ShrinkFrames)) return Named("ShrinkStep", game.ShrinkStep);
+    return std::nullopt;
+}
+
+std::optional<std::string> BrokenField(const Game& game) {
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            const int32_t type = game.TypeMap[column][row];
+            const std::string cell = " at column " + std::to_string(column) + ", row " +
+                                     std::to_string(row);
+            if (!InRange(type, 0, BlockTypes)) return Named("TypeMap", type) + cell;
+            // Frames pick the block's picture, so they must stay within its animation.
+            if (type != 0 && !InRange(game.FrameMap[column][row], 0, FrameCount[type - 1] - 1))
+                return Named("FrameMap", game.FrameMap[column][row]) + cell;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BrokenBlock(const Piece& piece, int i) {
+    const std::string which = " of block " + std::to_string(i);
+    if (!InRange(piece.Type[i], 0, BlockTypes - 1)) return Named("type", piece.Type[i]) + which;
+    if (!InRange(piece.Frame[i], 0, FrameCount[piece.Type[i]] - 1))
+        return Named("frame", piece.Frame[i]) + which;
+    return std::nullopt;
+}
+
+// The falling piece: a 2 x 2 square inside the field over empty cells, its
+// blocks walking clockwise round it.
+std::optional<std::string> BrokenPiece(const Game& game) {
+    const Piece& piece = game.Blocks;
+    const int32_t left = *std::min_element(piece.Column.begin(), piece.Column.end());
+    const int32_t top = *std::min_element(piece.Row.begin(), piece.Row.end());
+    if (!InRange(left, 0, Columns - 2) || !InRange(top, 0, Rows - 2))
+        return "the falling piece's square at column " + std::to_string(left) + ", row " +
+               std::to_string(top) + " is not inside the field";
+    // Each block's corner, numbered clockwise from top left.
+    std::array<int32_t, 4> corner{};
+    for (int i = 0; i < 4; ++i) {
+        const int32_t dc = piece.Column[i] - left, dr = piece.Row[i] - top;
+        if (!InRange(dc, 0, 1) || !InRange(dr, 0, 1))
+            return "block " + std::to_string(i) + " is outside the piece's square";
+        corner[i] = dr == 0 ? dc : 3 - dc;  // the bottom row runs right to left
+        if (game.TypeMap[piece.Column[i]][piece.Row[i]] != 0)
+            return "block " + std::to_string(i) + " of the falling piece is over a taken cell";
+        if (auto broken = BrokenBlock(piece, i)) return "falling piece: " + *broken;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (corner[(i + 1) % 4] != (corner[i] + 1) % 4)
+            return "block " + std::to_string((i + 1) % 4) +
+                   " is not the clockwise neighbour of block " + std::to_string(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> BrokenInvariant(const Game& game) {
+    if (auto broken = BrokenCounter(game)) return broken;
+    if (auto broken = BrokenField(game)) return broken;
+    if (game.GameState == gsDropping) return BrokenPiece(game);
+    return std::nullopt;
+}
+
+}  // namespace tinsel::soak

@@ -1,0 +1,88 @@
+#include "player.h"
+
+#include <algorithm>
+
+namespace tinsel::soak {
+
+namespace {
+
+constexpr uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkLeft = 37, VkUp = 38,
+                   VkRight = 39, VkDown = 40, VkM = 77, VkS = 83;
+constexpr int NoCharacter = -1;
+
+// The left column of the two adjacent columns whose taller stack is lowest.
+int32_t LowestSquareColumn(const Game& game) {
+    auto height = [&](int column) {
+        int row = 0;
+        while (row < Rows && game.TypeMap[column][row] == 0) ++row;
+        return Rows - row;
+    };
+    int32_t best = 0, bestHeight = Rows + 1;
+    for (int column = 0; column + 1 < Columns; ++column) {
+        const int squareHeight = std::max(height(column), height(column + 1));
+        if (squareHeight < bestHeight) {
+            best = column;
+            bestHeight = squareHeight;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void RandomPlayer::Act(Game& game) {
+    if (game.GameState == gsDropping) {
+        Steer(game);
+    } else {
+        // The next piece gets a target of its own; now and then Down stays held
+        // into it, as a hurried player's does.
+        targetColumn_ = -1;
+        if (!OneIn(20)) downHeldTicks_ = 0;
+    }
+    if (game.GameState == gsNameEntry) TypeName(game);
+    // Any key leaves the intro, the title and the game-over screen; keep those
+    // screens up for a while so that they run too.
+    if (OneIn(300)) Key(game, static_cast<uint16_t>('A' + Below(26)), 'a' + static_cast<int>(Below(26)));
+    if (OneIn(4000)) Key(game, VkEscape, VkEscape);
+    if (OneIn(1500)) Key(game, OneIn(2) ? VkM : VkS, OneIn(2) ? 'm' : 's');
+    // Keys no screen expects, and characters of every code.
+    if (OneIn(2000)) Key(game, static_cast<uint16_t>(Below(65536)), static_cast<int>(Below(256)));
+}
+
+void RandomPlayer::Steer(Game& game) {
+    if (downHeldTicks_ > 0) {
+        --downHeldTicks_;
+        Key(game, VkDown, NoCharacter);
+        return;
+    }
+    if (targetColumn_ < 0) {
+        targetColumn_ = OneIn(4) ? static_cast<int32_t>(Below(Columns - 1)) : LowestSquareColumn(game);
+    }
+    if (OneIn(30)) Key(game, VkUp, NoCharacter);
+    if (!OneIn(4)) return;  // a player's pace, not one key a tick
+    const int32_t left = *std::min_element(game.Blocks.Column.begin(), game.Blocks.Column.end());
+    if (left < targetColumn_) {
+        Key(game, VkRight, NoCharacter);
+    } else if (left > targetColumn_) {
+        Key(game, VkLeft, NoCharacter);
+    } else if (OneIn(8)) {
+        downHeldTicks_ = 5 + static_cast<int>(Below(40));
+    }
+}
+
+void RandomPlayer::TypeName(Game& game) {
+    if (!OneIn(10)) return;
+    if (OneIn(25)) return Key(game, VkReturn, VkReturn);
+    if (OneIn(6)) return Key(game, VkBack, VkBack);
+    const int character = 32 + static_cast<int>(Below(95));
+    Key(game, static_cast<uint16_t>(character), character);
+}
+
+void RandomPlayer::Key(Game& game, uint16_t virtualKey, int character) {
+    game.FormKeyDown(virtualKey);
+    // Escape typed on the title screen quits the game, which would end the run.
+    if (character == NoCharacter || (character == VkEscape && game.GameState == gsTitle)) return;
+    game.FormKeyPress(static_cast<uint8_t>(character));
+}
+
+}  // namespace tinsel::soak

@@ -1,0 +1,116 @@
+#include "soak.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <memory>
+
+#include "app/game.h"
+#include "invariants.h"
+#include "memory.h"
+#include "platform/headless.h"
+#include "player.h"
+#include "render/image_library.h"
+
+namespace tinsel::soak {
+
+namespace {
+
+// A working folder of the run's own, so that the names the player types never
+// reach a real scores file; it holds copies of the samples so that sound plays.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& samplesDir)
+        : path_(std::filesystem::temp_directory_path() /
+                ("tinsel-soak-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_ / "data");
+        for (int k = 0; k < SampleCount; ++k) {
+            const std::string name = "00" + std::to_string(k) + ".t98";
+            std::filesystem::copy_file(samplesDir / name, path_ / "data" / name);
+        }
+    }
+    ~WorkingFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string AtTick(int64_t tick, const std::string& what) {
+    return "tick " + std::to_string(tick) + ": " + what;
+}
+
+class Run {
+public:
+    Run(const SoakOptions& options, const std::filesystem::path& workingDir)
+        : options_(options),
+          player_(options.seed),
+          game_(platform_, EmbeddedImageLibrary(), false, workingDir) {}
+
+    SoakResult Go() {
+        game_.TinselScreenInitialize(options_.seed);
+        const int64_t warmUpTicks = options_.ticks / 10;
+        const auto start = std::chrono::steady_clock::now();
+        for (int64_t tick = 1; tick <= options_.ticks && !result_.failure; ++tick) {
+            Tick(tick);
+            if (tick == warmUpTicks) result_.residentAfterWarmUpKiB = ResidentKiB();
+        }
+        result_.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        result_.residentAtEndKiB = ResidentKiB();
+        CheckMemory();
+        return result_;
+    }
+
+private:
+    void Tick(int64_t tick) {
+        player_.Act(game_);
+        if (game_.GameState == gsGameStart) ++result_.gamesPlayed;
+        try {
+            if (game_.StepEnabled) game_.StepTimer();
+        } catch (const std::exception& error) {
+            result_.failure = AtTick(tick, std::string("the tick failed: ") + error.what());
+            return;
+        }
+        // Nobody reads what the audio recorded; keeping it would look like a leak.
+        platform_.headlessMixer.ClearPlayed();
+        platform_.headlessMusic.ClearOpened();
+        result_.ticksRun = tick;
+        result_.highestLevel = std::max(result_.highestLevel, game_.Level);
+        if (game_.Ended()) result_.failure = AtTick(tick, "the game ended");
+        if (auto broken = BrokenInvariant(game_)) result_.failure = AtTick(tick, *broken);
+    }
+
+    void CheckMemory() {
+        if (result_.failure || result_.residentAfterWarmUpKiB == 0) return;
+        const int64_t growth = result_.residentAtEndKiB - result_.residentAfterWarmUpKiB;
+        if (growth > options_.maxGrowthKiB) {
+            result_.failure = "resident memory grew by " + std::to_string(growth) +
+                              " KiB after the warm-up";
+        }
+    }
+
+    const SoakOptions& options_;
+    HeadlessPlatform platform_;
+    RandomPlayer player_;
+    Game game_;
+    SoakResult result_;
+};
+
+}  // namespace
+
+SoakResult Soak(const SoakOptions& options) {
+    const WorkingFolder folder(options.samplesDir);
+    return std::make_unique<Run>(options, folder.path())->Go();
+}
+
+}  // namespace tinsel::soak

@@ -1,0 +1,30 @@
+// A long run of the game on the headless platform under a random player,
+// with the game's invariants checked after every tick.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tinsel::soak {
+
+struct SoakOptions {
+    int64_t ticks = 1'000'000;
+    uint32_t seed = 1;
+    std::filesystem::path samplesDir;  // where the sample files are copied from
+    int64_t maxGrowthKiB = 1024;       // resident memory the run may gain after its warm-up
+};
+
+struct SoakResult {
+    int64_t ticksRun = 0;
+    int64_t gamesPlayed = 0;
+    int32_t highestLevel = 0;
+    double seconds = 0;  // wall time of the ticks
+    int64_t residentAfterWarmUpKiB = 0, residentAtEndKiB = 0;
+    std::optional<std::string> failure;  // what went wrong, and at which tick
+};
+
+SoakResult Soak(const SoakOptions& options);
+
+}  // namespace tinsel::soak
