@@ -49,6 +49,7 @@ public:
     void FormKeyPress(uint8_t key) override;
     void FormClose() override;
     bool Ended() const override { return Terminated; }
+    bool PlayScreenActive() const override { return IsPlayScreenState(GameState); }
 
     // ---- Application shell (app/) ----
     int32_t GameState = gsIntroStart;

@@ -163,6 +163,15 @@ uint16_t VirtualKey(SDL_Keycode key, SDL_Scancode scancode) {
     return VkUnmapped;
 }
 
+uint16_t KeyBindings::Apply(SDL_Keycode key, uint16_t virtualKey) const {
+    constexpr std::array<uint16_t, 4> arrowCodes = {37, 39, 40, 38};
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) return arrowCodes[i];
+    }
+    const bool arrow = virtualKey >= 37 && virtualKey <= 40;
+    return arrow ? VkUnmapped : virtualKey;
+}
+
 std::optional<uint8_t> KeyDownCharacter(uint16_t virtualKey) {
     switch (virtualKey) {
         case 8: case 9: case 13: case 27: return static_cast<uint8_t>(virtualKey);

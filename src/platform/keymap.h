@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,22 @@ constexpr uint16_t VkUnmapped = 255;
 // keyboard layout, as Windows does; other keys, and characters of other
 // layouts, go by the key's position.
 uint16_t VirtualKey(SDL_Keycode key, SDL_Scancode scancode);
+
+// The keys the player chose for left, right, down and turn. The game sees
+// them as its arrows; an arrow key given away to nothing else counts only as
+// "any key", so a key moved elsewhere does not still move the piece.
+class KeyBindings {
+public:
+    static constexpr std::array<SDL_Keycode, 4> Arrows = {SDLK_LEFT, SDLK_RIGHT, SDLK_DOWN, SDLK_UP};
+
+    explicit KeyBindings(std::array<SDL_Keycode, 4> keys = Arrows) : keys_(keys) {}
+
+    // The code the game gets for `key`, whose own code is `virtualKey`.
+    uint16_t Apply(SDL_Keycode key, uint16_t virtualKey) const;
+
+private:
+    std::array<SDL_Keycode, 4> keys_;
+};
 
 // The control character a key types by itself (Escape, Enter, Backspace, Tab).
 std::optional<uint8_t> KeyDownCharacter(uint16_t virtualKey);

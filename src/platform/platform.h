@@ -72,6 +72,7 @@ public:
     virtual void FormKeyPress(uint8_t key) = 0;   // Windows-1252 character
     virtual void FormClose() = 0;                 // the system's close command
     virtual bool Ended() const = 0;               // quit or close has ended the program
+    virtual bool PlayScreenActive() const = 0;    // a game is on: the platform may hold it
 };
 
 class Platform {

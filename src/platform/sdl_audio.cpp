@@ -94,6 +94,8 @@ WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
     return waves_.emplace_back(std::move(wave)).get();
 }
 
+void SdlMixer::SetVolume(int percent) { Mix_Volume(-1, ChannelVolume * percent / 100); }
+
 int SdlMixer::LeastRecentlyUsedChannel() const {
     return static_cast<int>(std::min_element(startStamps_.begin(), startStamps_.end()) -
                             startStamps_.begin());

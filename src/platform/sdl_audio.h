@@ -53,6 +53,9 @@ public:
     void PlayWave(WaveHandle wave, int sample) override;
     void FreeWave(WaveHandle wave) override;
 
+    // The effects' loudness, 0..100 percent of their own level.
+    void SetVolume(int percent);
+
     // The channel the last PlayWave started, -1 if it had no wave: for tests.
     int LastChannel() const { return lastChannel_; }
 

@@ -20,12 +20,13 @@ constexpr std::array<const char*, 2> DebianSoundfonts = {
 };
 
 constexpr int ReverbTailFrames = 3 * AudioDevice::Rate;
+constexpr double SynthGain = 0.2;
 
 // Music sits well under the effects, and the synth stays cheap: few voices and
 // modest reverb and chorus.
 void Configure(fluid_settings_t* s) {
     fluid_settings_setnum(s, "synth.sample-rate", AudioDevice::Rate);
-    fluid_settings_setnum(s, "synth.gain", 0.2);
+    fluid_settings_setnum(s, "synth.gain", SynthGain);
     fluid_settings_setint(s, "synth.polyphony", 64);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
     fluid_settings_setint(s, "synth.lock-memory", 0);
@@ -87,6 +88,10 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
     auto* music = static_cast<SdlMusic*>(self);
     const int frames = bytes / 4;
     const std::lock_guard guard(music->lock_);
+    if (music->paused_) {
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        return;
+    }
     // With no song running and every voice gone, the synth only makes silence once
     // the reverb has died away: skip it then (music off, or no audio for the game).
     const bool running = music->player_ &&
@@ -98,6 +103,15 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
         return;
     }
     fluid_synth_write_s16(music->synth_, frames, stream, 0, 2, stream, 1, 2);
+}
+
+void SdlMusic::SetVolume(int percent) {
+    if (synth_) fluid_synth_set_gain(synth_, static_cast<float>(SynthGain * percent / 100));
+}
+
+void SdlMusic::SetPaused(bool paused) {
+    const std::lock_guard guard(lock_);
+    paused_ = paused;
 }
 
 void SdlMusic::DropPlayer() {

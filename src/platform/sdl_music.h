@@ -29,6 +29,10 @@ public:
     SongMode Mode() override;
 
     bool HasSoundfont() const { return soundfontLoaded_; }
+    // The music's loudness, 0..100 percent of its own level.
+    void SetVolume(int percent);
+    // Holds the song where it stands, or lets it go on from there.
+    void SetPaused(bool paused);
 
 private:
     static void Render(void* self, uint8_t* stream, int bytes);
@@ -47,6 +51,7 @@ private:
     std::mutex lock_;
     fluid_player_t* player_ = nullptr;
     int quietFrames_ = 0;  // how long the synth has been silent, on the audio thread
+    bool paused_ = false;   // the synth makes no time pass: the song's clock is its samples
 
     std::string lastFile_;                 // the file last given to OpenSong
     std::vector<uint8_t> song_;            // its bytes, read once; empty if none is open

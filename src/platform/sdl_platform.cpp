@@ -3,16 +3,23 @@
 #include <SDL2/SDL.h>
 #include <sys/prctl.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/gamepad.h"
+#include "platform/keymap.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_gamepad.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_music.h"
 #include "platform/sdl_video.h"
+#include "platform/settings.h"
 
 namespace tinsel {
 
@@ -55,9 +62,31 @@ private:
     }
 };
 
+bool IsKeyName(std::string_view name) {
+    return SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
+}
+
+KeyBindings BindingsOf(const Settings& settings) {
+    std::array<SDL_Keycode, ActionCount> keys{};
+    for (int i = 0; i < ActionCount; ++i) keys[i] = SDL_GetKeyFromName(settings.keys[i].c_str());
+    return KeyBindings(keys);
+}
+
+PadTime PadNow() {
+    return std::chrono::duration_cast<PadTime>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform() : mixer_(CreateSdlMixer()), music_(CreateSdlMusicPlayer("")) {
+    SdlPlatform()
+        : settingsPath_(SettingsPath(std::getenv)),
+          settings_(LoadSettings(settingsPath_, IsKeyName)),
+          video_(settings_.fullscreen, settings_.scaling),
+          mixer_(std::make_unique<SdlMixer>()),
+          music_(std::make_unique<SdlMusic>(settings_.soundfont)),
+          input_(BindingsOf(settings_)) {
+        mixer_->SetVolume(settings_.effectVolume);
+        music_->SetVolume(settings_.musicVolume);
         SDL_StartTextInput();
     }
 
@@ -70,28 +99,100 @@ public:
     }
 
 private:
+    void WaitHandlingInput(SteadyTime deadline, InputSink& sink);
+    void Handle(const SDL_Event& event, InputSink& sink);
+    void OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink);
+    void ToggleFullscreen();
+    void Hold(InputSink& sink);
+
     SdlSession session_;
+    std::filesystem::path settingsPath_;
+    Settings settings_;
     SdlVideo video_;
-    std::unique_ptr<Mixer> mixer_;
-    std::unique_ptr<MusicPlayer> music_;
+    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<SdlMusic> music_;
     KeyboardInput input_;
+    SdlGamepads pads_;
+    GamepadInput gamepad_;
+    bool hadFocus_ = false;  // a bare X server never gives it: such a window is never held
+    bool held_ = false;      // the game waits for the window to come back
 };
 
-// SDL waits in whole milliseconds and may round up, so it waits for events
-// until a little before the deadline and a precise sleep does the rest.
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
+    const SteadyTime deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    WaitHandlingInput(deadline, sink);
+    if (held_) Hold(sink);
+}
+
+// SDL waits in whole milliseconds and may round up, so it waits for events
+// until a little before the deadline (or the pad's next repeat) and a precise
+// sleep does the rest.
+void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
     using std::chrono::duration_cast, std::chrono::steady_clock;
     using Ms = std::chrono::milliseconds;
-    const SteadyTime deadline = steady_clock::now() + Ms(milliseconds);
     SDL_Event event;
-    while (!sink.Ended()) {
-        const auto wait = duration_cast<Ms>(deadline - steady_clock::now()).count() - 1;
-        if (wait <= 0) break;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) input_.Dispatch(event, sink);
+    while (!sink.Ended() && !held_) {
+        gamepad_.Repeat(PadNow(), sink);
+        const auto repeat = gamepad_.NextRepeat();
+        const SteadyTime wake = repeat ? std::min(deadline, SteadyTime(*repeat)) : deadline;
+        const auto now = steady_clock::now();
+        if (duration_cast<Ms>(deadline - now).count() <= 1) break;
+        const auto wait = std::max<int64_t>(duration_cast<Ms>(wake - now).count() - 1, 0);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Handle(event, sink);
     }
-    if (sink.Ended()) return;
+    if (sink.Ended() || held_) return;
     SleepUntil(deadline);
-    while (!sink.Ended() && SDL_PollEvent(&event) != 0) input_.Dispatch(event, sink);
+    while (!sink.Ended() && !held_ && SDL_PollEvent(&event) != 0) Handle(event, sink);
+}
+
+void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
+    if (event.type == SDL_WINDOWEVENT) return OnWindowEvent(event.window, sink);
+    if (SdlGamepads::IsPadEvent(event.type)) {
+        if (const auto pad = pads_.Translate(event)) gamepad_.Handle(*pad, PadNow(), sink);
+        return;
+    }
+    if (input_.Dispatch(event, sink) == Shortcut::ToggleFullscreen) ToggleFullscreen();
+}
+
+void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: video_.FitPicture(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hadFocus_ = true;
+            held_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: case SDL_WINDOWEVENT_MINIMIZED:
+            // Releases made in the background never reach us.
+            gamepad_.ReleaseAll();
+            held_ = held_ || (settings_.pauseOnFocusLoss && hadFocus_ && sink.PlayScreenActive());
+            break;
+        default: break;
+    }
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    const bool fullscreen = !video_.Fullscreen();
+    if (!video_.SetFullscreen(fullscreen)) return;
+    settings_.fullscreen = fullscreen;
+    SaveSettings(settingsPath_, settings_);
+}
+
+// No tick runs while the window is away; the window is kept alive and a close
+// still ends the program. Keys and buttons meanwhile are not the player's.
+void SdlPlatform::Hold(InputSink& sink) {
+    constexpr int WakeMilliseconds = 250;
+    music_->SetPaused(true);
+    SDL_Event event;
+    while (held_ && !sink.Ended()) {
+        if (SDL_WaitEventTimeout(&event, WakeMilliseconds) == 0) continue;
+        if (event.type == SDL_QUIT) sink.FormClose();
+        if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
+        if (SdlGamepads::IsPadEvent(event.type)) pads_.Translate(event);  // plugged in or out
+    }
+    held_ = false;
+    music_->SetPaused(false);
+    // The time away is not made up.
+    video_.ReanchorClock();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The game's machine on SDL2: a window, the keyboard, the clock and the audio.
+// The game's machine on SDL2: a window, the keyboard and game controllers, the
+// clock, the audio, and the player's desktop settings.
 #pragma once
 
 #include <memory>

@@ -4,11 +4,14 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_mouse.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "platform/picture_fit.h"
 
 namespace tinsel {
 
@@ -74,13 +77,14 @@ void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* p
     }
 }
 
-SdlVideo::SdlVideo() {
-    const bool windowed = Windowed();
+SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     // Full screen at the desktop's mode: the screen's own mode never changes.
-    const uint32_t flags = windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const uint32_t flags =
+        SDL_WINDOW_RESIZABLE | (fullscreen && !Windowed() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(SDL_CreateWindow("Tinsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    ScreenWidth, ScreenHeight, flags));
     if (!window_) throw SdlFailure("No window");
+    SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
     // No vsync: the game's own clock paces the frames.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) throw SdlFailure("No renderer");
@@ -90,11 +94,33 @@ SdlVideo::SdlVideo() {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
     if (!texture_) throw SdlFailure("No texture");
-    // Scaled by a fraction, smooth pixels look even where sharp ones would not.
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-    if (!windowed) SDL_ShowCursor(SDL_DISABLE);
+    FitPicture();
+    SDL_ShowCursor(Fullscreen() ? SDL_DISABLE : SDL_ENABLE);
     SDL_RenderClear(renderer_.get());
     SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlVideo::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlVideo::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "tinsel: cannot switch full screen: %s\n", SDL_GetError());
+        return false;
+    }
+    // The pointer has nothing to point at over the full-screen picture.
+    SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    FitPicture();
+    return true;
+}
+
+void SdlVideo::FitPicture() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
+    const PictureFit fit = ChoosePictureFit(width, height, scaling_);
+    SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
+    SDL_SetTextureScaleMode(texture_.get(), fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void SdlVideo::WaitForVerticalBlank() { clock_.WaitForNextBlank(); }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace tinsel {
 
@@ -51,14 +52,22 @@ void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* p
 
 class SdlVideo final : public Video {
 public:
-    // Full screen at the desktop's own mode, or a 640 x 480 window when
-    // TINSEL_WINDOWED=1. Throws std::runtime_error when SDL cannot make them.
-    SdlVideo();
+    // Full screen at the desktop's own mode, or a resizable 640 x 480 window
+    // (always so when TINSEL_WINDOWED=1). Throws std::runtime_error when SDL
+    // cannot make them.
+    SdlVideo(bool fullscreen, Scaling scaling);
 
     void WaitForVerticalBlank() override;
     void Present(const PagePixels& page, const Palette& palette) override;
 
     SDL_Window* window() const { return window_.get(); }
+    bool Fullscreen() const;
+    // Switches between full screen and the window; false if SDL refused.
+    bool SetFullscreen(bool fullscreen);
+    // Fits the picture to the window's size again, after a resize.
+    void FitPicture();
+    // Restarts the blanks from now, after a time in which no ticks ran.
+    void ReanchorClock() { clock_ = BlankClock(); }
 
 private:
     struct Deleter {
@@ -72,6 +81,7 @@ private:
     std::unique_ptr<SDL_Texture, Deleter> texture_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
+    Scaling scaling_;
     BlankClock clock_;
 };
 

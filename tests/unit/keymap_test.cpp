@@ -2,12 +2,14 @@
 // Windows-1252 codes for what they type.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/keymap.h"
 #include "platform/sdl_input.h"
+#include "recording_sink.h"
 
 namespace tinsel {
 namespace {
@@ -134,17 +136,6 @@ TEST(ToWindows1252, SkipsMalformedBytesAndKeepsWhatFollows) {
     for (const TextCase& c : cases) EXPECT_EQ(ToWindows1252(c.utf8), c.windows1252) << c.utf8;
 }
 
-// What the game was told, one line an event: "down VK", "press CODE", "close".
-class RecordingSink final : public InputSink {
-public:
-    void FormKeyDown(uint16_t key) override { log.push_back("down " + std::to_string(key)); }
-    void FormKeyPress(uint8_t key) override { log.push_back("press " + std::to_string(key)); }
-    void FormClose() override { log.push_back("close"); }
-    bool Ended() const override { return false; }
-
-    std::vector<std::string> log;
-};
-
 SDL_Event Key(uint32_t type, SDL_Keycode key, SDL_Scancode scancode, uint16_t mod,
               uint8_t repeat = 0) {
     SDL_Event event{};
@@ -205,8 +196,14 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
          {Down(SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY)}, {"down 255"}},
         {"left alt types nothing",
          {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Down(SDLK_x, SDL_SCANCODE_X, KMOD_LALT),
-          Text("x"), Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)},
-         {"down 18", "down 88", "down 13"}},
+          Text("x")},
+         {"down 18", "down 88"}},
+        {"alt+enter and f11 are the platform's; alt itself is a key",
+         {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT),
+          Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+          Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
+          Down(SDLK_F11, SDL_SCANCODE_F11), Down(SDLK_F11, SDL_SCANCODE_F11, 0, 1)},
+         {"down 18"}},
         {"typing again once left alt is up",
          {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Up(SDLK_LALT, SDL_SCANCODE_LALT),
           Down(SDLK_x, SDL_SCANCODE_X), Text("x")},
@@ -231,6 +228,56 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
         KeyboardInput input;
         RecordingSink sink;
         for (const SDL_Event& event : c.events) input.Dispatch(event, sink);
+        EXPECT_EQ(sink.log, c.told) << c.name;
+    }
+}
+
+TEST(KeyboardInput, FullScreenShortcutsSwitchOncePerPress) {
+    const std::vector<SDL_Event> events = {
+        Down(SDLK_F11, SDL_SCANCODE_F11),
+        Down(SDLK_F11, SDL_SCANCODE_F11, 0, 1),  // held: no second switch
+        Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+        Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1),
+        Down(SDLK_RETURN, SDL_SCANCODE_RETURN),  // Enter alone is the game's
+        Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
+    };
+    KeyboardInput input;
+    RecordingSink sink;
+    std::vector<bool> switched;
+    for (const SDL_Event& event : events) {
+        switched.push_back(input.Dispatch(event, sink) == Shortcut::ToggleFullscreen);
+    }
+    EXPECT_EQ(switched, (std::vector<bool>{true, false, true, false, false, true}));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down 13", "press 13"}));
+}
+
+TEST(KeyBindings, ChosenKeysArriveAsTheArrowsAndFreedArrowsAsAnyKey) {
+    struct BindingCase {
+        const char* name;
+        std::array<SDL_Keycode, 4> keys;  // left, right, down, turn
+        SDL_Event event;
+        std::vector<std::string> told;
+    };
+    constexpr std::array<SDL_Keycode, 4> wasd = {SDLK_a, SDLK_d, SDLK_s, SDLK_w};
+    constexpr std::array<SDL_Keycode, 4> swapped = {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP};
+    const BindingCase cases[] = {
+        {"default left", KeyBindings::Arrows, Down(SDLK_LEFT, SDL_SCANCODE_LEFT), {"down 37"}},
+        {"default turn", KeyBindings::Arrows, Down(SDLK_UP, SDL_SCANCODE_UP), {"down 38"}},
+        {"a is left", wasd, Down(SDLK_a, SDL_SCANCODE_A), {"down 37"}},
+        {"d is right", wasd, Down(SDLK_d, SDL_SCANCODE_D), {"down 39"}},
+        {"s is down", wasd, Down(SDLK_s, SDL_SCANCODE_S), {"down 40"}},
+        {"w is turn", wasd, Down(SDLK_w, SDL_SCANCODE_W), {"down 38"}},
+        {"a freed arrow is any key", wasd, Down(SDLK_LEFT, SDL_SCANCODE_LEFT), {"down 255"}},
+        {"other keys keep their codes", wasd, Down(SDLK_x, SDL_SCANCODE_X), {"down 88"}},
+        {"a bound letter still types", wasd, Text("a"), {"press 97"}},
+        {"swapped arrows", swapped, Down(SDLK_LEFT, SDL_SCANCODE_LEFT), {"down 39"}},
+        {"keypad by layout key", {SDLK_KP_4, SDLK_KP_6, SDLK_KP_2, SDLK_KP_8},
+         Down(SDLK_KP_8, SDL_SCANCODE_KP_8), {"down 38"}},
+    };
+    for (const BindingCase& c : cases) {
+        KeyboardInput input{KeyBindings(c.keys)};
+        RecordingSink sink;
+        input.Dispatch(c.event, sink);
         EXPECT_EQ(sink.log, c.told) << c.name;
     }
 }

@@ -1,0 +1,23 @@
+// How the 640 x 480 picture fills a window or screen of a given size.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/settings.h"
+
+namespace tinsel {
+
+struct PictureFit {
+    bool wholeNumber;  // scaled by 2, 3, ... with black borders; else the nearest fit
+    bool sharp;        // nearest-pixel filtering rather than linear
+    bool operator==(const PictureFit&) const = default;
+};
+
+// Whole-number scaling once it can at least double the picture: below that a
+// whole number would leave the picture at its own small size in a big frame.
+constexpr PictureFit ChoosePictureFit(int width, int height, Scaling scaling) {
+    const bool wholeNumber = width >= 2 * ScreenWidth && height >= 2 * ScreenHeight;
+    const bool sharp = scaling == Scaling::Sharp || (scaling == Scaling::Auto && wholeNumber);
+    return {wholeNumber, sharp};
+}
+
+}  // namespace tinsel
