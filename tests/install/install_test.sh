@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what landed there,
+# then moves the prefix and starts its launcher: with a stand-in for the game
+# (working folder, refresh, arguments), and with the game itself in a window
+# under Xvfb.
+#   install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+
+build=$1
+id=$2
+work=$(mktemp -d)
+xvfb=""
+game=""
+cleanup() {
+  [ -z "$game" ] || kill "$game" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+names=(000 001 002 003 004 005 006 007 008 009 010)
+
+check_installed() {
+  local prefix=$1 path size icon
+  local paths=(bin/tinsel libexec/tinsel/tinsel share/man/man6/tinsel.6
+               "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml")
+  for name in "${names[@]}"; do paths+=("share/tinsel/data/$name.t98"); done
+  for path in "${paths[@]}"; do
+    [ -f "$prefix/$path" ] || fail "not installed: $path"
+  done
+  [ -x "$prefix/bin/tinsel" ] && [ -x "$prefix/libexec/tinsel/tinsel" ] ||
+    fail "the launcher or the game is not executable"
+  for size in 48 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+    [ -f "$icon" ] || fail "not installed: $icon"
+    # A PNG's width and height: big-endian words at byte 16.
+    [ "$(od -An -j16 -N8 -tx1 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+      fail "$icon is not $size x $size"
+  done
+}
+
+# Runs a checker when it is there; its output is shown only when it fails.
+validate() {
+  local tool=$1 package=$2
+  shift 2
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP $tool: not installed (Debian package $package)"
+    return
+  fi
+  local output
+  output=$("$tool" "$@" 2>&1) || fail "$tool $*: $output"
+  echo "ok $tool"
+}
+
+check_man_page() {
+  if ! command -v groff >/dev/null; then
+    echo "SKIP groff: not installed (Debian package groff-base)"
+    return
+  fi
+  local warnings
+  warnings=$(groff -man -ww -z "$1" 2>&1)
+  [ -z "$warnings" ] || fail "man page: $warnings"
+  echo "ok man page"
+}
+
+# The launcher's refresh leaves the player's score file alone, replaces a
+# stale sample and a link without writing through it.
+seed_folder() {
+  local folder=$1
+  mkdir -p "$folder/data"
+  echo "the player's scores" > "$folder/data/011.t98"
+  echo stale > "$folder/data/003.t98"
+  rm -f "$work/linked"
+  echo "not to be written" > "$work/linked"
+  chmod a-w "$work/linked"
+  ln -sf "$work/linked" "$folder/data/004.t98"
+}
+
+check_folder() {
+  local prefix=$1 folder=$2
+  for name in "${names[@]}"; do
+    cmp -s "$prefix/share/tinsel/data/$name.t98" "$folder/data/$name.t98" ||
+      fail "$folder/data/$name.t98 is not the installed one"
+  done
+}
+
+# XDG_DATA_HOME as given, and the working folder it must lead to.
+check_stand_in() {
+  local prefix=$1 xdg=$2 expected=$3 home=$work/home output
+  rm -rf "$home" "$work/xdg"
+  mkdir -p "$home"
+  seed_folder "$expected"
+  output=$(cd "$work" && HOME=$home XDG_DATA_HOME=$xdg "$prefix/bin/tinsel" nosound "two words")
+  [ "$output" = "$(printf '%s\n' "$expected" nosound "two words")" ] ||
+    fail "XDG_DATA_HOME='$xdg': the game saw: $output"
+  check_folder "$prefix" "$expected"
+  [ "$(cat "$expected/data/011.t98")" = "the player's scores" ] || fail "011.t98 was changed"
+  [ "$(cat "$work/linked")" = "not to be written" ] || fail "the refresh wrote through a link"
+  ! ls "$expected"/data/*.new >/dev/null 2>&1 || fail "a temporary copy was left behind"
+  echo "ok launcher with XDG_DATA_HOME='$xdg'"
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$work/display")
+}
+
+# The real game from the moved prefix: it must open its window in the working
+# folder, and Escape (intro to title, then title to quit) must end it cleanly.
+check_game() {
+  local prefix=$1 home=$work/player folder=$work/player/.local/share/tinsel
+  mkdir -p "$home"
+  (cd "$work" && exec env -u XDG_DATA_HOME HOME="$home" TINSEL_WINDOWED=1 \
+     SDL_AUDIODRIVER=dummy "$prefix/bin/tinsel" >"$work/game.log" 2>&1) &
+  game=$!
+  timeout 20 xdotool search --sync --name '^Tinsel$' >/dev/null ||
+    fail "no game window: $(cat "$work/game.log")"
+  [ "$(readlink "/proc/$game/cwd")" = "$folder" ] ||
+    fail "the game runs in $(readlink "/proc/$game/cwd"), not $folder"
+  for _ in $(seq 200); do
+    kill -0 "$game" 2>/dev/null || break
+    xdotool key Escape
+    sleep 0.1
+  done
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || fail "the game ended with $status: $(cat "$work/game.log")"
+  check_folder "$prefix" "$folder"
+  echo "ok game started from the moved prefix and quit"
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+check_installed "$work/prefix"
+validate desktop-file-validate desktop-file-utils "$work/prefix/share/applications/$id.desktop"
+validate appstreamcli appstream validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
+check_man_page "$work/prefix/share/man/man6/tinsel.6"
+
+# Nothing in the tree may depend on where it was installed.
+mv "$work/prefix" "$work/moved"
+
+cp -a "$work/moved" "$work/stand-in"
+printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' > "$work/stand-in/libexec/tinsel/tinsel"
+check_stand_in "$work/stand-in" "$work/xdg" "$work/xdg/tinsel"
+check_stand_in "$work/stand-in" "" "$work/home/.local/share/tinsel"
+check_stand_in "$work/stand-in" "relative" "$work/home/.local/share/tinsel"
+
+start_xvfb
+check_game "$work/moved"
+echo "install: all checks passed"
