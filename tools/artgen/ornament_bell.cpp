@@ -2,6 +2,8 @@
 // through exactly the frames of the swing out, so the way back is drawn from
 // the same angles.
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "ornament_art.h"
 
@@ -25,28 +27,26 @@ void BellPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// A few broad flat tones across the bell, so each lands on one palette entry
+// instead of breaking up into a mottle of near neighbours.
 void Body(cairo_t* cr) {
+    constexpr struct {
+        double from;
+        uint32_t rgb;
+    } Tones[] = {
+        {0.0, 0x7A3400}, {0.1, 0xC87010}, {0.2, 0xF0A434}, {0.3, 0xFFD882},
+        {0.4, 0xF0A434}, {0.62, 0xD88018}, {0.82, 0xA85008}, {0.92, 0x6A2A00},
+    };
     cairo_pattern_t* metal = cairo_pattern_create_linear(-7.5, 0, 7.5, 0);
-    AddStop(metal, 0, 0x8A3A02);
-    AddStop(metal, 0.16, 0xF2A23A);
-    AddStop(metal, 0.3, 0xFFD488);
-    AddStop(metal, 0.42, 0xF4AC3A);
-    AddStop(metal, 0.75, 0xC86C0A);
-    AddStop(metal, 1, 0x6A2A00);
+    for (size_t k = 0; k < std::size(Tones); ++k) {
+        const double to = k + 1 < std::size(Tones) ? Tones[k + 1].from : 1.0;
+        AddStop(metal, Tones[k].from, Tones[k].rgb);
+        AddStop(metal, to, Tones[k].rgb);
+    }
     BellPath(cr);
     cairo_set_source(cr, metal);
     cairo_fill(cr);
     cairo_pattern_destroy(metal);
-    // Top lit, the waist in shade.
-    cairo_pattern_t* fall = cairo_pattern_create_linear(0, 1.4, 0, 17.6);
-    AddStop(fall, 0, 0xFFE6A0, 0.35);
-    AddStop(fall, 0.45, 0x000000, 0);
-    AddStop(fall, 0.8, 0x5A1E00, 0.25);
-    AddStop(fall, 1, 0x5A1E00, 0.1);
-    BellPath(cr);
-    cairo_set_source(cr, fall);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fall);
     // The raised rim above the mouth.
     cairo_move_to(cr, -6.2, 14.4);
     cairo_curve_to(cr, -2.5, 15.4, 2.5, 15.4, 6.2, 14.4);

@@ -1,4 +1,5 @@
 // Images 69-245: the animation frames of the eight block types.
+#include <algorithm>
 #include <array>
 
 #include "catalogue.h"
@@ -16,7 +17,7 @@ constexpr double OrnamentWeight = 12.0;
 const std::array<OrnamentLook, 8> Looks = {{
     {DrawBall, 0x161A28},
     {DrawBell, 0x2E1402},
-    {DrawCandle, 0x2A0408},
+    {DrawCandle, 0x2A0408, DrawCandleFlame},
     {DrawCracker, 0x1C0628},
     {DrawGift, 0x041C0A},
     {DrawSnow, 0x0A1634},
@@ -32,13 +33,15 @@ Layer RenderOrnament(int type, int frame, int pixels) {
     const OrnamentLook& look = Looks[type];
     const int frames = OrnamentTypes[type].frameCount;
     const double zoom = pixels / static_cast<double>(OrnamentSize);
-    Layer body = Render(pixels, pixels, Supersample, [&](cairo_t* cr) {
-        cairo_scale(cr, zoom, zoom);
-        look.draw(cr, frame, frames);
-    });
-    Layer rimmed = body;
+    const auto layer = [&](DrawOrnamentFrame draw) {
+        return Render(pixels, pixels, Supersample, [&](cairo_t* cr) {
+            cairo_scale(cr, zoom, zoom);
+            draw(cr, frame, frames);
+        });
+    };
+    Layer rimmed = layer(look.draw);
     for (int pass = 0; pass < std::max(1, pixels / OrnamentSize); ++pass) rimmed = Over(rimmed, Outline(rimmed, look.outline));
-    return rimmed;
+    return look.light == nullptr ? rimmed : Over(layer(look.light), rimmed);
 }
 
 std::vector<Picture> DrawOrnaments() {
