@@ -3,11 +3,12 @@
 # then moves the prefix and starts its launcher: with a stand-in for the game
 # (working folder, refresh, arguments), and with the game itself in a window
 # under Xvfb.
-#   install_test.sh BUILD_DIR APP_ID
+#   install_test.sh CMAKE BUILD_DIR APP_ID
 set -euo pipefail
 
-build=$1
-id=$2
+cmake=$1
+build=$2
+id=$3
 work=$(mktemp -d)
 xvfb=""
 game=""
@@ -32,8 +33,9 @@ check_installed() {
   for path in "${paths[@]}"; do
     [ -f "$prefix/$path" ] || fail "not installed: $path"
   done
-  [ -x "$prefix/bin/tinsel" ] && [ -x "$prefix/libexec/tinsel/tinsel" ] ||
-    fail "the launcher or the game is not executable"
+  for path in bin/tinsel libexec/tinsel/tinsel; do
+    [ -x "$prefix/$path" ] || fail "not executable: $path"
+  done
   for size in 48 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [ -f "$icon" ] || fail "not installed: $icon"
@@ -112,7 +114,8 @@ start_xvfb() {
     sleep 0.05
   done
   [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$work/display")
+  DISPLAY=:$(cat "$work/display")
+  export DISPLAY
 }
 
 # The real game from the moved prefix: it must open its window in the working
@@ -120,7 +123,7 @@ start_xvfb() {
 check_game() {
   local prefix=$1 home=$work/player folder=$work/player/.local/share/tinsel
   mkdir -p "$home"
-  (cd "$work" && exec env -u XDG_DATA_HOME HOME="$home" TINSEL_WINDOWED=1 \
+  (cd "$work" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" TINSEL_WINDOWED=1 \
      SDL_AUDIODRIVER=dummy "$prefix/bin/tinsel" >"$work/game.log" 2>&1) &
   game=$!
   timeout 20 xdotool search --sync --name '^Tinsel$' >/dev/null ||
@@ -140,7 +143,7 @@ check_game() {
   echo "ok game started from the moved prefix and quit"
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 check_installed "$work/prefix"
 validate desktop-file-validate desktop-file-utils "$work/prefix/share/applications/$id.desktop"
 validate appstreamcli appstream validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
