@@ -7,6 +7,9 @@ namespace tinsel::soak {
 
 namespace {
 
+// Messages are made only for a broken invariant: the checks run every tick
+// and must not allocate, or the memory figures would measure them.
+
 constexpr std::array<int32_t, 14> GameStates = {
     gsIntroStart, gsTitle, gsGameStart, gsGameOverStart, gsTitleStart, gsNameEntry, gsScoreCheck,
     gsGameOverScreen, gsIntro, gsDropping, gsMatching, gsFalling, gsCurtain, gsRemoving};
@@ -15,6 +18,10 @@ constexpr int32_t CurtainEnd = 432;
 
 std::string Named(const char* what, int32_t value) {
     return std::string(what) + " is " + std::to_string(value);
+}
+
+std::string AtCell(int column, int row) {
+    return " at column " + std::to_string(column) + ", row " + std::to_string(row);
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
@@ -33,22 +40,20 @@ std::optional<std::string> BrokenField(const Game& game) {
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
             const int32_t type = game.TypeMap[column][row];
-            const std::string cell = " at column " + std::to_string(column) + ", row " +
-                                     std::to_string(row);
-            if (!InRange(type, 0, BlockTypes)) return Named("TypeMap", type) + cell;
+            if (!InRange(type, 0, BlockTypes)) return Named("TypeMap", type) + AtCell(column, row);
             // Frames pick the block's picture, so they must stay within its animation.
             if (type != 0 && !InRange(game.FrameMap[column][row], 0, FrameCount[type - 1] - 1))
-                return Named("FrameMap", game.FrameMap[column][row]) + cell;
+                return Named("FrameMap", game.FrameMap[column][row]) + AtCell(column, row);
         }
     }
     return std::nullopt;
 }
 
 std::optional<std::string> BrokenBlock(const Piece& piece, int i) {
-    const std::string which = " of block " + std::to_string(i);
-    if (!InRange(piece.Type[i], 0, BlockTypes - 1)) return Named("type", piece.Type[i]) + which;
+    if (!InRange(piece.Type[i], 0, BlockTypes - 1))
+        return Named("type", piece.Type[i]) + " of block " + std::to_string(i);
     if (!InRange(piece.Frame[i], 0, FrameCount[piece.Type[i]] - 1))
-        return Named("frame", piece.Frame[i]) + which;
+        return Named("frame", piece.Frame[i]) + " of block " + std::to_string(i);
     return std::nullopt;
 }
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes the fuzzers' seed corpus: small valid files and near misses of each format.
+
+Run from anywhere; the seeds go to corpus/<target>/ beside this script. They are
+committed, so this only needs running again when a seed is added or changed.
+"""
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+IMAGE_COUNT = 246
+
+
+def image(width, height, name, fill):
+    stride = (width * 8 + 31) // 32 * 4
+    name_field = bytes([len(name)]) + name.encode() + bytes(11 - len(name))
+    return struct.pack("<ii", width, height) + name_field + bytes([fill]) * (stride * height)
+
+
+def library(magic=b"IL10", count=IMAGE_COUNT, images=None):
+    palette = b"".join(bytes([i, 255 - i, i // 2, 0]) for i in range(256))
+    images = images if images is not None else [image(1, 1, "", i % 256) for i in range(count)]
+    return magic + struct.pack("<ii", count, 0) + palette + b"".join(images)
+
+
+def chunk(tag, body, pad=True):
+    return tag + struct.pack("<I", len(body)) + body + (b"\0" if pad and len(body) % 2 else b"")
+
+
+def wave(channels, rate, bits, frames, tag=1, extra=b""):
+    block = channels * bits // 8
+    fmt = struct.pack("<HHIIHH", tag, channels, rate, rate * block, block, bits)
+    body = b"WAVE" + chunk(b"fmt ", fmt) + extra + chunk(b"data", bytes(block * frames))
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def midi_chunk(tag, body):
+    return tag + struct.pack(">I", len(body)) + body
+
+
+def midi(form, tracks, between=b""):
+    header = midi_chunk(b"MThd", struct.pack(">HHH", form, len(tracks), 96))
+    return header + between + b"".join(midi_chunk(b"MTrk", t) for t in tracks)
+
+
+NOTE = bytes([0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00])
+END = bytes([0x00, 0xFF, 0x2F, 0x00])
+SCORES = "[Scores]\r\n" + "".join(
+    f"Name{i}=nobody\r\nScore{i}={2500 - 100 * i}\r\nLevel{i}={25 - i}\r\n" for i in range(25))
+
+SEEDS = {
+    "fuzz_image_library": {
+        "tiny-1x1.il": library(),
+        "lower-case-magic.il": library(magic=b"il10"),
+        "padded-rows.il": library(images=[image(3, 2, "star", 7)] + [image(1, 1, "", 0)] * 245),
+        "truncated.il": library()[:3000],
+        "wrong-count.il": library(count=245, images=[]),
+    },
+    "fuzz_profile": {
+        "scores.ini": SCORES.encode(),
+        "hand-edited.ini": ("\ufeff; kept by hand\n[other]\nName0=x\n[ SCORES ]\n"
+                            " name0 = \"santa\" \nSCORE0='12'\nLevel0=\n[scores]\nName1=twice\n"
+                            ).encode(),
+        "junk.ini": b"[Scores\r\nScore3=9999999999999\r\n=\r\n[]\r\nName2=a\0b\r\n",
+    },
+    "fuzz_wave": {
+        "mono8.wav": wave(1, 11025, 8, 4),
+        "stereo16-list.wav": wave(2, 22050, 16, 2, extra=chunk(b"LIST", b"INFOx")),
+        "float.wav": wave(1, 44100, 32, 2, tag=3),
+        "truncated.wav": wave(1, 11025, 8, 16)[:40],
+    },
+    "fuzz_midi": {
+        "one-track.mid": midi(0, [NOTE]),
+        "two-tracks-foreign.mid": midi(1, [NOTE, END], between=midi_chunk(b"XFIH", b"abc")),
+        "truncated.mid": midi(1, [NOTE, NOTE])[:30],
+    },
+}
+
+for target, files in SEEDS.items():
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, data in files.items():
+        (folder / name).write_bytes(data)
