@@ -43,6 +43,48 @@ void GlyphPath(cairo_t* cr, char c) {
     cairo_text_path(cr, text.c_str());
 }
 
+// The wide capitals are drawn by hand: squeezed from the face their strokes run
+// together. Each is serifs and straight strokes, thick and thin as in the face,
+// with the inner points kept short of the edge so the counters stay open.
+struct Stroke {
+    double topLeft, topRight, top, bottomLeft, bottomRight, bottom;  // across the cell; heights down from the cap line
+};
+
+void StrokesPath(cairo_t* cr, std::initializer_list<Stroke> strokes) {
+    const double capLine = Baseline - CapHeight;
+    for (const Stroke& s : strokes) {  // all one way round, so they fill as one shape
+        cairo_move_to(cr, s.topLeft, capLine + s.top);
+        cairo_line_to(cr, s.topRight, capLine + s.top);
+        cairo_line_to(cr, s.bottomRight, capLine + s.bottom);
+        cairo_line_to(cr, s.bottomLeft, capLine + s.bottom);
+        cairo_close_path(cr);
+    }
+}
+
+constexpr double Cap = CapHeight, Serif = 1.3;
+
+Stroke Slab(double left, double right, double top) { return {left, right, top, left, right, top + Serif}; }
+
+// Both keep a pixel clear of the cell's sides, so they never touch their neighbours.
+void WidePath(cairo_t* cr, char c) {
+    if (c == 'm')
+        StrokesPath(cr, {
+            Slab(1.3, 4.9, 0), Slab(1.3, 4.7, Cap - Serif), Slab(10.9, 14.7, Cap - Serif), Slab(11.3, 14.7, 0),
+            {2.4, 3.9, 0, 2.2, 3.7, Cap},          // thin left stem
+            {2.5, 5.0, 0, 6.9, 9.0, Cap - 4},      // thick diagonal down to the middle
+            {11.0, 12.5, 0, 8.0, 9.2, Cap - 4},    // thin diagonal back up
+            {11.3, 13.7, 0, 11.5, 13.9, Cap},      // thick right stem
+        });
+    else
+        StrokesPath(cr, {
+            Slab(1.3, 5.4, 0), Slab(11.2, 14.7, 0),
+            {2.1, 4.4, 0, 4.7, 6.5, Cap},          // thick down to the left foot
+            {7.4, 8.8, 4, 4.9, 6.3, Cap},          // thin up to the middle point
+            {7.4, 9.7, 4, 9.6, 11.4, Cap},         // thick down to the right foot
+            {12.4, 13.8, 0, 9.8, 11.2, Cap},       // thin up to the right
+        });
+}
+
 void StarPath(cairo_t* cr) {
     const double cx = 8, cy = 16.6, outer = 6.5, inner = 2.8, stretch = 1.7;
     for (int k = 0; k < 10; ++k) {
@@ -53,7 +95,11 @@ void StarPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-void ShapePath(cairo_t* cr, char c) { c == '*' ? StarPath(cr) : GlyphPath(cr, c); }
+void ShapePath(cairo_t* cr, char c) {
+    if (c == '*') return StarPath(cr);
+    if (c == 'm' || c == 'w') return WidePath(cr, c);
+    GlyphPath(cr, c);
+}
 
 void FillShifted(cairo_t* cr, char c, double shift) {
     cairo_save(cr);
