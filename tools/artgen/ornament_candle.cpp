@@ -70,10 +70,12 @@ struct Flicker {
     double height, sway, width, glow;
 };
 
+// The tip runs round a small ellipse at an even pace, so every frame moves,
+// with quicker waves on top to keep it from looking mechanical.
 Flicker FlickerAt(double t) {
-    return {7.2 + 1.1 * std::sin(Tau * t) + 0.7 * std::sin(Tau * 3 * t + 1.3),
-            1.1 * std::sin(Tau * 2 * t) + 0.5 * std::sin(Tau * 5 * t + 0.4),
-            2.7 - 0.35 * std::sin(Tau * 3 * t + 1.3),
+    return {7.2 + 1.2 * std::cos(Tau * 2 * t) + 0.5 * std::sin(Tau * 5 * t + 1.3),
+            1.0 * std::sin(Tau * 2 * t) + 0.4 * std::sin(Tau * 3 * t + 0.4),
+            2.7 - 0.3 * std::sin(Tau * 3 * t + 1.3),
             0.5 + 0.5 * std::sin(Tau * t + 0.6)};
 }
 
