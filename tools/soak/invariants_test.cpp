@@ -1,0 +1,72 @@
+// The soak's checks must see each kind of broken game, or a long clean run
+// proves nothing; and a game that plays by the rules must pass them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "invariants.h"
+#include "platform/headless.h"
+
+namespace tinsel::soak {
+namespace {
+
+class InvariantsTest : public ::testing::Test {
+protected:
+    // A game just started: a piece at the top of an empty field.
+    std::unique_ptr<Game> StartedGame() {
+        auto started = std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
+        started->GameState = gsGameStart;
+        started->StepTimer();
+        return started;
+    }
+
+    HeadlessPlatform platform;
+};
+
+TEST_F(InvariantsTest, PlayByTheRulesPasses) {
+    const std::unique_ptr<Game> started = StartedGame();
+    Game& game = *started;
+    ASSERT_EQ(game.GameState, gsDropping);
+    EXPECT_EQ(BrokenInvariant(game), std::nullopt);
+    game.TurnBlocks();
+    game.MoveBlocks(1, 0);
+    EXPECT_EQ(BrokenInvariant(game), std::nullopt);
+    for (int tick = 0; tick < 2000; ++tick) {
+        game.FormKeyDown(tick % 3 == 0 ? 40 : 38);
+        game.StepTimer();
+        ASSERT_EQ(BrokenInvariant(game), std::nullopt) << "tick " << tick;
+    }
+}
+
+TEST_F(InvariantsTest, EachBrokenRuleIsReported) {
+    const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+        {"unknown state", [](Game& g) { g.GameState = 11; }},
+        {"drop ticks", [](Game& g) { g.DropTicks = 20; }},
+        {"curtain", [](Game& g) { g.CurtainOffset = 440; }},
+        {"level", [](Game& g) { g.Level = MaxLevel + 1; }},
+        {"shrink step", [](Game& g) { g.ShrinkStep = ShrinkFrames + 1; }},
+        {"cell type", [](Game& g) { g.TypeMap[3][17] = 9; }},
+        {"cell frame", [](Game& g) {
+             g.TypeMap[3][17] = 1;
+             g.FrameMap[3][17] = FrameCount[0];
+         }},
+        {"piece over a block", [](Game& g) { g.TypeMap[g.Blocks.Column[2]][g.Blocks.Row[2]] = 1; }},
+        {"piece torn apart", [](Game& g) { g.Blocks.Row[2] += 1; }},
+        {"piece off the field", [](Game& g) { for (auto& c : g.Blocks.Column) c += Columns; }},
+        {"anticlockwise", [](Game& g) {
+             std::swap(g.Blocks.Column[1], g.Blocks.Column[3]);
+             std::swap(g.Blocks.Row[1], g.Blocks.Row[3]);
+         }},
+        {"piece frame", [](Game& g) { g.Blocks.Frame[0] = -1; }},
+    };
+    for (const auto& [what, breakIt] : cases) {
+        const std::unique_ptr<Game> game = StartedGame();
+        breakIt(*game);
+        EXPECT_NE(BrokenInvariant(*game), std::nullopt) << what;
+    }
+}
+
+}  // namespace
+}  // namespace tinsel::soak
