@@ -171,7 +171,7 @@ std::string FormatSettings(const Settings& s) {
         "scaling = " + ScalingName(s.scaling) + "\n"
         "\n"
         "# A General MIDI soundfont (.sf2) for the music; empty for the system's own.\n"
-        "soundfont = " + s.soundfont + "\n"
+        "soundfont =" + (s.soundfont.empty() ? "" : " " + s.soundfont) + "\n"
         "# Volumes from 0 (silent) to 100 (the game's own level).\n"
         "effect_volume = " + std::to_string(s.effectVolume) + "\n"
         "music_volume = " + std::to_string(s.musicVolume) + "\n"
