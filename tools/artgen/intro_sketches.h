@@ -5,14 +5,27 @@
 #include <cairo.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "draw_util.h"
 
 namespace artgen {
 
-// Shapes the sketches share: a closed outline as the current path, and a
-// five-pointed star in pencil.
+// Shapes the sketches share. Outline and Polygon make a closed outline the
+// current path; Spline runs a smooth curve through the given points.
 void Polygon(cairo_t* cr, std::initializer_list<Point> points);
+void Outline(cairo_t* cr, const std::vector<Point>& points);
+std::vector<Point> Spline(const std::vector<Point>& through, bool closed = false);
+// Paints the band's cream over a region, hiding the lines of what lies behind it.
+void Erase(cairo_t* cr, const std::vector<Point>& region);
+// Hatches the part of `region` that lies inside `mask`: shade on one side of a form.
+void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region, const std::vector<Point>& mask,
+           double angle, double gap, double weight);
+// A round outline with scalloped bumps, for fur, wool, steam and dust.
+std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, double from = 0,
+                         double to = 6.283185307179586);
+// Little loops scattered over a box, the texture of fur.
+void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count);
 void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight);
 // A hatched shadow on the ground, an ellipse flattened by the view.
 void GroundShadow(Pencil& pencil, cairo_t* cr, double cx, double cy, double rx);

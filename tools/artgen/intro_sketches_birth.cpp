@@ -38,31 +38,6 @@ void Sheep(Pencil& pencil, cairo_t* cr, double cx, double cy) {
 
 }  // namespace
 
-void Polygon(cairo_t* cr, std::initializer_list<Point> points) {
-    cairo_new_path(cr);
-    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-}
-
-void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight) {
-    std::vector<Point> points;
-    for (int i = 0; i <= 10; ++i) {
-        const double a = -Pi / 2 + i * Pi / 5, rr = i % 2 == 0 ? r : r * 0.45;
-        points.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
-    }
-    pencil.Stroke(points, weight);
-}
-
-void GroundShadow(Pencil& pencil, cairo_t* cr, double cx, double cy, double rx) {
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, rx * 0.12);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
-    pencil.Hatch(0.35, 2.2, 0.5);
-}
-
 void SketchManger(Pencil& pencil, cairo_t* cr) {
     Noise& noise = pencil.noise();
     GroundShadow(pencil, cr, 152, 188, 130);

@@ -1,4 +1,4 @@
-// The Christmas tree at the left of the play screen, its presents and the wreath.
+// The Christmas tree at the left of the play screen, the stocking and the wreath.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -91,8 +91,8 @@ void PaintTier(cairo_t* cr, const Tier& t, Noise& noise) {
     cairo_path_destroy(outline);
 }
 
-void PaintTrunk(cairo_t* cr) {
-    cairo_rectangle(cr, TreeX - 11, 400, 22, 40);
+void PaintBark(cairo_t* cr, double top, double bottom) {
+    cairo_rectangle(cr, TreeX - 11, top, 22, bottom - top);
     cairo_pattern_t* bark = cairo_pattern_create_linear(TreeX - 11, 0, TreeX + 11, 0);
     AddStop(bark, 0, 0x5A3418);
     AddStop(bark, 0.4, 0x3A200C);
@@ -100,24 +100,73 @@ void PaintTrunk(cairo_t* cr) {
     cairo_set_source(cr, bark);
     cairo_fill(cr);
     cairo_pattern_destroy(bark);
-    // A red tub with gold bands.
-    cairo_move_to(cr, TreeX - 34, 428);
-    cairo_line_to(cr, TreeX + 34, 428);
-    cairo_line_to(cr, TreeX + 28, 470);
-    cairo_line_to(cr, TreeX - 28, 470);
+}
+
+// A cylinder's colour across its width: lit on the left, a highlight, then shade.
+cairo_pattern_t* RoundShading(double left, double right, uint32_t colour) {
+    cairo_pattern_t* shade = cairo_pattern_create_linear(left, 0, right, 0);
+    AddStop(shade, 0, Mix(colour, 0x000000, 0.3));
+    AddStop(shade, 0.22, Mix(colour, 0xFFFFFF, 0.35));
+    AddStop(shade, 0.3, Mix(colour, 0xFFFFFF, 0.15));
+    AddStop(shade, 0.6, colour);
+    AddStop(shade, 1, Mix(colour, 0x000000, 0.7));
+    return shade;
+}
+
+// The lower half of an ellipse, the front of a round rim, drawn left to right.
+void FrontArc(cairo_t* cr, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, TreeX, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc_negative(cr, 0, 0, 1, Pi, 0);
+    cairo_restore(cr);
+}
+
+void PaintTrunk(cairo_t* cr) {
+    // A round red tub with gold hoops, the trunk standing in its soil.
+    constexpr double Top = 430, Bottom = 470, TopR = 34, BottomR = 28;
+    cairo_save(cr);
+    cairo_translate(cr, TreeX + 6, Bottom + 2);
+    cairo_scale(cr, BottomR + 10, 5);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    SetColour(cr, 0x000000, 0.35);
+    cairo_fill(cr);
+    cairo_move_to(cr, TreeX - TopR, Top);
+    cairo_line_to(cr, TreeX - BottomR, Bottom);
+    FrontArc(cr, Bottom, BottomR, 4);
+    cairo_line_to(cr, TreeX + TopR, Top);
     cairo_close_path(cr);
-    cairo_pattern_t* tub = cairo_pattern_create_linear(TreeX - 34, 0, TreeX + 34, 0);
-    AddStop(tub, 0, 0xD03030);
-    AddStop(tub, 0.35, 0x9A1420);
-    AddStop(tub, 1, 0x40060C);
+    cairo_pattern_t* tub = RoundShading(TreeX - TopR, TreeX + TopR, 0xB01828);
     cairo_set_source(cr, tub);
     cairo_fill(cr);
     cairo_pattern_destroy(tub);
-    for (double y : {434.0, 462.0}) {
-        cairo_rectangle(cr, TreeX - 33 + (y - 428) * 0.14, y, 66 - (y - 428) * 0.28, 3);
-        SetColour(cr, 0xE0B050);
-        cairo_fill(cr);
+    for (double y : {437.0, 462.0}) {
+        const double r = TopR + (BottomR - TopR) * (y - Top) / (Bottom - Top);
+        cairo_new_path(cr);
+        FrontArc(cr, y, r, 4);
+        cairo_pattern_t* gold = RoundShading(TreeX - r, TreeX + r, 0xD8A840);
+        cairo_set_source(cr, gold);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(gold);
     }
+    // The soil inside the rim, and the rolled lip in front of it.
+    cairo_save(cr);
+    cairo_translate(cr, TreeX, Top);
+    cairo_scale(cr, TopR, 5);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_restore(cr);
+    SetColour(cr, 0x1E0E06);
+    cairo_fill(cr);
+    PaintBark(cr, 400, Top + 1);
+    cairo_new_path(cr);
+    FrontArc(cr, Top, TopR, 5);
+    cairo_pattern_t* lip = RoundShading(TreeX - TopR, TreeX + TopR, 0xC82030);
+    cairo_set_source(cr, lip);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(lip);
 }
 
 void PaintStar(cairo_t* cr, double cx, double cy, double r) {
@@ -218,45 +267,6 @@ void PaintBaubles(cairo_t* cr, Noise& noise) {
     }
 }
 
-void PaintBox(cairo_t* cr, Rect box, uint32_t paper, uint32_t ribbon) {
-    cairo_pattern_t* fill = cairo_pattern_create_linear(box.x, box.y, box.x + box.w, box.y + box.h);
-    AddStop(fill, 0, Mix(paper, 0xFFFFFF, 0.2));
-    AddStop(fill, 0.5, paper);
-    AddStop(fill, 1, Mix(paper, 0x000000, 0.5));
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
-    // The lid, a little wider, and its shadow on the box.
-    cairo_rectangle(cr, box.x - 2, box.y - 2, box.w + 4, 7);
-    SetColour(cr, Mix(paper, 0xFFFFFF, 0.12));
-    cairo_fill(cr);
-    cairo_rectangle(cr, box.x, box.y + 5, box.w, 2);
-    SetColour(cr, 0x000000, 0.3);
-    cairo_fill(cr);
-    const double mid = box.x + box.w / 2;
-    cairo_rectangle(cr, mid - 3, box.y - 2, 6, box.h + 2);
-    cairo_rectangle(cr, box.x - 2, box.y + box.h * 0.55 - 3, box.w + 4, 6);
-    SetColour(cr, ribbon);
-    cairo_fill(cr);
-    cairo_rectangle(cr, mid - 3, box.y - 2, 2, box.h + 2);
-    SetColour(cr, 0xFFFFFF, 0.3);
-    cairo_fill(cr);
-    // The bow: two loops and two tails.
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, mid, box.y - 2);
-        cairo_curve_to(cr, mid + side * 14, box.y - 16, mid + side * 16, box.y - 2, mid, box.y - 2);
-        SetColour(cr, ribbon);
-        cairo_fill_preserve(cr);
-        SetColour(cr, 0x000000, 0.35);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, mid, box.y - 2, 3, 0, 2 * Pi);
-    SetColour(cr, Mix(ribbon, 0x000000, 0.25));
-    cairo_fill(cr);
-}
-
 }  // namespace
 
 void PaintTree(cairo_t* cr) {
@@ -267,13 +277,6 @@ void PaintTree(cairo_t* cr) {
     PaintBaubles(cr, noise);
     PaintLights(cr, noise);
     PaintStar(cr, TreeX, 50, 15);
-}
-
-void PaintPresents(cairo_t* cr) {
-    PaintBox(cr, {10, 428, 52, 44}, 0x1E7A3A, 0xE8C050);
-    PaintBox(cr, {160, 420, 60, 52}, 0xB01828, 0xF0D070);
-    PaintBox(cr, {56, 450, 36, 24}, 0x2A4AA8, 0xE8E8F0);
-    PaintBox(cr, {214, 446, 44, 28}, 0xD8A030, 0xB01828);
 }
 
 void PaintStocking(cairo_t* cr, double x, double y) {
