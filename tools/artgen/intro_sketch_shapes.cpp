@@ -79,6 +79,15 @@ void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count
     }
 }
 
+void Straw(Pencil& pencil, double x0, double x1, double y, int count) {
+    Noise& noise = pencil.noise();
+    for (int i = 0; i < count; ++i) {
+        const double x = noise.Uniform(x0, x1), a = -Pi / 2 + noise.Uniform(-1.1, 1.1), len = noise.Uniform(6, 14);
+        const double yy = y + noise.Uniform(-2, 4);
+        pencil.Line({x, yy}, {x + std::cos(a) * len, yy + std::sin(a) * len}, 0.6);
+    }
+}
+
 void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight) {
     std::vector<Point> points;
     for (int i = 0; i <= 10; ++i) {

@@ -26,6 +26,8 @@ std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, 
                          double to = 6.283185307179586);
 // Little loops scattered over a box, the texture of fur.
 void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count);
+// Stalks of straw sticking up from a line between x0 and x1.
+void Straw(Pencil& pencil, double x0, double x1, double y, int count);
 void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight);
 // A hatched shadow on the ground, an ellipse flattened by the view.
 void GroundShadow(Pencil& pencil, cairo_t* cr, double cx, double cy, double rx);

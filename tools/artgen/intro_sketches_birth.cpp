@@ -1,5 +1,5 @@
-// The first half of the intro's story: the stable, the baby, the one present
-// and the calendar that says it all.
+// The intro's story, continued: the baby, the one present and the calendar
+// that says it all.
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -14,77 +14,7 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-void Straw(Pencil& pencil, double x0, double x1, double y, int count) {
-    Noise& noise = pencil.noise();
-    for (int i = 0; i < count; ++i) {
-        const double x = noise.Uniform(x0, x1), a = -Pi / 2 + noise.Uniform(-1.1, 1.1), len = noise.Uniform(6, 14);
-        const double yy = y + noise.Uniform(-2, 4);
-        pencil.Line({x, yy}, {x + std::cos(a) * len, yy + std::sin(a) * len}, 0.6);
-    }
-}
-
-void Sheep(Pencil& pencil, cairo_t* cr, double cx, double cy) {
-    std::vector<Point> wool;
-    for (int i = 0; i <= 48; ++i) {
-        const double a = i * 2 * Pi / 48, bump = 1 + 0.12 * std::abs(std::sin(a * 4));
-        wool.push_back({cx + std::cos(a) * 18 * bump, cy + std::sin(a) * 11 * bump});
-    }
-    pencil.Stroke(wool, 1.1);
-    pencil.Ellipse(cx - 21, cy - 5, 6, 8, 1.2);
-    cairo_arc(cr, cx - 21, cy - 5, 5, 0, 2 * Pi);
-    pencil.Hatch(0.9, 2.2, 0.6);
-    for (double lx : {cx - 10, cx - 5, cx + 6, cx + 11}) pencil.Line({lx, cy + 10}, {lx, cy + 20}, 1.0);
-}
-
 }  // namespace
-
-void SketchManger(Pencil& pencil, cairo_t* cr) {
-    Noise& noise = pencil.noise();
-    GroundShadow(pencil, cr, 152, 188, 130);
-    pencil.Curve({6, 186}, {90, 182}, {200, 190}, {298, 185}, 1.4);
-    // The stable's back wall, in planks, darker under the roof.
-    Polygon(cr, {{71, 82}, {152, 44}, {233, 82}, {233, 184}, {71, 184}});
-    pencil.Hatch(Pi / 2, 9, 0.7);
-    Polygon(cr, {{71, 82}, {152, 44}, {233, 82}, {233, 112}, {71, 112}});
-    pencil.Hatch(0.8, 3.5, 0.5);
-    // Posts and the gable roof.
-    pencil.Line({62, 186}, {64, 78}, 1.8);
-    pencil.Line({71, 186}, {72, 82}, 0.9);
-    pencil.Line({242, 186}, {240, 78}, 1.8);
-    pencil.Line({233, 186}, {232, 82}, 0.9);
-    pencil.Line({34, 88}, {152, 28}, 2.0);
-    pencil.Line({152, 28}, {270, 88}, 2.0);
-    pencil.Line({44, 94}, {152, 40}, 1.0);
-    pencil.Line({152, 40}, {260, 94}, 1.0);
-    for (double t = 0.04; t < 0.98; t += 0.07) {
-        pencil.Line({34 + 118 * t, 88 - 60 * t}, {40 + 118 * t, 94 - 55 * t}, 0.7);
-        pencil.Line({270 - 118 * t, 88 - 60 * t}, {264 - 118 * t, 94 - 55 * t}, 0.7);
-    }
-    // The manger on crossed legs, full of straw.
-    pencil.Line({118, 186}, {146, 150}, 1.3);
-    pencil.Line({186, 186}, {158, 150}, 1.3);
-    Polygon(cr, {{108, 138}, {196, 138}, {188, 160}, {116, 160}});
-    pencil.Hatch(-0.6, 3.5, 0.55);
-    pencil.Line({106, 138}, {198, 138}, 1.6);
-    pencil.Line({116, 160}, {188, 160}, 1.6);
-    pencil.Line({108, 138}, {116, 160}, 1.4);
-    pencil.Line({196, 138}, {188, 160}, 1.4);
-    Straw(pencil, 110, 194, 138, 40);
-    // The star and its light falling on the manger.
-    SketchStar(pencil, 276, 24, 13, 1.5);
-    for (int ray = 0; ray < 8; ++ray) {
-        const double a = ray * Pi / 4, inner = 17, outer = ray % 2 == 0 ? 24 : 20;
-        pencil.Line({276 + std::cos(a) * inner, 24 + std::sin(a) * inner}, {276 + std::cos(a) * outer, 24 + std::sin(a) * outer}, 0.8);
-    }
-    for (double spread : {-10.0, 10.0})
-        for (double t = 0.12; t < 0.9; t += 0.1)
-            pencil.Line({276 - 120 * t + spread * t, 36 + 96 * t}, {276 - 120 * (t + 0.05) + spread * (t + 0.05), 36 + 96 * (t + 0.05)}, 0.6);
-    Sheep(pencil, cr, 34, 166);
-    for (int tuft = 0; tuft < 12; ++tuft) {
-        const double x = noise.Uniform(10, 296);
-        pencil.Line({x, 186}, {x + noise.Uniform(-3, 3), 180}, 0.6);
-    }
-}
 
 void SketchBaby(Pencil& pencil, cairo_t* cr) {
     GroundShadow(pencil, cr, 133, 195, 110);
