@@ -53,10 +53,12 @@ SoakOptions ParseOptions(int argc, char** argv) {
 
 void PrintResult(const SoakResult& result) {
     const double perSecond = result.seconds > 0 ? static_cast<double>(result.ticksRun) / result.seconds : 0;
-    std::printf("ticks run: %lld\ngames played: %lld\nhighest level: %d\nticks per second: %.0f\n"
+    std::printf("ticks run: %lld\ngames played: %lld\n"
+                "highest level: %d (%d in a game started at level 1)\nticks per second: %.0f\n"
                 "resident memory after warm-up: %lld KiB, at the end: %lld KiB\n",
                 static_cast<long long>(result.ticksRun), static_cast<long long>(result.gamesPlayed),
-                result.highestLevel, perSecond, static_cast<long long>(result.residentAfterWarmUpKiB),
+                result.highestLevel, result.highestLevelFromFirst, perSecond,
+                static_cast<long long>(result.residentAfterWarmUpKiB),
                 static_cast<long long>(result.residentAtEndKiB));
 }
 

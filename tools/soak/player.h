@@ -17,6 +17,9 @@ public:
 
     // The keys of the moment before the next tick, sent to the game's handlers.
     void Act(Game& game);
+    // The level a new game is taken to: 1 mostly, and now and then a later one,
+    // as if the player had got that far, since random play rarely does.
+    int32_t StartingLevel() { return OneIn(4) ? 1 + static_cast<int32_t>(Below(MaxLevel)) : 1; }
 
 private:
     bool OneIn(uint32_t n) { return Below(n) == 0; }

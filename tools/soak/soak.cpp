@@ -45,6 +45,16 @@ private:
     std::filesystem::path path_;
 };
 
+// A game as it stands once `level` is reached: the landings that took it
+// there and the level's speed and block types.
+void JumpToLevel(Game& game, int32_t level) {
+    game.Level = level;
+    game.Landed = LevelReachedAt[level - 1];
+    game.DropInterval = LevelDropInterval[level - 1];
+    game.TypeCount = LevelTypeCount[level - 1];
+    game.TypeBase = LevelTypeBase[level - 1];
+}
+
 std::string AtTick(int64_t tick, const std::string& what) {
     return "tick " + std::to_string(tick) + ": " + what;
 }
@@ -74,18 +84,25 @@ public:
 private:
     void Tick(int64_t tick) {
         player_.Act(game_);
-        if (game_.GameState == gsGameStart) ++result_.gamesPlayed;
+        const bool starting = game_.GameState == gsGameStart;
         try {
             if (game_.StepEnabled) game_.StepTimer();
         } catch (const std::exception& error) {
             result_.failure = AtTick(tick, std::string("the tick failed: ") + error.what());
             return;
         }
+        if (starting) {
+            ++result_.gamesPlayed;
+            const int32_t level = player_.StartingLevel();
+            JumpToLevel(game_, level);
+            fromFirstLevel_ = level == 1;
+        }
         // Nobody reads what the audio recorded; keeping it would look like a leak.
         platform_.headlessMixer.ClearPlayed();
         platform_.headlessMusic.ClearOpened();
         result_.ticksRun = tick;
         result_.highestLevel = std::max(result_.highestLevel, game_.Level);
+        if (fromFirstLevel_) result_.highestLevelFromFirst = std::max(result_.highestLevelFromFirst, game_.Level);
         if (game_.Ended()) result_.failure = AtTick(tick, "the game ended");
         if (auto broken = BrokenInvariant(game_)) result_.failure = AtTick(tick, *broken);
     }
@@ -104,6 +121,7 @@ private:
     RandomPlayer player_;
     Game game_;
     SoakResult result_;
+    bool fromFirstLevel_ = true;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct SoakResult {
     int64_t ticksRun = 0;
     int64_t gamesPlayed = 0;
     int32_t highestLevel = 0;
+    int32_t highestLevelFromFirst = 0;  // of the games that started at level 1
     double seconds = 0;  // wall time of the ticks
     int64_t residentAfterWarmUpKiB = 0, residentAtEndKiB = 0;
     std::optional<std::string> failure;  // what went wrong, and at which tick
