@@ -94,4 +94,25 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
     return std::nullopt;
 }
 
+std::string GameText(const Game& game) {
+    std::string text = "GameState " + std::to_string(game.GameState) + ", Level " +
+                       std::to_string(game.Level) + ", Landed " + std::to_string(game.Landed) +
+                       ", DropInterval " + std::to_string(game.DropInterval) + ", DropTicks " +
+                       std::to_string(game.DropTicks) + ", ShrinkStep " +
+                       std::to_string(game.ShrinkStep) + ", CurtainOffset " +
+                       std::to_string(game.CurtainOffset) + "\npiece (column, row, type):";
+    for (int i = 0; i < 4; ++i) {
+        text += " (" + std::to_string(game.Blocks.Column[i]) + ", " +
+                std::to_string(game.Blocks.Row[i]) + ", " + std::to_string(game.Blocks.Type[i]) + ")";
+    }
+    for (int row = 0; row < Rows; ++row) {
+        text += '\n';
+        for (int column = 0; column < Columns; ++column) {
+            const int32_t type = game.TypeMap[column][row];
+            text += type == 0 ? '.' : static_cast<char>('0' + type);
+        }
+    }
+    return text;
+}
+
 }  // namespace tinsel::soak

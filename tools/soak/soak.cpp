@@ -102,9 +102,13 @@ private:
         platform_.headlessMusic.ClearOpened();
         result_.ticksRun = tick;
         result_.highestLevel = std::max(result_.highestLevel, game_.Level);
-        if (fromFirstLevel_) result_.highestLevelFromFirst = std::max(result_.highestLevelFromFirst, game_.Level);
+        if (fromFirstLevel_) {
+            result_.highestLevelFromFirst = std::max(result_.highestLevelFromFirst, game_.Level);
+        }
         if (game_.Ended()) result_.failure = AtTick(tick, "the game ended");
-        if (auto broken = BrokenInvariant(game_)) result_.failure = AtTick(tick, *broken);
+        if (auto broken = BrokenInvariant(game_)) {
+            result_.failure = AtTick(tick, *broken + "\n" + GameText(game_));
+        }
     }
 
     void CheckMemory() {
