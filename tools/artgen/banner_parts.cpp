@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace artgen {
@@ -194,6 +195,17 @@ void PaintTinsel(cairo_t* cr, Noise& noise, Point from, Point to, double sag, do
         }
     }
     cairo_restore(cr);
+}
+
+void PaintHollySpray(cairo_t* cr, double x, double y, double angle, double size) {
+    // Back leaves first, shorter and spread wide, then the front three.
+    for (const auto& [turn, length] : {std::pair{-1.15, 0.8}, std::pair{1.15, 0.8}, std::pair{-0.5, 1.0},
+                                       std::pair{0.5, 1.0}, std::pair{0.0, 0.9}})
+        PaintHollyLeaf(cr, x, y, angle + turn, size * length);
+    const double r = size * 0.12;
+    for (const auto& [dx, dy] : {std::pair{-1.0, 0.3}, std::pair{1.0, 0.5}, std::pair{0.0, -0.8}, std::pair{-0.2, 1.3},
+                                 std::pair{1.2, -0.6}})
+        PaintBerry(cr, x + dx * r * 1.5, y + dy * r * 1.5, r);
 }
 
 void PaintSparkle(cairo_t* cr, double cx, double cy, double r) {

@@ -21,6 +21,9 @@ struct Lettering {
 void PaintFestiveWord(cairo_t* cr, const Lettering& lettering);
 // Gold tinsel hanging in a curve from `from` to `to`, lowest `sag` below them.
 void PaintTinsel(cairo_t* cr, Noise& noise, Point from, Point to, double sag, double thickness);
+// A generous spray of holly: five leaves fanned about `angle` (radians) and a
+// cluster of berries at (x, y), `size` the length of the longest leaf.
+void PaintHollySpray(cairo_t* cr, double x, double y, double angle, double size);
 // A four-pointed glint.
 void PaintSparkle(cairo_t* cr, double cx, double cy, double radius);
 // A gold bell hanging from (x, y), swung by `angle` radians.

@@ -67,10 +67,10 @@ Picture GameOver() {
     Canvas canvas(500, 106);
     cairo_t* cr = canvas.cr();
     Noise noise(3112);
-    PaintTinsel(cr, noise, {34, 68}, {466, 68}, 24, 7);
-    PaintFestiveWord(cr, {"GAME OVER", 400, 80, 250, 88, 1.3, 0});
-    PaintHolly(cr, 30, 52, -2.6, 30);
-    PaintHolly(cr, 470, 52, -0.5, 30);
+    PaintTinsel(cr, noise, {40, 66}, {460, 66}, 24, 7);
+    PaintFestiveWord(cr, {"GAME OVER", 372, 80, 250, 88, 1.3, 0});
+    PaintHollySpray(cr, 44, 56, -3.14, 38);
+    PaintHollySpray(cr, 456, 56, 0, 38);
     PaintSparkle(cr, 120, 16, 7);
     PaintSparkle(cr, 388, 14, 8);
     return Finish(canvas, 21, "GameOver");
