@@ -25,7 +25,8 @@ uint16_t VirtualKey(SDL_Keycode key, SDL_Scancode scancode);
 // "any key", so a key moved elsewhere does not still move the piece.
 class KeyBindings {
 public:
-    static constexpr std::array<SDL_Keycode, 4> Arrows = {SDLK_LEFT, SDLK_RIGHT, SDLK_DOWN, SDLK_UP};
+    static constexpr std::array<SDL_Keycode, 4> Arrows = {SDLK_LEFT, SDLK_RIGHT, SDLK_DOWN,
+                                                          SDLK_UP};
 
     explicit KeyBindings(std::array<SDL_Keycode, 4> keys = Arrows) : keys_(keys) {}
 

@@ -5,7 +5,8 @@ namespace tinsel {
 namespace {
 
 bool IsFullscreenShortcut(const SDL_Keysym& key) {
-    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    const bool enter =
+        key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
     return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT) != 0);
 }
 
@@ -29,7 +30,8 @@ Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
     if (IsFullscreenShortcut(key.keysym)) {
         return key.repeat != 0 ? Shortcut::None : Shortcut::ToggleFullscreen;
     }
-    const uint16_t vk = bindings_.Apply(key.keysym.sym, VirtualKey(key.keysym.sym, key.keysym.scancode));
+    const SDL_Keysym& sym = key.keysym;
+    const uint16_t vk = bindings_.Apply(sym.sym, VirtualKey(sym.sym, sym.scancode));
     sink.FormKeyDown(vk);
     const auto typed = KeyDownCharacter(vk);
     if (typed && ModifiersType(modifiers_) && !sink.Ended()) sink.FormKeyPress(*typed);

@@ -73,7 +73,8 @@ KeyBindings BindingsOf(const Settings& settings) {
 }
 
 PadTime PadNow() {
-    return std::chrono::duration_cast<PadTime>(std::chrono::steady_clock::now().time_since_epoch());
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<PadTime>(sinceStart);
 }
 
 class SdlPlatform final : public Platform {
@@ -119,7 +120,8 @@ private:
 };
 
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
-    const SteadyTime deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const SteadyTime deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     WaitHandlingInput(deadline, sink);
     if (held_) Hold(sink);
 }

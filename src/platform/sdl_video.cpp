@@ -105,7 +105,8 @@ bool SdlVideo::Fullscreen() const {
 }
 
 bool SdlVideo::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    const uint32_t flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    if (SDL_SetWindowFullscreen(window_.get(), flags) != 0) {
         std::fprintf(stderr, "tinsel: cannot switch full screen: %s\n", SDL_GetError());
         return false;
     }
@@ -120,7 +121,8 @@ void SdlVideo::FitPicture() {
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
     const PictureFit fit = ChoosePictureFit(width, height, scaling_);
     SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
-    SDL_SetTextureScaleMode(texture_.get(), fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture_.get(),
+                            fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void SdlVideo::WaitForVerticalBlank() { clock_.WaitForNextBlank(); }

@@ -22,8 +22,9 @@ std::string_view Trim(std::string_view text) {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return lower;
 }
 
@@ -86,7 +87,8 @@ public:
         }
         if (key == "scaling") {
             const auto scaling = ParseScaling(value);
-            if (!scaling) return Bad(key, "auto, sharp or smooth", value, ScalingName(settings_.scaling));
+            const char* current = ScalingName(settings_.scaling);
+            if (!scaling) return Bad(key, "auto, sharp or smooth", value, current);
             settings_.scaling = *scaling;
             return std::nullopt;
         }
@@ -99,7 +101,8 @@ public:
 private:
     static std::string Bad(const std::string& key, const char* expected, std::string_view value,
                            const std::string& fallback) {
-        return key + " must be " + expected + ", not '" + std::string(value) + "'; using " + fallback;
+        return key + " must be " + expected + ", not '" + std::string(value) + "'; using " +
+               fallback;
     }
 
     static std::optional<std::string> YesNoValue(const std::string& key, std::string_view value,
@@ -113,12 +116,15 @@ private:
     static std::optional<std::string> PercentValue(const std::string& key, std::string_view value,
                                                    int& target) {
         const auto percent = ParsePercent(value);
-        if (!percent) return Bad(key, "a whole number from 0 to 100", value, std::to_string(target));
+        if (!percent) {
+            return Bad(key, "a whole number from 0 to 100", value, std::to_string(target));
+        }
         target = *percent;
         return std::nullopt;
     }
 
-    std::optional<std::string> KeyValue(const std::string& key, std::string_view value, int action) {
+    std::optional<std::string> KeyValue(const std::string& key, std::string_view value,
+                                        int action) {
         if (!value.empty() && isKeyName_(value)) {
             settings_.keys[action] = std::string(value);
             return std::nullopt;

@@ -107,7 +107,8 @@ TEST(ChoosePictureFit, WholeNumbersOnceThePictureCanDouble) {
         {320, 240, Scaling::Auto, {false, false}},     // a small window shrinks the picture
     };
     for (const FitCase& c : cases) {
-        EXPECT_EQ(ChoosePictureFit(c.width, c.height, c.scaling), c.fit) << c.width << "x" << c.height;
+        EXPECT_EQ(ChoosePictureFit(c.width, c.height, c.scaling), c.fit)
+            << c.width << "x" << c.height;
     }
 }
 

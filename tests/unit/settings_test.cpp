@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool FakeKeyName(std::string_view name) {
-    static const std::set<std::string_view> names = {"Left", "Right", "Down", "Up", "A", "Keypad 4"};
+    static const std::set<std::string_view> names = {"Left", "Right", "Down",
+                                                     "Up",   "A",     "Keypad 4"};
     return names.contains(name);
 }
 
@@ -52,7 +53,8 @@ TEST(ParseSettings, ReadsEverySetting) {
 }
 
 TEST(ParseSettings, NamesAndWordsInAnyCaseAndWindowsLineEnds) {
-    const ParsedSettings parsed = Parse("FullScreen = NO\r\nScaling = Sharp\r\nMUSIC_VOLUME = 30\r\n");
+    const ParsedSettings parsed =
+        Parse("FullScreen = NO\r\nScaling = Sharp\r\nMUSIC_VOLUME = 30\r\n");
     EXPECT_EQ(parsed.problems, std::vector<std::string>{});
     EXPECT_FALSE(parsed.settings.fullscreen);
     EXPECT_EQ(parsed.settings.scaling, Scaling::Sharp);
@@ -66,8 +68,10 @@ TEST(ParseSettings, ABrokenLineIsNamedAndItsSettingKeepsItsDefault) {
     };
     const BrokenCase cases[] = {
         {"fullscreen = maybe", "line 1: fullscreen must be yes or no, not 'maybe'; using yes"},
-        {"pause_on_focus_loss = 1", "line 1: pause_on_focus_loss must be yes or no, not '1'; using yes"},
-        {"scaling = blurry", "line 1: scaling must be auto, sharp or smooth, not 'blurry'; using auto"},
+        {"pause_on_focus_loss = 1",
+         "line 1: pause_on_focus_loss must be yes or no, not '1'; using yes"},
+        {"scaling = blurry",
+         "line 1: scaling must be auto, sharp or smooth, not 'blurry'; using auto"},
         {"effect_volume = 101",
          "line 1: effect_volume must be a whole number from 0 to 100, not '101'; using 100"},
         {"music_volume = -1",
@@ -77,8 +81,10 @@ TEST(ParseSettings, ABrokenLineIsNamedAndItsSettingKeepsItsDefault) {
         {"music_volume = 99999999999999999999",
          "line 1: music_volume must be a whole number from 0 to 100, not '99999999999999999999'; "
          "using 100"},
-        {"effect_volume =", "line 1: effect_volume must be a whole number from 0 to 100, not ''; using 100"},
-        {"key_left = NoSuchKey", "line 1: key_left must be a key name, not 'NoSuchKey'; using Left"},
+        {"effect_volume =",
+         "line 1: effect_volume must be a whole number from 0 to 100, not ''; using 100"},
+        {"key_left = NoSuchKey",
+         "line 1: key_left must be a key name, not 'NoSuchKey'; using Left"},
         {"key_turn =", "line 1: key_turn must be a key name, not ''; using Up"},
         {"colour = red", "line 1: unknown setting 'colour'; ignored"},
         {"just words", "line 1: not 'name = value'; ignored"},
@@ -97,9 +103,10 @@ TEST(ParseSettings, ABrokenLineIsNamedAndItsSettingKeepsItsDefault) {
 }
 
 TEST(ParseSettings, GoodLinesAroundABrokenOneStillCount) {
-    const ParsedSettings parsed = Parse("fullscreen = no\nfullscreen = perhaps\neffect_volume = 40\n");
-    EXPECT_EQ(parsed.problems,
-              std::vector<std::string>{"line 2: fullscreen must be yes or no, not 'perhaps'; using no"});
+    const ParsedSettings parsed =
+        Parse("fullscreen = no\nfullscreen = perhaps\neffect_volume = 40\n");
+    EXPECT_EQ(parsed.problems, std::vector<std::string>{
+                                   "line 2: fullscreen must be yes or no, not 'perhaps'; using no"});
     EXPECT_FALSE(parsed.settings.fullscreen);
     EXPECT_EQ(parsed.settings.effectVolume, 40);
 }
