@@ -126,6 +126,4 @@ void SdlMixer::FreeWave(WaveHandle wave) {
     waves_.erase(it);  // freeing the chunk halts any channel still playing it
 }
 
-std::unique_ptr<Mixer> CreateSdlMixer() { return std::make_unique<SdlMixer>(); }
-
 }  // namespace tinsel

@@ -70,6 +70,4 @@ private:
     std::FILE* playLog_ = nullptr;
 };
 
-std::unique_ptr<Mixer> CreateSdlMixer();
-
 }  // namespace tinsel

@@ -193,8 +193,5 @@ SongMode SdlMusic::Mode() {
     return running && beforeEnd ? SongMode::Playing : SongMode::Stopped;
 }
 
-std::unique_ptr<MusicPlayer> CreateSdlMusicPlayer(const std::string& soundfontSetting) {
-    return std::make_unique<SdlMusic>(soundfontSetting);
-}
 
 }  // namespace tinsel

@@ -60,6 +60,4 @@ private:
     std::set<std::string> failed_;         // files reported as unplayable
 };
 
-std::unique_ptr<MusicPlayer> CreateSdlMusicPlayer(const std::string& soundfontSetting);
-
 }  // namespace tinsel
