@@ -193,5 +193,4 @@ SongMode SdlMusic::Mode() {
     return running && beforeEnd ? SongMode::Playing : SongMode::Stopped;
 }
 
-
 }  // namespace tinsel
