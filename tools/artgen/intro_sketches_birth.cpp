@@ -1,5 +1,4 @@
-// The intro's story, continued: the baby, the one present and the calendar
-// that says it all.
+// The intro's story, continued: the baby and the calendar that says it all.
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -61,53 +60,6 @@ void SketchBaby(Pencil& pencil, cairo_t* cr) {
         const double a = Pi * (1.1 + 0.13 * ray);
         pencil.Line({80 + std::cos(a) * 42, 98 + std::sin(a) * 42}, {80 + std::cos(a) * 52, 98 + std::sin(a) * 52}, 0.8);
     }
-}
-
-void SketchGift(Pencil& pencil, cairo_t* cr) {
-    GroundShadow(pencil, cr, 170, 188, 110);
-    // Faces of the box: side in shadow, top lit.
-    Polygon(cr, {{196, 92}, {244, 64}, {244, 158}, {196, 186}});
-    pencil.Hatch(1.2, 3, 0.6);
-    Polygon(cr, {{70, 92}, {118, 64}, {244, 64}, {196, 92}});
-    pencil.Hatch(0.15, 7, 0.45);
-    Polygon(cr, {{70, 150}, {196, 150}, {196, 186}, {70, 186}});
-    pencil.Hatch(-0.8, 6, 0.45);
-    for (auto [a, b] : {std::pair<Point, Point>{{70, 92}, {196, 92}}, {{196, 92}, {196, 186}}, {{196, 186}, {70, 186}},
-                        {{70, 186}, {70, 92}}, {{70, 92}, {118, 64}}, {{118, 64}, {244, 64}}, {{244, 64}, {196, 92}},
-                        {{244, 64}, {244, 158}}, {{244, 158}, {196, 186}}})
-        pencil.Line(a, b, 1.7);
-    // The ribbon round it.
-    for (double x : {124.0, 142.0}) {
-        pencil.Line({x, 92}, {x, 186}, 1.1);
-        pencil.Line({x, 92}, {x + 48, 64}, 1.0);
-    }
-    for (double dy : {-5.0, 5.0}) {
-        pencil.Line({94 + dy * 1.7, 78 + dy}, {220 + dy * 1.7, 78 + dy}, 1.0);
-        pencil.Line({220 + dy * 1.7, 78 + dy}, {220 + dy * 1.7, 172 + dy}, 1.0);
-    }
-    // The bow, two loops and two tails.
-    pencil.Curve({157, 78}, {104, 14}, {78, 64}, {157, 78}, 1.6);
-    pencil.Curve({157, 78}, {212, 10}, {240, 62}, {157, 78}, 1.6);
-    pencil.Curve({150, 74}, {124, 50}, {112, 60}, {120, 68}, 0.7);
-    pencil.Curve({164, 74}, {192, 46}, {206, 56}, {198, 66}, 0.7);
-    pencil.Curve({157, 78}, {150, 92}, {140, 100}, {128, 108}, 1.1);
-    pencil.Curve({157, 78}, {170, 92}, {176, 102}, {186, 112}, 1.1);
-    pencil.Ellipse(157, 77, 6, 4, 1.4);
-    // A smaller present beside it.
-    Polygon(cr, {{16, 150}, {58, 150}, {58, 186}, {16, 186}});
-    pencil.Hatch(0.9, 3, 0.5);
-    pencil.Line({16, 150}, {58, 150}, 1.3);
-    pencil.Line({58, 150}, {58, 186}, 1.3);
-    pencil.Line({16, 150}, {16, 186}, 1.3);
-    pencil.Line({10, 186}, {290, 186}, 1.2);
-    pencil.Curve({37, 150}, {24, 134}, {18, 146}, {37, 150}, 1.1);
-    pencil.Curve({37, 150}, {50, 134}, {56, 146}, {37, 150}, 1.1);
-    // Glints: it is a very special present.
-    for (const Point& c : {Point{62, 54}, Point{262, 40}, Point{276, 110}})
-        for (int ray = 0; ray < 4; ++ray) {
-            const double a = ray * Pi / 2 + 0.3;
-            pencil.Line({c.x + std::cos(a) * 3, c.y + std::sin(a) * 3}, {c.x + std::cos(a) * 10, c.y + std::sin(a) * 10}, 0.9);
-        }
 }
 
 void SketchCalendar(Pencil& pencil, cairo_t* cr) {

@@ -92,10 +92,9 @@ void Tunic(Pencil& pencil, cairo_t* cr) {
                                              {70, 150}, {82, 148}, {92, 138}, {110, 136}, {124, 148}, {130, 168}},
                                             true);
     Erase(cr, tunic);
-    Shade(pencil, cr, tunic, Below(168), 0.95, 2.4, 0.5);
-    Shade(pencil, cr, tunic, Below(176), -0.7, 2.6, 0.45);
-    Shade(pencil, cr, tunic, {{110, 0}, {200, 0}, {200, 200}, {118, 200}}, 0.95, 3.0, 0.45);
-    pencil.Stroke(tunic, 1.5);
+    Shade(pencil, cr, tunic, Below(170), 0.95, 2.6, 0.5);
+    Shade(pencil, cr, tunic, Below(180), -0.7, 2.8, 0.45);
+    pencil.Stroke(tunic, 1.7);
     // The belt round the belly, its buckle catching the light.
     const std::vector<Point> belt{{96, 137}, {104, 136.5}, {107, 186}, {99, 186}};
     Erase(cr, belt);
@@ -149,14 +148,13 @@ void Head(Pencil& pencil, cairo_t* cr) {
                                                    {12, -20}, {18, -8}, {18, 6}, {12, 16}, {0, 19}, {-12, 18}}),
                                            true);
     Erase(cr, head);
-    Shade(pencil, cr, head, Below(HeadCentre.y + 4), 0.6, 2.4, 0.45);
-    Shade(pencil, cr, head, {OnHead(4, -30), OnHead(30, -30), OnHead(30, 30), OnHead(4, 30)}, 0.9, 3.0, 0.4);
-    pencil.Stroke(head, 1.5);
+    Shade(pencil, cr, head, Below(HeadCentre.y + 6), 0.6, 2.6, 0.45);
+    pencil.Stroke(head, 1.7);
     // Nostril, a crossed-out eye under the brow, a round cheek.
     pencil.Stroke(EllipsePoints(OnHead(-13, -24).x, OnHead(-13, -24).y, 2, 1.5, 0, Pi), 0.7);
     const Point eye = OnHead(-3, -13);
-    pencil.Line({eye.x - 3, eye.y - 3}, {eye.x + 3, eye.y + 3}, 1.2);
-    pencil.Line({eye.x + 3, eye.y - 3}, {eye.x - 3, eye.y + 3}, 1.2);
+    pencil.Line({eye.x - 3.5, eye.y - 3.5}, {eye.x + 3.5, eye.y + 3.5}, 1.4);
+    pencil.Line({eye.x + 3.5, eye.y - 3.5}, {eye.x - 3.5, eye.y + 3.5}, 1.4);
     pencil.Stroke(OnHead({{-8, -21}, {-4, -24}, {2, -24}}), 0.9);
     cairo_new_path(cr);
     cairo_arc(cr, OnHead(-12, -6).x, OnHead(-12, -6).y, 4.5, 0, 2 * Pi);
@@ -271,13 +269,11 @@ void LetterHeap(Pencil& pencil, cairo_t* cr) {
         const std::vector<Point> paper{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
         Erase(cr, paper);
         const double shadow = std::clamp((l.c.y - HeapTop) / (Ground - HeapTop), 0.0, 1.0);
-        if (shadow > 0.6) {
-            Shade(pencil, cr, paper, {{-hw, 0}, {hw, 0}, {hw, hh}, {-hw, hh}}, 0.9 - l.angle, shadow > 0.8 ? 2.2 : 3.4, 0.45);
-        }
+        if (shadow > 0.75) Shade(pencil, cr, paper, {{-hw, 0}, {hw, 0}, {hw, hh}, {-hw, hh}}, 0.9 - l.angle, 3.0, 0.45);
         std::vector<Point> rim = paper;
         rim.push_back(rim.front());
-        pencil.Stroke(rim, 1.0);
-        pencil.Stroke({{-hw, -hh}, {0, hh * 0.2}, {hw, -hh}}, 0.7);
+        pencil.Stroke(rim, 0.9);
+        pencil.Stroke({{-hw, -hh}, {0, hh * 0.2}, {hw, -hh}}, 0.6);
         if (noise.Chance(0.5)) {
             pencil.Stroke({{hw - 6, -hh + 2}, {hw - 2, -hh + 2}, {hw - 2, -hh + 6}, {hw - 6, -hh + 6}, {hw - 6, -hh + 2}}, 0.6);
         } else {
