@@ -144,20 +144,24 @@ void Head(Pencil& pencil, cairo_t* cr) {
     // Chin, open mouth, a big nose pointing at the ceiling, brow and forehead,
     // then round the back of the head.
     const std::vector<Point> head = Spline(OnHead({{-22, 14}, {-26, 4}, {-25, -3}, {-21, -6}, {-22, -10}, {-20, -15},
-                                                   {-22, -24}, {-16, -32}, {-9, -28}, {-8, -20}, {-3, -19}, {3, -22},
-                                                   {12, -20}, {18, -8}, {18, 6}, {12, 16}, {0, 19}, {-12, 18}}),
+                                                   {-21, -22}, {-17, -28}, {-11, -26}, {-10, -19}, {-6, -19}, {-1, -22},
+                                                   {6, -21}, {14, -18}, {18, -8}, {18, 6}, {12, 16}, {0, 19}, {-12, 18}}),
                                            true);
     Erase(cr, head);
     Shade(pencil, cr, head, Below(HeadCentre.y + 6), 0.6, 2.6, 0.45);
     pencil.Stroke(head, 1.7);
     // Nostril, a crossed-out eye under the brow, a round cheek.
-    pencil.Stroke(EllipsePoints(OnHead(-13, -24).x, OnHead(-13, -24).y, 2, 1.5, 0, Pi), 0.7);
-    const Point eye = OnHead(-3, -13);
+    pencil.Stroke(EllipsePoints(OnHead(-15, -22).x, OnHead(-15, -22).y, 2, 1.5, 0, Pi), 0.7);
+    const Point eye = OnHead(-5, -14);
     pencil.Line({eye.x - 3.5, eye.y - 3.5}, {eye.x + 3.5, eye.y + 3.5}, 1.4);
     pencil.Line({eye.x + 3.5, eye.y - 3.5}, {eye.x - 3.5, eye.y + 3.5}, 1.4);
-    pencil.Stroke(OnHead({{-8, -21}, {-4, -24}, {2, -24}}), 0.9);
+    pencil.Stroke(OnHead({{-9, -20}, {-5, -22.5}, {0, -21.5}}), 1.0);
+    // The mouth hanging open.
+    const std::vector<Point> mouth = EllipsePoints(OnHead(-22, -7).x, OnHead(-22, -7).y, 3, 2.2);
+    Outline(cr, mouth);
+    pencil.Hatch(0.8, 1.2, 0.6);
     cairo_new_path(cr);
-    cairo_arc(cr, OnHead(-12, -6).x, OnHead(-12, -6).y, 4.5, 0, 2 * Pi);
+    cairo_arc(cr, OnHead(-13, -7).x, OnHead(-13, -7).y, 4, 0, 2 * Pi);
     pencil.Hatch(0.8, 1.6, 0.4);
     // The tongue lolling out of the corner of his mouth.
     const std::vector<Point> tongue = Spline(OnHead({{-22, -7}, {-29, -6}, {-33, 0}, {-30, 4}, {-25, 0}}), true);
@@ -166,9 +170,9 @@ void Head(Pencil& pencil, cairo_t* cr) {
     pencil.Line(OnHead(-25, -5), OnHead(-29, 0), 0.5);
     pencil.Stroke(OnHead({{-21, -6}, {-17, -5}}), 0.8);
     // The lump where he was hit, rising through the hair.
-    pencil.Stroke(EllipsePoints(OnHead(8, -21).x, OnHead(8, -21).y, 5.5, 5, Pi * 0.95, Pi * 2.05), 1.3);
+    pencil.Stroke(EllipsePoints(OnHead(2, -22).x, OnHead(2, -22).y, 5, 4.5, Pi * 0.95, Pi * 2.05), 1.3);
     for (double a : {-2.5, -1.6, -0.7}) {
-        const Point from = OnHead(8 + std::cos(a) * 9, -21 + std::sin(a) * 8);
+        const Point from = OnHead(2 + std::cos(a) * 8.5, -22 + std::sin(a) * 7.5);
         pencil.Line(from, {from.x + std::cos(a) * 4, from.y + std::sin(a) * 4}, 0.8);
     }
 }
@@ -206,13 +210,13 @@ void Hat(Pencil& pencil, cairo_t* cr) {
 
 // The pointed ear on the near side of his head, sticking up past the brim.
 void Ear(Pencil& pencil, cairo_t* cr) {
-    const std::vector<Point> ear = Spline(OnHead({{2, -6}, {8, -24}, {18, -40}, {24, -46}, {22, -34}, {16, -14}, {12, -2},
-                                                  {6, 2}}),
+    const std::vector<Point> ear = Spline(OnHead({{8, -6}, {12, -24}, {20, -40}, {27, -46}, {26, -34}, {21, -14}, {17, -2},
+                                                  {12, 2}}),
                                           true);
     Erase(cr, ear);
-    Shade(pencil, cr, ear, {OnHead(14, -50), OnHead(40, -50), OnHead(40, 10), OnHead(10, 10)}, 0.9, 2.2, 0.45);
+    Shade(pencil, cr, ear, {OnHead(18, -50), OnHead(40, -50), OnHead(40, 10), OnHead(14, 10)}, 0.9, 2.2, 0.45);
     pencil.Stroke(ear, 1.4);
-    pencil.Curve(OnHead(7, -4), OnHead(9, -14), OnHead(14, -26), OnHead(19, -36), 0.7);
+    pencil.Curve(OnHead(12, -4), OnHead(14, -14), OnHead(18, -26), OnHead(22, -36), 0.7);
 }
 
 // The bow he was tying when it happened, fallen on the heap.
