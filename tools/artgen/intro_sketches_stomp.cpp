@@ -127,8 +127,12 @@ void Arm(Pencil& pencil, cairo_t* cr, Point shoulder, Point elbow, Point fist, b
     };
     const Point n1 = normal(shoulder, elbow, 7.5), n2 = normal(elbow, fist, 5);
     const Point roll{elbow.x + (shoulder.x - elbow.x) * 0.12, elbow.y + (shoulder.y - elbow.y) * 0.12};
-    const std::vector<Point> sleeve{{shoulder.x + n1.x, shoulder.y + n1.y}, {roll.x + n1.x, roll.y + n1.y},
-                                    {roll.x - n1.x, roll.y - n1.y}, {shoulder.x - n1.x, shoulder.y - n1.y}};
+    // The sleeve rounds over the shoulder.
+    const Point start{shoulder.x + (elbow.x - shoulder.x) * 0.15, shoulder.y + (elbow.y - shoulder.y) * 0.15};
+    const Point cap{shoulder.x - (elbow.x - shoulder.x) * 0.08, shoulder.y - (elbow.y - shoulder.y) * 0.08};
+    const std::vector<Point> sleeve = Spline({cap, {start.x + n1.x, start.y + n1.y}, {roll.x + n1.x, roll.y + n1.y},
+                                              {roll.x - n1.x, roll.y - n1.y}, {start.x - n1.x, start.y - n1.y}},
+                                             true);
     const std::vector<Point> forearm{{roll.x + n2.x * 1.1, roll.y + n2.y * 1.1}, {fist.x + n2.x * 0.8, fist.y + n2.y * 0.8},
                                      {fist.x - n2.x * 0.8, fist.y - n2.y * 0.8}, {roll.x - n2.x * 1.1, roll.y - n2.y * 1.1}};
     Outline(cr, forearm);
@@ -143,8 +147,7 @@ void Arm(Pencil& pencil, cairo_t* cr, Point shoulder, Point elbow, Point fist, b
     Erase(cr, sleeve);
     Outline(cr, sleeve);
     pencil.Hatch(1.0, shaded ? 2.6 : 4.0, 0.45);
-    pencil.Line(sleeve[0], sleeve[1], 1.4);
-    pencil.Line(sleeve[3], sleeve[2], 1.4);
+    pencil.Stroke(sleeve, 1.4);
     // The roll itself: a fat band across the arm with a fold in it.
     const double len = std::hypot(shoulder.x - elbow.x, shoulder.y - elbow.y);
     const Point along{(shoulder.x - elbow.x) / len * 3.5, (shoulder.y - elbow.y) / len * 3.5};
