@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "intro_sketches.h"
+#include "modules.h"
 
 namespace artgen {
 
@@ -28,21 +29,38 @@ void SketchBaby(Pencil& pencil, cairo_t* cr) {
     pencil.Line({46, 176}, {38, 196}, 1.4);
     pencil.Line({220, 176}, {228, 196}, 1.4);
     Straw(pencil, 24, 240, 128, 50);
-    // The swaddled bundle with its wraps.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 96, 84);
-    cairo_curve_to(cr, 150, 66, 214, 76, 222, 102);
-    cairo_curve_to(cr, 228, 124, 170, 134, 104, 130);
-    pencil.StrokePath(1.5);
-    cairo_move_to(cr, 96, 84);
-    cairo_curve_to(cr, 150, 66, 214, 76, 222, 102);
-    cairo_curve_to(cr, 228, 124, 170, 134, 104, 130);
-    cairo_close_path(cr);
-    pencil.Hatch(0.35, 7, 0.45);
+    // The swaddled bundle, shaded along its underside, its wraps curving round it.
+    auto bundle = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 96, 84);
+        cairo_curve_to(cr, 150, 66, 214, 76, 222, 102);
+        cairo_curve_to(cr, 228, 124, 170, 134, 104, 130);
+        cairo_close_path(cr);
+    };
+    bundle();
+    SetColour(cr, IntroCream);
+    cairo_fill(cr);
+    bundle();
+    cairo_save(cr);
+    cairo_clip(cr);
+    Polygon(cr, {{96, 106}, {230, 96}, {230, 140}, {96, 140}});
+    pencil.Hatch(0.35, 3.2, 0.45);
+    Polygon(cr, {{96, 122}, {230, 114}, {230, 140}, {96, 140}});
+    pencil.Hatch(-0.6, 3, 0.45);
+    cairo_restore(cr);
+    pencil.Curve({96, 84}, {150, 66}, {214, 76}, {222, 102}, 1.5);
+    pencil.Curve({222, 102}, {228, 124}, {170, 134}, {104, 130}, 1.5);
     pencil.Curve({130, 78}, {150, 96}, {146, 118}, {136, 132}, 1.0);
     pencil.Curve({166, 74}, {186, 94}, {182, 118}, {172, 132}, 1.0);
     pencil.Curve({200, 80}, {214, 96}, {212, 114}, {206, 126}, 0.9);
-    // The hood and the sleeping face.
+    // A corner of the blanket folded back over the top.
+    Polygon(cr, {{152, 74}, {164, 90}, {178, 78}});
+    pencil.Hatch(0.9, 2, 0.45);
+    pencil.Stroke({{152, 74}, {164, 90}, {178, 78}}, 1.0);
+    // Straw tucked in round him, in front of the bundle.
+    Straw(pencil, 100, 220, 132, 22);
+    // The hood and the sleeping face, the hood hiding the bundle's end.
+    Erase(cr, EllipsePoints(80, 98, 34, 33));
     pencil.Stroke(EllipsePoints(80, 98, 34, 33, Pi * 0.75, Pi * 2.25), 1.4);
     pencil.Ellipse(80, 100, 25, 24, 1.3);
     pencil.Stroke(EllipsePoints(70, 96, 5, 3, 0.2, Pi - 0.2), 1.1);
