@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Faults the real game must survive, one case a run: broken or missing data,
+# no way to save, no soundfont, no audio device, and a save killed midway.
+# The game must not crash, must keep the player's table, must say on stderr
+# what is wrong where it can tell, and must go on to quit normally.
+#
+# usage: faults.sh TINSEL TINSEL_SIM BUILD_DATA_DIR CASE [SAVE_LOOP]
+# Exits 77 (a skip) when this machine cannot set the case up.
+source "$(dirname "$0")/lib.sh"
+
+Case=$1
+SaveLoop=${2:-}
+
+skip() {
+    echo "SKIPPED: $*"
+    E2E_PASSED=1
+    exit 77
+}
+
+# The game's stderr, without SDL's own lines, must hold `pattern` (grep -E).
+expect_message() {
+    local pattern=$1
+    grep -Eq "$pattern" "$GAME_FOLDER/stderr.txt" ||
+        e2e_fail "stderr does not say /$pattern/; it says: $(e2e_game_stderr)"
+}
+
+expect_no_crash_report() {
+    ! grep -q 'Application Error' "$GAME_FOLDER/stderr.txt" ||
+        e2e_fail "the game reported an error in a tick: $(e2e_game_stderr)"
+}
+
+# Starts the game in `folder`, sees the intro, takes it to the title with a
+# key and quits there, and checks stderr for `pattern`: a game that keeps
+# running and answers its keys.
+start_and_quit() {
+    local folder=$1 pattern=$2
+    e2e_start_game "$folder"
+    e2e_wait_for_window
+    e2e_wait_for 30 "intro" e2e_shows intro
+    e2e_quit_from_intro
+    [ -z "$pattern" ] || expect_message "$pattern"
+    expect_no_crash_report
+}
+
+# Plays a game in `folder` to a new high score, types a name and checks that
+# the save fails with a message while the game goes on to the title.
+play_to_failed_save() {
+    local folder=$1
+    e2e_start_game "$folder"
+    e2e_wait_for_window
+    e2e_start_a_game
+    # Straight drops fill the field soonest.
+    e2e_play_until_curtain Down Down Down Down Down Down Down Down
+    e2e_wait_for 30 "name-entry screen" e2e_shows title
+    xdotool type --delay 80 Ivy
+    e2e_keys Return
+    e2e_wait_for 20 "message about the failed save" \
+        grep -q 'the high scores were not saved' "$folder/stderr.txt"
+    sleep 1
+    e2e_shows title || e2e_fail "no title screen after the failed save"
+    e2e_keys Escape
+    e2e_expect_exit 0
+    expect_no_crash_report
+    e2e_note "$(e2e_game_stderr)"
+}
+
+# A table the player already had.
+write_old_table() {
+    printf '[Scores]\r\nName0=Holly\r\nScore0=5\r\nLevel0=1\r\n' >"$1"
+}
+
+expect_unchanged() {
+    local file=$1 copy=$2
+    cmp -s "$file" "$copy" || e2e_fail "$file was changed"
+}
+
+# --- The cases --------------------------------------------------------------
+
+case_no_data_folder() {
+    local folder
+    folder=$(e2e_make_folder no-data)
+    rm -rf "$folder/data"
+    start_and_quit "$folder" 'Failed to open wave file \./data/000\.t98'
+    expect_message 'song \./data/006\.t98 cannot be read'
+}
+
+# The user who plays may not write to data/: the save fails, the table stays.
+case_read_only_data() {
+    local folder runAs=()
+    folder=$(e2e_make_folder read-only)
+    write_old_table "$folder/data/011.t98"
+    cp "$folder/data/011.t98" "$E2E_WORK/old-table"
+    chmod 555 "$folder/data"
+    if [ "$(id -u)" = 0 ]; then
+        # Root writes anywhere: play as nobody, in a folder nobody may enter.
+        chmod 755 "$E2E_WORK"
+        chown nobody "$folder"
+        if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
+            runAs=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        elif runuser -u nobody -- true 2>/dev/null; then
+            runAs=(runuser -u nobody --)
+        else
+            skip "cannot run as the user nobody (setpriv and runuser both failed)"
+        fi
+        "${runAs[@]}" test -x "$TINSEL" || skip "nobody may not run $TINSEL"
+    fi
+    ! "${runAs[@]}" touch "$folder/data/probe" 2>/dev/null ||
+        skip "data/ stays writable for the player here"
+    E2E_RUN_AS=("${runAs[@]}")
+    play_to_failed_save "$folder"
+    expect_unchanged "$folder/data/011.t98" "$E2E_WORK/old-table"
+}
+
+case_score_file_is_a_folder() {
+    local folder
+    folder=$(e2e_make_folder score-folder)
+    mkdir "$folder/data/011.t98"
+    echo "a player's own notes" >"$folder/data/011.t98/notes"
+    play_to_failed_save "$folder"
+    expect_message 'cannot replace .*011\.t98'
+    [ "$(cat "$folder/data/011.t98/notes")" = "a player's own notes" ] ||
+        e2e_fail "the folder in the score file's place was changed"
+    [ -z "$(find "$folder/data" -maxdepth 1 -name '011.t98.*')" ] ||
+        e2e_fail "the failed save left a file behind"
+}
+
+# A score file that cannot be read as a table: the game starts with what it
+# can read, and leaves the file as it was until a save.
+score_file_case() {
+    local name=$1 folder
+    folder=$(e2e_make_folder "$name")
+    cat >"$folder/data/011.t98"
+    cp "$folder/data/011.t98" "$E2E_WORK/old-table"
+    start_and_quit "$folder" ""
+    expect_unchanged "$folder/data/011.t98" "$E2E_WORK/old-table"
+}
+
+case_score_file_empty() { score_file_case score-empty </dev/null; }
+case_score_file_noise() { head -c 65536 /dev/urandom | score_file_case score-noise; }
+case_score_file_one_long_line() {
+    head -c 10485760 /dev/zero | tr '\0' 'x' | score_file_case score-long-line
+}
+
+case_sample_missing() {
+    local folder
+    folder=$(e2e_make_folder sample-missing)
+    rm "$folder/data/002.t98"
+    start_and_quit "$folder" 'Failed to open wave file \./data/002\.t98; playing on without it'
+}
+
+case_sample_empty() {
+    local folder
+    folder=$(e2e_make_folder sample-empty)
+    : >"$folder/data/003.t98"
+    start_and_quit "$folder" '003\.t98 is not a PCM wave file'
+}
+
+# A whole wave file whose format tag says IEEE float instead of PCM.
+case_sample_not_pcm() {
+    local folder
+    folder=$(e2e_make_folder sample-float)
+    printf '\003\000' | dd of="$folder/data/004.t98" bs=1 seek=20 conv=notrunc status=none
+    start_and_quit "$folder" '004\.t98 is not a PCM wave file'
+}
+
+# The title's song: the quit passes through the title, which opens it.
+case_song_missing() {
+    local folder
+    folder=$(e2e_make_folder song-missing)
+    rm "$folder/data/007.t98"
+    start_and_quit "$folder" 'song \./data/007\.t98 cannot be read; it stays silent'
+}
+
+# The intro's song cut in the middle of its first track.
+case_song_truncated() {
+    local folder size
+    folder=$(e2e_make_folder song-truncated)
+    size=$(stat -c %s "$folder/data/006.t98")
+    truncate -s $((size / 2)) "$folder/data/006.t98"
+    start_and_quit "$folder" 'song \./data/006\.t98 .*; it stays silent'
+}
+
+# The game takes Debian's soundfonts from /usr/share/sounds/sf2 and has no
+# setting of its own: an empty folder is mounted there for the game alone.
+case_no_soundfont() {
+    local folder sf2=/usr/share/sounds/sf2 hide
+    folder=$(e2e_make_folder no-soundfont)
+    hide=(unshare --mount sh -c "mount -t tmpfs none $sf2 && exec \"\$@\"" hide-soundfonts)
+    "${hide[@]}" true 2>/dev/null || skip "cannot mount over $sf2 here (needs root)"
+    E2E_RUN_AS=("${hide[@]}")
+    start_and_quit "$folder" 'no General MIDI soundfont could be loaded .*music stays silent'
+}
+
+# A driver that does not exist: the game falls back to no sound and says so.
+case_no_audio_device() {
+    local folder
+    folder=$(e2e_make_folder no-audio-device)
+    E2E_AUDIO_DRIVER=no-such-driver start_and_quit "$folder" 'no audio output .*playing silently'
+}
+
+# Killed at random moments while it saves, the save loop must always leave
+# one of its two tables, whole.
+case_save_killed() {
+    [ -x "$SaveLoop" ] || e2e_fail "no save loop driver given"
+    local data="$E2E_WORK/save-killed" kills=200 k pid
+    mkdir -p "$data"
+    for ((k = 1; k <= kills; k++)); do
+        coproc saver { exec "$SaveLoop" save "$data/011.t98"; }
+        pid=$saver_PID
+        # It says "saved" once its first table is whole.
+        read -r _ <&"${saver[0]}" || e2e_fail "the save loop did not start"
+        sleep "$(printf '0.%03d' $((RANDOM % 40)))"
+        kill -KILL "$pid"
+        wait "$pid" 2>/dev/null || true
+        "$SaveLoop" check "$data/011.t98" || e2e_fail "after kill $k the table is not whole"
+    done
+    local left
+    left=$(find "$data" -name '011.t98.tmp-*' | wc -l)
+    e2e_note "$kills kills, the table whole after each; $left temporary files left by the kills"
+}
+
+case_function=case_${Case//-/_}
+declare -F "$case_function" >/dev/null || e2e_fail "no case $Case"
+[ "$Case" = save-killed ] || {
+    e2e_start_xvfb
+    e2e_render_screens
+}
+"$case_function"
+e2e_pass

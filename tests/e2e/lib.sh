@@ -1,0 +1,276 @@
+# shellcheck shell=bash
+# Shared by the end-to-end scripts: a private X server, the real game in a
+# folder of its own, screenshots and the checks made on them. Sourced, not run.
+# E2E_KEEP=1 keeps the run's folder, which a failed run always keeps.
+#
+# The scripts take the game, the simulator and the build's data folder as their
+# first three arguments; each one waits on what it can see (a window, a file,
+# a picture on the screen) with a deadline rather than sleeping a fixed time.
+
+set -euo pipefail
+
+TINSEL=$1
+TINSEL_SIM=$2
+BUILD_DATA=$3
+shift 3
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tinsel-e2e.XXXXXX")
+E2E_PIDS=()
+E2E_RUN_AS=()  # a command the game is started under, e.g. as another user
+E2E_PASSED=0
+
+e2e_note() { echo "-- $*"; }
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Stops what the run started (Xvfb removes its lock and socket on TERM).
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    sleep 0.2
+    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    if [ "$E2E_PASSED" = 1 ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_WORK"
+    else
+        echo "the run's folders, screenshots and logs are kept in $E2E_WORK" >&2
+    fi
+}
+trap e2e_cleanup EXIT
+
+for tool in Xvfb xdotool xwd convert compare sox; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is missing: scripts/setup installs it"
+done
+
+e2e_pass() {
+    E2E_PASSED=1
+    echo "PASS"
+}
+
+# Polls `command...` every few tenths of a second until it succeeds; fails
+# with `what` once `seconds` have passed.
+e2e_wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no $what within ${seconds} s"
+        sleep 0.2
+    done
+}
+
+# A display of our own, so that nothing else draws over the game's window.
+e2e_start_xvfb() {
+    local numberFile="$E2E_WORK/display"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$numberFile" \
+        >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    disown $!
+    e2e_wait_for 20 "X server" grep -q '^[0-9]' "$numberFile"
+    DISPLAY=":$(head -n1 "$numberFile")"
+    export DISPLAY
+    e2e_note "Xvfb on $DISPLAY"
+}
+
+# A fresh working folder holding data/ with the build's samples and songs.
+e2e_make_folder() {
+    local folder="$E2E_WORK/$1"
+    mkdir -p "$folder/data"
+    cp "$BUILD_DATA"/0[0-9][0-9].t98 "$folder/data/"
+    rm -f "$folder/data/011.t98"
+    echo "$folder"
+}
+
+# Starts the game in `folder` with the rest as its arguments, in a window, its
+# sound going to folder/audio.raw; sets GAME_PID and GAME_FOLDER.
+e2e_start_game() {
+    GAME_FOLDER=$1
+    shift
+    (cd "$GAME_FOLDER" &&
+        exec env TINSEL_WINDOWED=1 SDL_AUDIODRIVER="${E2E_AUDIO_DRIVER:-disk}" \
+            SDL_DISKAUDIOFILE="$GAME_FOLDER/audio.raw" "${E2E_RUN_AS[@]}" "$TINSEL" "$@" \
+            >"$GAME_FOLDER/stdout.txt" 2>"$GAME_FOLDER/stderr.txt") &
+    GAME_PID=$!
+    GAME_STARTED=$EPOCHREALTIME
+    E2E_PIDS+=("$GAME_PID")
+}
+
+# Seconds since the game was started, which is about where its sound output is.
+e2e_game_seconds() { awk -v now="$EPOCHREALTIME" -v then="$GAME_STARTED" 'BEGIN { printf "%.1f", now - then }'; }
+
+e2e_game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+e2e_find_window() {
+    e2e_game_alive || e2e_fail "the game ended before its window showed: $(e2e_game_stderr)"
+    GAME_WINDOW=$(xdotool search --name '^Tinsel$' 2>/dev/null | head -n1 || true)
+    [ -n "$GAME_WINDOW" ]
+}
+
+# Waits for the game's window and gives it the keyboard.
+e2e_wait_for_window() {
+    GAME_WINDOW=
+    e2e_wait_for 30 "window titled Tinsel" e2e_find_window
+    xdotool windowfocus --sync "$GAME_WINDOW"
+}
+
+e2e_game_stderr() { grep -v '^CRITICAL:' "$GAME_FOLDER/stderr.txt" || true; }
+
+# Waits for the game to end and checks its exit code.
+e2e_expect_exit() {
+    local expected=$1 deadline=$((SECONDS + 30))
+    while e2e_game_alive; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the game did not end within 30 s"
+        sleep 0.2
+    done
+    local code=0
+    wait "$GAME_PID" || code=$?
+    [ "$code" = "$expected" ] || e2e_fail "the game exited $code, not $expected: $(e2e_game_stderr)"
+}
+
+e2e_keys() { xdotool key --delay 40 "$@"; }
+
+# Escape on the intro leaves for the title; Escape on the title quits.
+e2e_quit_from_intro() {
+    e2e_keys Escape
+    e2e_wait_for 20 "title screen" e2e_shows title
+    e2e_keys Escape
+    e2e_expect_exit 0
+}
+
+# From the intro through the title into a game, each step seen on the screen.
+e2e_start_a_game() {
+    e2e_wait_for 30 "intro" e2e_shows intro
+    e2e_note "intro shown"
+    e2e_keys space
+    e2e_wait_for 20 "title screen after a key on the intro" e2e_shows title
+    e2e_note "title shown"
+    e2e_keys Return
+    e2e_wait_for 20 "play screen after a key on the title" e2e_shows play
+    e2e_note "game started"
+}
+
+# Plays until the curtain rises: each round turns the piece, moves it to one
+# side of the middle or the other and drops it (or sends the keys given),
+# then looks at the screen, whose fixed parts must stay the simulator's.
+e2e_play_until_curtain() {
+    local rounds=0 side shot bottom deadline=$((SECONDS + 100))
+    while :; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the field did not fill within 100 s"
+        e2e_game_alive || e2e_fail "the game ended during play: $(e2e_game_stderr)"
+        if [ $# -gt 0 ]; then
+            e2e_keys "$@"
+        else
+            if [ $((rounds % 2)) = 0 ]; then side=Left; else side=Right; fi
+            e2e_keys Up "$side" Down Down Down Down Down Down
+        fi
+        rounds=$((rounds + 1))
+        shot=$(e2e_shot "play-$rounds")
+        e2e_screen_matches "$shot" play ||
+            e2e_fail "the play screen changed before a curtain was seen (see $shot)"
+        # The curtain is snow: the field's bottom turns bright as it rises.
+        bottom=$(convert "$shot" -crop 240x30+292+426 -colorspace gray -format '%[fx:mean]' info:)
+        if e2e_at_least "$bottom" 0.6; then break; fi
+    done
+    e2e_note "curtain rising after $rounds rounds of keys"
+}
+
+# --- Screenshots and pictures ---------------------------------------------
+
+# Takes a screenshot of the game's window as `name`.png; prints its path.
+e2e_shot() {
+    local file="$E2E_WORK/$1.png"
+    xwd -silent -id "$GAME_WINDOW" | convert xwd:- "$file"
+    echo "$file"
+}
+
+# How many pixels differ between pictures `a` and `b` inside `geometry`
+# (WxH+X+Y), leaving out what the ImageMagick draw list `mask` covers.
+e2e_differing_pixels() {
+    local a=$1 b=$2 geometry=$3 mask=${4:-}
+    convert "$a" "$b" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold 0 -fill black -draw "${mask:-point -1,-1}" -crop "$geometry" +repage \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# A black picture, white where `a` and `b` differ inside `geometry`.
+e2e_difference_mask() {
+    local a=$1 b=$2 geometry=$3 out=$4
+    convert "$a" "$b" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold 0 -crop "$geometry" +repage "$out"
+}
+
+# The parts of the play screen that never change: all but the playfield, the
+# score and level read-outs and the preview.
+E2E_PLAY_MOVING="rectangle 290,22 533,457 rectangle 129,11 262,57 rectangle 210,80 247,125 rectangle 560,18 618,74"
+
+# The top strip, above every swaying item: it tells the intro from the screens
+# drawn over the title backdrop.
+E2E_TOP_STRIP=640x10+0+0
+
+# Reference pictures rendered by the simulator, by name: intro, title, play.
+declare -A E2E_REFERENCE
+
+# Whether the screenshot `shot` shows `screen` (intro, title, play).
+e2e_screen_matches() {
+    local shot=$1 screen=$2
+    case $screen in
+        intro | title)
+            [ "$(e2e_differing_pixels "$shot" "${E2E_REFERENCE[$screen]}" "$E2E_TOP_STRIP")" = 0 ] ;;
+        play)
+            [ "$(e2e_differing_pixels "$shot" "${E2E_REFERENCE[play]}" 640x480+0+0 \
+                "$E2E_PLAY_MOVING")" = 0 ] ;;
+        *) e2e_fail "no reference for screen $screen" ;;
+    esac
+}
+
+# Takes a screenshot and tells whether it shows `screen`.
+e2e_shows() { e2e_screen_matches "$(e2e_shot "now")" "$1"; }
+
+# --- The simulator ----------------------------------------------------------
+
+# Runs the simulator in `folder` with the key script `keys` for `ticks` ticks,
+# writing the frames of the listed ticks into folder/frames and a trace.
+e2e_simulate() {
+    local folder=$1 keys=$2 ticks=$3 frames=$4
+    printf '%b' "$keys" >"$folder/keys.txt"
+    "$TINSEL_SIM" --data "$folder" --input "$folder/keys.txt" --ticks "$ticks" \
+        --frames "$frames" --out "$folder/frames" --trace "$folder/trace.jsonl" ||
+        e2e_fail "the simulator failed in $folder"
+}
+
+# The simulator's frame of `tick` in `folder`, after checking that the trace
+# has `field` (e.g. "state":16) on that tick's line.
+e2e_sim_frame() {
+    local folder=$1 tick=$2 field=$3
+    sed -n "${tick}p" "$folder/trace.jsonl" | grep -q "$field" ||
+        e2e_fail "the simulator's tick $tick in $folder has no $field"
+    printf '%s/frames/frame-%06d.png\n' "$folder" "$tick"
+}
+
+# Renders the intro, title and play references the screen checks compare with.
+e2e_render_screens() {
+    local sim
+    sim=$(e2e_make_folder sim-screens)
+    # A key on the intro at tick 5 and on the title at tick 10, then a drop.
+    e2e_simulate "$sim" '5 down 32\n5 press 32\n10 down 32\n10 press 32\n30 down 40\n' 40 3,8,40
+    E2E_REFERENCE[intro]=$(e2e_sim_frame "$sim" 3 '"state":12')
+    E2E_REFERENCE[title]=$(e2e_sim_frame "$sim" 8 '"state":4')
+    E2E_REFERENCE[play]=$(e2e_sim_frame "$sim" 40 '"state":16')
+}
+
+# --- Sound ------------------------------------------------------------------
+
+# The RMS amplitude (0..1) of the disk driver's raw output, from second
+# `start` on for `length` seconds (to the end when empty).
+e2e_audio_rms() {
+    local file=$1 start=${2:-0} length=${3:-}
+    local span=("$start")
+    [ -z "$length" ] || span+=("$length")
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$file" -n trim "${span[@]}" stat 2>&1 |
+        awk '/^RMS +amplitude/ { print $3 }'
+}
+
+# Whether a >= b, for decimal numbers.
+e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
