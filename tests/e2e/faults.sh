@@ -51,13 +51,14 @@ play_to_failed_save() {
     e2e_start_a_game
     # Straight drops fill the field soonest.
     e2e_play_until_curtain Down Down Down Down Down Down Down Down
+    # The name-entry screen is drawn over the title's backdrop.
     e2e_wait_for 30 "name-entry screen" e2e_shows title
     xdotool type --delay 80 Ivy
     e2e_keys Return
     e2e_wait_for 20 "message about the failed save" \
         grep -q 'the high scores were not saved' "$folder/stderr.txt"
-    sleep 1
-    e2e_shows title || e2e_fail "no title screen after the failed save"
+    e2e_wait_for 10 "title screen after the failed save" e2e_shows title
+    e2e_game_alive || e2e_fail "the game ended after the failed save"
     e2e_keys Escape
     e2e_expect_exit 0
     expect_no_crash_report
@@ -67,6 +68,12 @@ play_to_failed_save() {
 # A table the player already had.
 write_old_table() {
     printf '[Scores]\r\nName0=Holly\r\nScore0=5\r\nLevel0=1\r\n' >"$1"
+}
+
+# The settings file of the game started in `folder`, naming `soundfont`.
+write_soundfont_setting() {
+    mkdir -p "$1/config/tinsel"
+    echo "soundfont = $2" >"$1/config/tinsel/settings.ini"
 }
 
 expect_unchanged() {
@@ -180,15 +187,29 @@ case_song_truncated() {
     start_and_quit "$folder" 'song \./data/006\.t98 .*; it stays silent'
 }
 
-# The game takes Debian's soundfonts from /usr/share/sounds/sf2 and has no
-# setting of its own: an empty folder is mounted there for the game alone.
+# A soundfont setting that names no file: the game says so and takes
+# Debian's, and the intro's song is heard all the same.
+case_soundfont_missing() {
+    local folder peak
+    folder=$(e2e_make_folder soundfont-missing)
+    write_soundfont_setting "$folder" /nonexistent/missing.sf2
+    start_and_quit "$folder" 'soundfont /nonexistent/missing\.sf2 cannot be loaded; using '
+    peak=$(e2e_audio_peak "$folder/audio.raw")
+    e2e_at_least "$peak" "$E2E_MUSIC_FLOOR" || e2e_fail "no music with Debian's soundfont: peak $peak"
+}
+
+# No soundfont at all: the setting names a missing file and an empty folder
+# is mounted over Debian's soundfonts for the game alone.
 case_no_soundfont() {
-    local folder sf2=/usr/share/sounds/sf2 hide
+    local folder sf2=/usr/share/sounds/sf2 hide peak
     folder=$(e2e_make_folder no-soundfont)
+    write_soundfont_setting "$folder" /nonexistent/missing.sf2
     hide=(unshare --mount sh -c "mount -t tmpfs none $sf2 && exec \"\$@\"" hide-soundfonts)
     "${hide[@]}" true 2>/dev/null || skip "cannot mount over $sf2 here (needs root)"
     E2E_RUN_AS=("${hide[@]}")
     start_and_quit "$folder" 'no General MIDI soundfont could be loaded .*music stays silent'
+    peak=$(e2e_audio_peak "$folder/audio.raw")
+    e2e_at_least "$E2E_SILENCE" "$peak" || e2e_fail "music without a soundfont: peak $peak"
 }
 
 # A driver that does not exist: the game falls back to no sound and says so.

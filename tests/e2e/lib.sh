@@ -84,12 +84,14 @@ e2e_make_folder() {
 }
 
 # Starts the game in `folder` with the rest as its arguments, in a window, its
-# sound going to folder/audio.raw; sets GAME_PID and GAME_FOLDER.
+# sound going to folder/audio.raw and its settings kept in folder/config, away
+# from the user's own; sets GAME_PID and GAME_FOLDER.
 e2e_start_game() {
     GAME_FOLDER=$1
     shift
     (cd "$GAME_FOLDER" &&
-        exec env TINSEL_WINDOWED=1 SDL_AUDIODRIVER="${E2E_AUDIO_DRIVER:-disk}" \
+        exec env TINSEL_WINDOWED=1 XDG_CONFIG_HOME="$GAME_FOLDER/config" \
+            SDL_AUDIODRIVER="${E2E_AUDIO_DRIVER:-disk}" \
             SDL_DISKAUDIOFILE="$GAME_FOLDER/audio.raw" "${E2E_RUN_AS[@]}" "$TINSEL" "$@" \
             >"$GAME_FOLDER/stdout.txt" 2>"$GAME_FOLDER/stderr.txt") &
     GAME_PID=$!
@@ -104,15 +106,20 @@ e2e_game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
 
 e2e_find_window() {
     e2e_game_alive || e2e_fail "the game ended before its window showed: $(e2e_game_stderr)"
-    GAME_WINDOW=$(xdotool search --name '^Tinsel$' 2>/dev/null | head -n1 || true)
+    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Tinsel$' 2>/dev/null | head -n1 || true)
     [ -n "$GAME_WINDOW" ]
+}
+
+e2e_focus_window() {
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ]
 }
 
 # Waits for the game's window and gives it the keyboard.
 e2e_wait_for_window() {
     GAME_WINDOW=
     e2e_wait_for 30 "window titled Tinsel" e2e_find_window
-    xdotool windowfocus --sync "$GAME_WINDOW"
+    e2e_wait_for 10 "keyboard focus on the window" e2e_focus_window
 }
 
 e2e_game_stderr() { grep -v '^CRITICAL:' "$GAME_FOLDER/stderr.txt" || true; }
@@ -271,6 +278,18 @@ e2e_audio_rms() {
     sox -t raw -r 44100 -e signed -b 16 -c 2 "$file" -n trim "${span[@]}" stat 2>&1 |
         awk '/^RMS +amplitude/ { print $3 }'
 }
+
+# The peak amplitude (0..1) of the disk driver's raw output; 0 when there is none.
+e2e_audio_peak() {
+    [ -s "$1" ] || { echo 0; return; }
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n stat 2>&1 |
+        awk '/^Maximum amplitude/ { print $3 }'
+}
+
+# FluidSynth dithers what it renders: one bit of noise is silence. Music
+# plays 40 dB under full scale or louder, far above it.
+E2E_SILENCE=0.0001
+E2E_MUSIC_FLOOR=0.01
 
 # Whether a >= b, for decimal numbers.
 e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }

@@ -9,10 +9,6 @@ source "$(dirname "$0")/lib.sh"
 
 # Typed as "Elfx", BackSpace, "ie".
 PlayerName=Elfie
-# A floor 40 dB under full scale: the songs play far above it, silence is 0.
-MusicFloor=0.01
-# FluidSynth dithers its output: nosound may leave one bit of noise, no more.
-DitherPeak=0.0001
 
 # --- The text lines the checks look for ----------------------------------
 #
@@ -139,11 +135,11 @@ e2e_expect_exit 0
 e2e_note "quit with exit code 0"
 
 rms=$(e2e_audio_rms "$player/audio.raw" 3 4)
-e2e_at_least "$rms" "$MusicFloor" || e2e_fail "the intro's music is silent: RMS $rms in seconds 3..7"
+e2e_at_least "$rms" "$E2E_MUSIC_FLOOR" || e2e_fail "the intro's music is silent: RMS $rms in seconds 3..7"
 play=$(e2e_audio_rms "$player/audio.raw" "$playFrom" "$playLength")
-e2e_at_least "$play" "$MusicFloor" || e2e_fail "the game's music is silent: RMS $play"
+e2e_at_least "$play" "$E2E_MUSIC_FLOOR" || e2e_fail "the game's music is silent: RMS $play"
 total=$(e2e_audio_rms "$player/audio.raw")
-e2e_at_least "$total" "$MusicFloor" || e2e_fail "the visit was silent: RMS $total"
+e2e_at_least "$total" "$E2E_MUSIC_FLOOR" || e2e_fail "the visit was silent: RMS $total"
 e2e_note "audio RMS: $rms in the intro, $play in the game, $total over the visit"
 
 # --- nosound --------------------------------------------------------------
@@ -153,11 +149,8 @@ e2e_start_game "$quiet" nosound
 e2e_wait_for_window
 e2e_wait_for 30 "intro with nosound" e2e_shows intro
 e2e_quit_from_intro
-if [ -e "$quiet/audio.raw" ]; then
-    peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$quiet/audio.raw" -n stat 2>&1 |
-        awk '/^Maximum amplitude/ { print $3 }')
-    e2e_at_least "$DitherPeak" "$peak" || e2e_fail "nosound made sound: peak $peak"
-fi
+peak=$(e2e_audio_peak "$quiet/audio.raw")
+e2e_at_least "$E2E_SILENCE" "$peak" || e2e_fail "nosound made sound: peak $peak"
 e2e_note "nosound: intro, title, quit, silent"
 
 e2e_pass
