@@ -288,7 +288,9 @@ e2e_audio_peak() {
 
 # FluidSynth dithers what it renders: one bit of noise is silence. Music
 # plays 40 dB under full scale or louder, far above it.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 E2E_SILENCE=0.0001
+# shellcheck disable=SC2034
 E2E_MUSIC_FLOOR=0.01
 
 # Whether a >= b, for decimal numbers.
