@@ -93,9 +93,16 @@ TEST(ImageLibraryTest, RefusesMalformedLibraries) {
         {"header only", {good.begin(), good.begin() + 12}},
         {"cut in the palette", {good.begin(), good.begin() + 500}},
         {"cut in the pixels", {good.begin(), good.end() - 1}},
-        {"negative width", MakeLibrary({{-1, 4, "bad"}})},
-        {"absurd height", MakeLibrary({{4, 1 << 30, "bad"}})},
     };
+    // The first image's size fields, made impossible.
+    constexpr size_t FirstRecord = 12 + 1024;
+    for (auto [field, value] : {std::pair{0, -1}, std::pair{4, 1 << 30}}) {
+        auto bad = good;
+        for (int shift = 0; shift < 32; shift += 8) {
+            bad[FirstRecord + field + shift / 8] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift);
+        }
+        cases.push_back({field == 0 ? "negative width" : "absurd height", bad});
+    }
     auto fewer = good;
     fewer[4] = 245;
     cases.push_back({"245 images", fewer});

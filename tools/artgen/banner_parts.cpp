@@ -216,6 +216,7 @@ void PaintSparkle(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_source(cr, glow);
     cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
     cairo_fill(cr);
+    cairo_pattern_destroy(glow);
     for (int k = 0; k < 4; ++k) {
         const double a = k * Pi / 2, len = r * 1.4;
         cairo_move_to(cr, cx + std::cos(a) * len, cy + std::sin(a) * len);
