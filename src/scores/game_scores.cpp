@@ -15,7 +15,18 @@ constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
 
 }  // namespace
 
-void Game::LoadScores() { HiScoreTable = TableFromProfile(ReadProfile(DataFile(ScoreFileName))); }
+// A broken file is said once; the table takes its defaults for what it lacks.
+void Game::LoadScores() {
+    const std::filesystem::path file = DataFile(ScoreFileName);
+    std::string problem;
+    const Profile profile = ReadProfile(file, &problem);
+    std::error_code unknown;
+    if (problem.empty() && std::filesystem::exists(file, unknown) && !profile.HasSection("Scores")) {
+        problem = "holds no [Scores] section: the table starts from its defaults";
+    }
+    if (!problem.empty()) std::fprintf(stderr, "tinsel: %s %s\n", file.c_str(), problem.c_str());
+    HiScoreTable = TableFromProfile(profile);
+}
 
 void Game::CheckScore() {
     HiScoreRank = RankFor(HiScoreTable, Score);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <unordered_set>
+#include <cstring>
 #include <vector>
 
 namespace tinsel {
@@ -71,12 +71,13 @@ std::string Profile::Value(std::string_view section, std::string_view key,
     return found == values_.end() ? std::string(fallback) : found->second;
 }
 
+bool Profile::HasSection(std::string_view section) const { return sections_.contains(Lower(section)); }
+
 Profile ParseProfile(std::span<const uint8_t> bytes) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
     Profile profile;
-    std::unordered_set<std::string> sectionsSeen;
     std::string_view section;
     bool inFirstOfItsName = false;  // keys before any header count nowhere
     while (!text.empty()) {
@@ -86,7 +87,7 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
 
         if (line.starts_with('[')) {
             section = SectionName(line);
-            inFirstOfItsName = sectionsSeen.insert(Lower(section)).second;
+            inFirstOfItsName = profile.sections_.insert(Lower(section)).second;
             continue;
         }
         const size_t equals = line.find('=');
@@ -98,14 +99,23 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
     return profile;
 }
 
-Profile ReadProfile(const std::filesystem::path& file) {
+Profile ReadProfile(const std::filesystem::path& file, std::string* problem) {
+    std::string ignored;
+    std::string& said = problem ? *problem : ignored;
     // Non-blocking, so that a pipe in the file's place cannot hang the open.
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return {};
+    if (fd < 0) {
+        if (errno != ENOENT) said = std::string("cannot be read: ") + std::strerror(errno);
+        return {};
+    }
     std::vector<uint8_t> bytes;
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes = ReadUpTo(fd, std::min(static_cast<size_t>(info.st_size), MaxProfileBytes));
+        const auto size = static_cast<size_t>(info.st_size);
+        if (size > MaxProfileBytes) said = "is larger than 1 MiB: only its start is read";
+        bytes = ReadUpTo(fd, std::min(size, MaxProfileBytes));
+    } else {
+        said = "is not a regular file";
     }
     close(fd);
     return ParseProfile(bytes);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tinsel {
 
@@ -23,11 +24,13 @@ public:
     // A key present with nothing after its "=" gives the empty text.
     std::string Value(std::string_view section, std::string_view key,
                       std::string_view fallback) const;
+    bool HasSection(std::string_view section) const;
 
 private:
     friend Profile ParseProfile(std::span<const uint8_t> bytes);
     // Keyed by "section\nkey" in lower case; no name can hold a line end.
     std::unordered_map<std::string, std::string> values_;
+    std::unordered_set<std::string> sections_;  // in lower case
 };
 
 // Takes any bytes at all: what is not a key of a section is ignored. Of a
@@ -35,7 +38,8 @@ private:
 Profile ParseProfile(std::span<const uint8_t> bytes);
 
 // Reads at most MaxProfileBytes of `file`. A missing or unreadable file, or
-// one that is not a regular file, reads as empty.
-Profile ReadProfile(const std::filesystem::path& file);
+// one that is not a regular file, reads as empty. What is wrong with a file
+// that is there (not a regular file, unreadable, too long) is said in `problem`.
+Profile ReadProfile(const std::filesystem::path& file, std::string* problem = nullptr);
 
 }  // namespace tinsel

@@ -1,11 +1,13 @@
 #include "scores/score_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -106,6 +108,19 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (synced != 0) Fail("cannot flush the folder", name);
 }
 
+// A save killed half-way leaves its temporary file; the next save clears
+// those of processes that are gone.
+void RemoveStaleTempFiles(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + prefix.size()));
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
+}
+
 }  // namespace
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents,
@@ -123,6 +138,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents,
     temp.SyncAndClose();
     temp.RenameOver(target);
     SyncFolder(target.parent_path());
+    RemoveStaleTempFiles(target);
 }
 
 }  // namespace tinsel

@@ -124,6 +124,7 @@ case_score_file_is_a_folder() {
     mkdir "$folder/data/011.t98"
     echo "a player's own notes" >"$folder/data/011.t98/notes"
     play_to_failed_save "$folder"
+    expect_message '011\.t98 is not a regular file'
     expect_message 'cannot replace .*011\.t98'
     [ "$(cat "$folder/data/011.t98/notes")" = "a player's own notes" ] ||
         e2e_fail "the folder in the score file's place was changed"
@@ -134,18 +135,20 @@ case_score_file_is_a_folder() {
 # A score file that cannot be read as a table: the game starts with what it
 # can read, and leaves the file as it was until a save.
 score_file_case() {
-    local name=$1 folder
+    local name=$1 said=$2 folder
     folder=$(e2e_make_folder "$name")
     cat >"$folder/data/011.t98"
     cp "$folder/data/011.t98" "$E2E_WORK/old-table"
-    start_and_quit "$folder" ""
+    start_and_quit "$folder" "$said"
     expect_unchanged "$folder/data/011.t98" "$E2E_WORK/old-table"
 }
 
-case_score_file_empty() { score_file_case score-empty </dev/null; }
-case_score_file_noise() { head -c 65536 /dev/urandom | score_file_case score-noise; }
+case_score_file_empty() { score_file_case score-empty 'holds no \[Scores\] section' </dev/null; }
+case_score_file_noise() {
+    head -c 65536 /dev/urandom | tr -d '[' | score_file_case score-noise 'holds no \[Scores\] section'
+}
 case_score_file_one_long_line() {
-    head -c 10485760 /dev/zero | tr '\0' 'x' | score_file_case score-long-line
+    head -c 10485760 /dev/zero | tr '\0' 'x' | score_file_case score-long-line 'is larger than 1 MiB'
 }
 
 case_sample_missing() {
@@ -236,8 +239,10 @@ case_save_killed() {
         "$SaveLoop" check "$data/011.t98" || e2e_fail "after kill $k the table is not whole"
     done
     local left
+    # Each save clears what the killed ones left; only the last kill's may stay.
     left=$(find "$data" -name '011.t98.tmp-*' | wc -l)
-    e2e_note "$kills kills, the table whole after each; $left temporary files left by the kills"
+    [ "$left" -le 1 ] || e2e_fail "$left temporary files left by the kills"
+    e2e_note "$kills kills, the table whole after each; $left temporary file left by the last"
 }
 
 case_function=case_${Case//-/_}

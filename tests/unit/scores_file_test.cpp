@@ -86,6 +86,19 @@ TEST_F(ScoreFileTest, ReplacesTheWholeFileAndLeavesNothingElse) {
     EXPECT_EQ(FolderNames(), (Names{"011.t98"}));
 }
 
+TEST_F(ScoreFileTest, ClearsTempFilesOfKilledSaves) {
+    // pid_max never reaches this, so no process of that number runs.
+    const fs::path dead = folder / "011.t98.tmp-999999999-0";
+    const fs::path alive = folder / ("011.t98.tmp-" + std::to_string(getpid()) + "-77");
+    Put(dead, "half a table");
+    Put(alive, "being written");
+    Put(folder / "other.tmp-999999999-0", "not ours");
+    ReplaceFile(file, "new");
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(folder / "other.tmp-999999999-0"));
+}
+
 TEST_F(ScoreFileTest, KeepsTheOldFilesMode) {
     Put(file, "old");
     fs::permissions(file, static_cast<fs::perms>(0640));

@@ -58,6 +58,36 @@ protected:
     }
 };
 
+TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"empty", "", "holds no [Scores] section"},
+        {"noise", std::string("\x01\xFE\0[Sco\xFFres\n==\x7F", 14), "holds no [Scores] section"},
+        {"one long line", std::string(MaxProfileBytes + 10, 'x'), "larger than 1 MiB"},
+        {"a good file", "[scores]\r\nscore0=5\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        PutScoreFile(c.text);
+        ::testing::internal::CaptureStderr();
+        Start();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.said) {
+            EXPECT_TRUE(Mentions(said, c.said)) << c.what << ": " << said;
+        } else {
+            EXPECT_EQ(said, "") << c.what;
+        }
+        EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{}) << c.what;
+    }
+    std::filesystem::remove(ScoreFile());
+    std::filesystem::create_directory(ScoreFile());
+    ::testing::internal::CaptureStderr();
+    Start();
+    EXPECT_TRUE(Mentions(::testing::internal::GetCapturedStderr(), "is not a regular file"));
+}
+
 TEST_F(ScoresGameTest, StartUpLoadsTheFileOrTheDefaults) {
     Start();
     EXPECT_EQ(game->HiScoreTable, HiScores{});
