@@ -1,6 +1,7 @@
 #include "platform/sdl_music.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -24,9 +25,9 @@ constexpr double SynthGain = 0.2;
 
 // Music sits well under the effects, and the synth stays cheap: few voices and
 // modest reverb and chorus.
-void Configure(fluid_settings_t* s) {
+void Configure(fluid_settings_t* s, int volumePercent) {
     fluid_settings_setnum(s, "synth.sample-rate", AudioDevice::Rate);
-    fluid_settings_setnum(s, "synth.gain", SynthGain);
+    fluid_settings_setnum(s, "synth.gain", SynthGain * volumePercent / 100);
     fluid_settings_setint(s, "synth.polyphony", 64);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
     fluid_settings_setint(s, "synth.lock-memory", 0);
@@ -41,27 +42,55 @@ void Configure(fluid_settings_t* s) {
 
 void Quiet(int, const char*, void*) {}
 
+// FluidSynth loads a soundfont's samples in an OpenMP parallel region: with a
+// thread for every core, each thread then spins for a while after the load
+// (a third of a second of CPU on 15 cores). One thread loads TimGM6mb faster
+// still, and starts no others. Only FluidSynth uses OpenMP here, if it was
+// built with it at all.
+void LoadOnOneThread() {
+    using SetThreads = void (*)(int);
+    if (const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+        set(1);
+}
+
 }  // namespace
 
-SdlMusic::SdlMusic(const std::string& soundfont) : device_(AudioDevice::Shared()) {
+SdlMusic::SdlMusic(const std::string& soundfont, int volumePercent)
+    : device_(AudioDevice::Shared()) {
     // We report failures ourselves, once; the library's own messages would repeat them.
     fluid_set_log_function(FLUID_ERR, Quiet, nullptr);
     fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
     settings_ = new_fluid_settings();
-    Configure(settings_);
+    Configure(settings_, volumePercent);
     synth_ = new_fluid_synth(settings_);
-    soundfontLoaded_ = synth_ && LoadSoundfont(soundfont);
+    if (synth_ == nullptr) return;
     // Linear interpolation costs a sixth less than the default and is not heard
     // through a small General MIDI soundfont.
-    if (synth_) fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
-    if (soundfontLoaded_) Mix_HookMusic(Render, this);
+    fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
+    // The game's thread leaves the synth alone until AwaitSoundfont: the load
+    // holds the synth's lock throughout.
+    loader_ = std::thread([this, soundfont] {
+        LoadOnOneThread();
+        soundfontLoaded_ = LoadSoundfont(soundfont);
+        if (soundfontLoaded_) Mix_HookMusic(Render, this);
+    });
 }
 
 SdlMusic::~SdlMusic() {
+    AwaitSoundfont();
     if (soundfontLoaded_) Mix_HookMusic(nullptr, nullptr);  // waits out a running callback
     DropPlayer();
     if (synth_) delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
+}
+
+void SdlMusic::AwaitSoundfont() const {
+    if (loader_.joinable()) loader_.join();
+}
+
+bool SdlMusic::HasSoundfont() const {
+    AwaitSoundfont();
+    return soundfontLoaded_;
 }
 
 bool SdlMusic::LoadSoundfont(const std::string& setting) {
@@ -103,10 +132,6 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
         return;
     }
     fluid_synth_write_s16(music->synth_, frames, stream, 0, 2, stream, 1, 2);
-}
-
-void SdlMusic::SetVolume(int percent) {
-    if (synth_) fluid_synth_set_gain(synth_, static_cast<float>(SynthGain * percent / 100));
 }
 
 void SdlMusic::SetPaused(bool paused) {
@@ -151,7 +176,7 @@ void SdlMusic::PlaySong() {
     }
     started_ = true;
     stopped_ = false;
-    if (!soundfontLoaded_) return;
+    if (!HasSoundfont()) return;
     if (!StartFreshPlayer()) {
         ReportOnce(lastFile_, "cannot be played");
         DropPlayer();
@@ -182,7 +207,7 @@ SongMode SdlMusic::Mode() {
     if (!started_) return SongMode::Open;
     if (stopped_) return SongMode::Stopped;
     // Without a soundfont an open song "plays" silently, so the loop never retries.
-    if (!soundfontLoaded_) return SongMode::Playing;
+    if (!HasSoundfont()) return SongMode::Playing;
     // The player stays "playing" while the last notes ring out; the song itself is
     // over once its clock reaches the last event. Until the file is loaded the
     // total is still 0.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -17,8 +18,10 @@ namespace tinsel {
 
 class SdlMusic final : public MusicPlayer {
 public:
-    // Loads the soundfont once: `soundfont` if given, else Debian's General MIDI ones.
-    explicit SdlMusic(const std::string& soundfont);
+    // Loads the soundfont once, `soundfont` if given, else Debian's General MIDI
+    // ones, on a thread of its own: the first frame need not wait for it. Music
+    // plays at `volumePercent`, 0..100 percent of its own level.
+    explicit SdlMusic(const std::string& soundfont, int volumePercent = 100);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
     SdlMusic& operator=(const SdlMusic&) = delete;
@@ -28,15 +31,16 @@ public:
     void StopSong() override;
     SongMode Mode() override;
 
-    bool HasSoundfont() const { return soundfontLoaded_; }
-    // The music's loudness, 0..100 percent of its own level.
-    void SetVolume(int percent);
+    bool HasSoundfont() const;
     // Holds the song where it stands, or lets it go on from there.
     void SetPaused(bool paused);
 
 private:
     static void Render(void* self, uint8_t* stream, int bytes);
     bool LoadSoundfont(const std::string& setting);
+    // Waits for the loading thread: every use of the synth but the audio
+    // thread's comes after this.
+    void AwaitSoundfont() const;
     void DropPlayer();
     bool StartFreshPlayer();
     void ReportOnce(const std::string& fileName, const std::string& why);
@@ -44,7 +48,8 @@ private:
     std::shared_ptr<AudioDevice> device_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    bool soundfontLoaded_ = false;
+    bool soundfontLoaded_ = false;  // read only after AwaitSoundfont
+    mutable std::thread loader_;
 
     // The audio thread renders under this lock; the game thread builds and drops
     // players under it, so the thread never sees a half-made one.

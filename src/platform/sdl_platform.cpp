@@ -84,10 +84,9 @@ public:
           settings_(LoadSettings(settingsPath_, IsKeyName)),
           video_(settings_.fullscreen, settings_.scaling),
           mixer_(std::make_unique<SdlMixer>()),
-          music_(std::make_unique<SdlMusic>(settings_.soundfont)),
+          music_(std::make_unique<SdlMusic>(settings_.soundfont, settings_.musicVolume)),
           input_(BindingsOf(settings_)) {
         mixer_->SetVolume(settings_.effectVolume);
-        music_->SetVolume(settings_.musicVolume);
         SDL_StartTextInput();
     }
 

@@ -2,10 +2,17 @@
 
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_hints.h>
+#include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_mouse.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,33 +20,89 @@
 
 #include "platform/picture_fit.h"
 
+// Last: it brings Xlib's macros.
+#include <SDL2/SDL_syswm.h>
+
 namespace tinsel {
 
 namespace {
 
 using std::chrono::steady_clock;
 
-// Closer than this to a deadline, sleeping could overshoot it; spin instead.
-constexpr auto SpinMargin = std::chrono::microseconds(200);
 constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-bool Windowed() {
-    const char* value = std::getenv("TINSEL_WINDOWED");
-    return value != nullptr && std::string_view(value) == "1";
+bool EnvironmentSays(const char* name, std::string_view value) {
+    const char* set = std::getenv(name);
+    return set != nullptr && set == value;
+}
+
+bool Windowed() { return EnvironmentSays("TINSEL_WINDOWED", "1"); }
+
+// TINSEL_VERBOSE=1: the renderer and the first frame's time on stderr, for the
+// figures in bench/run.
+bool Verbose() { return EnvironmentSays("TINSEL_VERBOSE", "1"); }
+
+// Since the process started, to the kernel's clock tick (10 ms) and never less.
+int64_t MillisecondsSinceStart() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    // The start is field 22, the 20th after the name's closing parenthesis.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    const char* field = stat.c_str() + nameEnd + 1;
+    for (int k = 0; k < 19; ++k) field = std::strchr(field + 1, ' ');
+    if (field == nullptr) return -1;
+    const int64_t startMs = std::strtoll(field, nullptr, 10) * 1000 / sysconf(_SC_CLK_TCK);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000 - startMs;
+}
+
+// Whether OpenGL on this X display runs on a GPU. Mesa reaches one through DRI3
+// or DRI2 and NVIDIA's driver through NV-GLX; a display with none of them (Xvfb,
+// Xwayland without a GPU, a remote display) leaves GL to a software rasteriser.
+// Asking GL itself would load that rasteriser: some 70 MiB, and 130 ms before
+// the first frame. Anything unknown counts as a GPU: SDL's own choice stands.
+bool X11GlHasGpu(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    // SDL's own libX11: the game links no X library itself.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    using QueryExtension = Bool (*)(Display*, const char*, int*, int*, int*);
+    const auto query =
+        x11 ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension")) : nullptr;
+    bool gpu = query == nullptr;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        gpu = gpu || query(info.info.x11.display, extension, &opcode, &event, &error);
+    }
+    if (x11) SDL_UnloadObject(x11);
+    return gpu;
+}
+
+// SDL's default renderer, unless OpenGL would be drawn by the CPU: then SDL's
+// software renderer on the window's own framebuffer, which only copies the
+// picture and needs no GL at all. SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment win over both choices.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && !X11GlHasGpu(window)) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    // Only the software renderer has a window surface; on X11 SDL would show it
+    // through GL as well.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, 0);
 }
 
 }  // namespace
 
-void SleepUntil(SteadyTime deadline) {
-    if (steady_clock::now() < deadline - SpinMargin) {
-        std::this_thread::sleep_until(deadline - SpinMargin);
-    }
-    while (steady_clock::now() < deadline) std::this_thread::yield();
-}
+void SleepUntil(SteadyTime deadline) { std::this_thread::sleep_until(deadline); }
 
 SteadyTime BlankClock::NextBlank(SteadyTime now) const {
     if (now < start_) return start_;
@@ -77,6 +140,25 @@ void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* p
     }
 }
 
+int ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
+                   uint32_t* pixels, int pitchBytes) {
+    static_assert(ScreenWidth % ChangeSpan == 0);
+    int changed = 0;
+    auto* row = reinterpret_cast<uint8_t*>(pixels);
+    for (int y = 0; y < ScreenHeight; ++y, row += pitchBytes) {
+        const uint8_t* source = page.data() + y * ScreenWidth;
+        uint8_t* old = shown.data() + y * ScreenWidth;
+        uint32_t* target = reinterpret_cast<uint32_t*>(row);
+        for (int x = 0; x < ScreenWidth; x += ChangeSpan) {
+            if (std::memcmp(source + x, old + x, ChangeSpan) == 0) continue;
+            ++changed;
+            std::memcpy(old + x, source + x, ChangeSpan);
+            for (int k = x; k < x + ChangeSpan; ++k) target[k] = colours[source[k]];
+        }
+    }
+    return changed;
+}
+
 SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     // Full screen at the desktop's mode: the screen's own mode never changes.
     const uint32_t flags =
@@ -86,18 +168,27 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     if (!window_) throw SdlFailure("No window");
     SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
     // No vsync: the game's own clock paces the frames.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    renderer_.reset(CreateRenderer(window_.get()));
     if (!renderer_) throw SdlFailure("No renderer");
+    keepsPixels_ = RendererName() == "software";
+    if (Verbose()) std::fprintf(stderr, "tinsel: renderer %s\n", RendererName().c_str());
     // The picture keeps its shape; the rest of the screen stays black.
     SDL_RenderSetLogicalSize(renderer_.get(), ScreenWidth, ScreenHeight);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+    // The window surface's own format (X11's 24-bit colour): the software
+    // renderer then copies rows rather than converting pixels.
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
                                      SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
     if (!texture_) throw SdlFailure("No texture");
     FitPicture();
     SDL_ShowCursor(Fullscreen() ? SDL_DISABLE : SDL_ENABLE);
     SDL_RenderClear(renderer_.get());
     SDL_RenderPresent(renderer_.get());
+}
+
+std::string SdlVideo::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
 }
 
 bool SdlVideo::Fullscreen() const {
@@ -117,6 +208,7 @@ bool SdlVideo::SetFullscreen(bool fullscreen) {
 }
 
 void SdlVideo::FitPicture() {
+    bordersDrawn_ = false;
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
     const PictureFit fit = ChoosePictureFit(width, height, scaling_);
@@ -133,17 +225,35 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (palette != shownPalette_) {
         shownPalette_ = palette;
         colours_ = ArgbColours(palette);
+        textureWhole_ = false;
     }
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
         throw SdlFailure("Cannot draw the screen");
     }
-    ConvertPage(page, colours_, static_cast<uint32_t*>(pixels), pitch);
+    // SDL's renderers on Linux lock a streaming texture as the very pixels it
+    // holds (a surface, or the copy that GL is sent), so what did not change
+    // need not be written again.
+    if (textureWhole_) {
+        ConvertChanges(page, colours_, shownPage_, static_cast<uint32_t*>(pixels), pitch);
+    } else {
+        ConvertPage(page, colours_, static_cast<uint32_t*>(pixels), pitch);
+        shownPage_ = page;
+        textureWhole_ = true;
+    }
     SDL_UnlockTexture(texture_.get());
-    SDL_RenderClear(renderer_.get());
+    // GL may hand back any old buffer to draw on; the software renderer draws
+    // on the window's own pixels, whose black borders stay until the next fit.
+    if (!bordersDrawn_ || !keepsPixels_) SDL_RenderClear(renderer_.get());
+    bordersDrawn_ = true;
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
+    if (!presented_ && Verbose()) {
+        std::fprintf(stderr, "tinsel: first frame %lld ms after start\n",
+                     static_cast<long long>(MillisecondsSinceStart()));
+    }
+    presented_ = true;
 }
 
 }  // namespace tinsel

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -18,8 +19,9 @@ namespace tinsel {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-// Sleeps until `deadline`, and no earlier: a sleep to just before it, then a
-// short spin to be exact.
+// Sleeps until `deadline`, and no earlier. With the platform's timer slack of
+// 1 ns the kernel wakes us some tens of microseconds after it: close enough for
+// a 60 Hz grid, and no spin burns the core meanwhile.
 void SleepUntil(SteadyTime deadline);
 
 // The blanks of a 60 Hz display that started at `start`: blank k comes at
@@ -42,13 +44,22 @@ private:
 
 using ColourTable = std::array<uint32_t, 256>;
 
-// The palette as the texture's ARGB8888 pixels, opaque.
+// The palette as the texture's 32-bit pixels: 0xFFRRGGBB, opaque.
 ColourTable ArgbColours(const Palette& palette);
 
-// Writes the page through the colour table into rows of ARGB8888 pixels
+// Writes the page through the colour table into rows of 32-bit pixels
 // `pitchBytes` apart.
 void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* pixels,
                  int pitchBytes);
+
+// Pixels compared and converted together by ConvertChanges.
+constexpr int ChangeSpan = 16;
+
+// Brings `shown` up to `page`, and `pixels` (which hold `shown` converted) with
+// it: only the spans of ChangeSpan pixels that differ are converted. A frame of
+// play changes about one span in twenty. Returns how many spans changed.
+int ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
+                   uint32_t* pixels, int pitchBytes);
 
 class SdlVideo final : public Video {
 public:
@@ -61,6 +72,8 @@ public:
     void Present(const PagePixels& page, const Palette& palette) override;
 
     SDL_Window* window() const { return window_.get(); }
+    // SDL's name for the renderer chosen: "software", "opengl", ...
+    std::string RendererName() const;
     bool Fullscreen() const;
     // Switches between full screen and the window; false if SDL refused.
     bool SetFullscreen(bool fullscreen);
@@ -81,8 +94,14 @@ private:
     std::unique_ptr<SDL_Texture, Deleter> texture_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
+    // The page the texture holds, once it holds a whole one.
+    PagePixels shownPage_{};
+    bool textureWhole_ = false;
     Scaling scaling_;
     BlankClock clock_;
+    bool presented_ = false;
+    bool keepsPixels_ = false;   // the window keeps what was drawn on it between frames
+    bool bordersDrawn_ = false;  // the black around the picture, since the last fit
 };
 
 }  // namespace tinsel
