@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cinttypes>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
@@ -26,6 +28,21 @@ struct ChunkDeleter {
 struct SdlWave final : Wave {
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
 };
+
+int64_t SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void WriteWaits(std::FILE* log, const AudioDevice::MixWaits& waits) {
+    constexpr uint64_t BufferMicroseconds =
+        uint64_t{1'000'000} * AudioDevice::ChunkFrames / AudioDevice::Rate;
+    const uint64_t mean = waits.starts ? waits.totalMicroseconds / waits.starts : 0;
+    std::fprintf(log, "mixed %" PRIu64 " starts: wait mean %" PRIu64 " us, longest %" PRIu64
+                      " us; buffer %" PRIu64 " us\n",
+                 waits.starts, mean, waits.longestMicroseconds, BufferMicroseconds);
+}
 
 void UseDummyDriver() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -70,8 +87,26 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::CountMixed(void* self, uint8_t*, int bytes) {
-    static_cast<AudioDevice*>(self)->framesMixed_.fetch_add(bytes / BytesPerFrame,
-                                                             std::memory_order_release);
+    auto* device = static_cast<AudioDevice*>(self);
+    device->framesMixed_.fetch_add(bytes / BytesPerFrame, std::memory_order_release);
+    const int64_t since = device->startWaiting_.exchange(0, std::memory_order_acq_rel);
+    if (since == 0) return;
+    const int64_t waitedNanoseconds = std::max<int64_t>(SteadyNanoseconds() - since, 0);
+    const auto waited = static_cast<uint64_t>(waitedNanoseconds) / 1000;
+    device->waitStarts_.fetch_add(1, std::memory_order_relaxed);
+    device->waitTotal_.fetch_add(waited, std::memory_order_relaxed);
+    if (waited > device->waitLongest_.load(std::memory_order_relaxed))
+        device->waitLongest_.store(waited, std::memory_order_relaxed);
+}
+
+void AudioDevice::NoteStart() {
+    int64_t none = 0;
+    startWaiting_.compare_exchange_strong(none, SteadyNanoseconds(), std::memory_order_acq_rel);
+}
+
+AudioDevice::MixWaits AudioDevice::Waits() const {
+    constexpr auto Relaxed = std::memory_order_relaxed;
+    return {waitStarts_.load(Relaxed), waitTotal_.load(Relaxed), waitLongest_.load(Relaxed)};
 }
 
 SdlMixer::SdlMixer() : device_(AudioDevice::Shared()) {
@@ -81,7 +116,10 @@ SdlMixer::SdlMixer() : device_(AudioDevice::Shared()) {
 SdlMixer::~SdlMixer() {
     Mix_HaltChannel(-1);
     waves_.clear();
-    if (playLog_) std::fclose(playLog_);
+    if (playLog_) {
+        WriteWaits(playLog_, device_->Waits());
+        std::fclose(playLog_);
+    }
 }
 
 WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
@@ -110,6 +148,9 @@ void SdlMixer::PlayWave(WaveHandle wave, int sample) {
         startStamps_[lastChannel_] = ++starts_;
         Mix_HaltChannel(lastChannel_);
         Mix_PlayChannel(lastChannel_, static_cast<SdlWave*>(wave)->chunk.get(), 0);
+        // After the start: a callback between the two counts one buffer too many,
+        // never one too few.
+        if (playLog_) device_->NoteStart();
     }
     if (playLog_) {
         std::fprintf(playLog_, "sample %d channel %d frame %llu\n", sample, lastChannel_,

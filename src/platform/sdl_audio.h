@@ -31,6 +31,17 @@ public:
     // Output frames mixed since the device opened.
     uint64_t FramesMixed() const { return framesMixed_.load(std::memory_order_acquire); }
 
+    // How long starts wait for the callback that mixes them, in microseconds.
+    struct MixWaits {
+        uint64_t starts = 0;
+        uint64_t totalMicroseconds = 0;
+        uint64_t longestMicroseconds = 0;
+    };
+    // Notes that a start waits for the next callback; of several before one
+    // callback, the first (which waits longest) counts.
+    void NoteStart();
+    MixWaits Waits() const;
+
 private:
     AudioDevice();
     bool Open();
@@ -38,12 +49,16 @@ private:
 
     bool ownsSubsystem_ = false;
     std::atomic<uint64_t> framesMixed_{0};
+    std::atomic<int64_t> startWaiting_{0};  // steady clock, ns; 0: none waits
+    std::atomic<uint64_t> waitStarts_{0}, waitTotal_{0}, waitLongest_{0};
 };
 
 // Eight channels; each start takes the one started longest ago. With the environment
 // variable TINSEL_AUDIO_LOG set to a path, every PlayWave writes a line there:
 // "sample N channel C frame F", F being the output frames mixed before the start
 // (the wave is heard within one buffer of it) and C -1 for a wave that never loaded.
+// At the end a last line tells how long starts waited for their mixing:
+// "mixed S starts: wait mean M us, longest L us; buffer B us".
 class SdlMixer final : public Mixer {
 public:
     SdlMixer();

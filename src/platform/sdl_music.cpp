@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +21,12 @@ constexpr std::array<const char*, 2> DebianSoundfonts = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
-constexpr int ReverbTailFrames = 3 * AudioDevice::Rate;
+// The synth dithers its output: a peak this small is silence.
+constexpr int InaudiblePeak = 2;
+// With no song running, notes and reverb only fade: once the output has been
+// silent this long, nothing more can be heard of them and the synth is skipped,
+// though long releases keep voices alive for seconds more.
+constexpr int SilentFramesBeforeSkip = AudioDevice::Rate / 4;
 constexpr double SynthGain = 0.2;
 
 // Music sits well under the effects, and the synth stays cheap: few voices and
@@ -41,6 +47,16 @@ void Configure(fluid_settings_t* s, int volumePercent) {
 }
 
 void Quiet(int, const char*, void*) {}
+
+int Peak(const uint8_t* stream, int samples) {
+    int peak = 0;
+    for (int i = 0; i < samples; ++i) {
+        int16_t sample;
+        std::memcpy(&sample, stream + 2 * i, sizeof sample);
+        peak = std::max(peak, std::abs(int{sample}));
+    }
+    return peak;
+}
 
 // FluidSynth loads a soundfont's samples in an OpenMP parallel region: with a
 // thread for every core, each thread then spins for a while after the load
@@ -121,17 +137,15 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
         std::memset(stream, 0, static_cast<size_t>(bytes));
         return;
     }
-    // With no song running and every voice gone, the synth only makes silence once
-    // the reverb has died away: skip it then (music off, or no audio for the game).
     const bool running = music->player_ &&
                          fluid_player_get_status(music->player_) == FLUID_PLAYER_PLAYING;
-    const bool quiet = !running && fluid_synth_get_active_voice_count(music->synth_) == 0;
-    music->quietFrames_ = quiet ? std::min(music->quietFrames_ + frames, ReverbTailFrames + 1) : 0;
-    if (music->quietFrames_ > ReverbTailFrames) {
+    if (!running && music->silentFrames_ >= SilentFramesBeforeSkip) {
         std::memset(stream, 0, static_cast<size_t>(bytes));
         return;
     }
     fluid_synth_write_s16(music->synth_, frames, stream, 0, 2, stream, 1, 2);
+    const bool silent = !running && Peak(stream, frames * 2) <= InaudiblePeak;
+    music->silentFrames_ = silent ? music->silentFrames_ + frames : 0;
 }
 
 void SdlMusic::SetPaused(bool paused) {

@@ -55,7 +55,7 @@ private:
     // players under it, so the thread never sees a half-made one.
     std::mutex lock_;
     fluid_player_t* player_ = nullptr;
-    int quietFrames_ = 0;  // how long the synth has been silent, on the audio thread
+    int silentFrames_ = 0;  // how long the synth's output has been silent, on the audio thread
     bool paused_ = false;   // the synth makes no time pass: the song's clock is its samples
 
     std::string lastFile_;                 // the file last given to OpenSong
