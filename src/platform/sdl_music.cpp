@@ -28,11 +28,14 @@ constexpr int InaudiblePeak = 2;
 // though long releases keep voices alive for seconds more.
 constexpr int SilentFramesBeforeSkip = AudioDevice::Rate / 4;
 constexpr double SynthGain = 0.2;
+// The synth runs at half the output's rate: the soundfont's samples hold
+// little above 11 kHz, and half the rate is half the cost of the music.
+constexpr int SynthRate = AudioDevice::Rate / 2;
 
 // Music sits well under the effects, and the synth stays cheap: few voices and
 // modest reverb and chorus.
 void Configure(fluid_settings_t* s, int volumePercent) {
-    fluid_settings_setnum(s, "synth.sample-rate", AudioDevice::Rate);
+    fluid_settings_setnum(s, "synth.sample-rate", SynthRate);
     fluid_settings_setnum(s, "synth.gain", SynthGain * volumePercent / 100);
     fluid_settings_setint(s, "synth.polyphony", 64);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
@@ -143,9 +146,29 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
         std::memset(stream, 0, static_cast<size_t>(bytes));
         return;
     }
-    fluid_synth_write_s16(music->synth_, frames, stream, 0, 2, stream, 1, 2);
+    music->RenderDoubled(reinterpret_cast<int16_t*>(stream), frames);
     const bool silent = !running && Peak(stream, frames * 2) <= InaudiblePeak;
     music->silentFrames_ = silent ? music->silentFrames_ + frames : 0;
+}
+
+// Renders frames / 2 synth frames and doubles them, each new frame preceded by
+// the mean of it and the one before.
+void SdlMusic::RenderDoubled(int16_t* out, int frames) {
+    const int synthFrames = (frames + 1) / 2;
+    halfRate_.resize(static_cast<size_t>(2 * synthFrames));
+    fluid_synth_write_s16(synth_, synthFrames, halfRate_.data(), 0, 2, halfRate_.data(), 1, 2);
+    for (int i = 0; i < frames; ++i) {
+        for (int channel = 0; channel < 2; ++channel) {
+            const int16_t next = halfRate_[static_cast<size_t>(2 * (i / 2) + channel)];
+            int16_t& last = lastFrame_[static_cast<size_t>(channel)];
+            if (i % 2 == 0) {
+                out[2 * i + channel] = static_cast<int16_t>((last + next) / 2);
+            } else {
+                out[2 * i + channel] = next;
+                last = next;
+            }
+        }
+    }
 }
 
 void SdlMusic::SetPaused(bool paused) {

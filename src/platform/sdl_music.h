@@ -2,6 +2,7 @@
 // soundfont into SDL2_mixer's music hook, so songs and effects share one output.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -37,6 +38,7 @@ public:
 
 private:
     static void Render(void* self, uint8_t* stream, int bytes);
+    void RenderDoubled(int16_t* out, int frames);
     bool LoadSoundfont(const std::string& setting);
     // Waits for the loading thread: every use of the synth but the audio
     // thread's comes after this.
@@ -56,6 +58,8 @@ private:
     std::mutex lock_;
     fluid_player_t* player_ = nullptr;
     int silentFrames_ = 0;  // how long the synth's output has been silent, on the audio thread
+    std::vector<int16_t> halfRate_;         // the synth's output, on the audio thread
+    std::array<int16_t, 2> lastFrame_{};    // its last frame, where the next block starts
     bool paused_ = false;   // the synth makes no time pass: the song's clock is its samples
 
     std::string lastFile_;                 // the file last given to OpenSong
