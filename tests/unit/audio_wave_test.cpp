@@ -92,7 +92,7 @@ std::vector<BadWave> BadWaves() {
     Bytes notRiff = ValidWave();
     notRiff[3] = 'X';
     Bytes truncated = ValidWave();
-    truncated.resize(truncated.size() - 3);
+    truncated.erase(truncated.end() - 3, truncated.end());
     return {
         {"empty", {}, "not a RIFF file"},
         {"not RIFF", notRiff, "not a RIFF file"},
