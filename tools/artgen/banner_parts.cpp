@@ -257,9 +257,7 @@ void PaintBell(cairo_t* cr, double x, double y, double h, double angle) {
     AddStop(gold, 0.3, 0xFFF0A0);
     AddStop(gold, 0.55, 0xE8B030);
     AddStop(gold, 1, 0x6A3A04);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    FillWith(cr, gold);
     // The lip's rim.
     cairo_move_to(cr, -w * 0.95, h * 0.9);
     cairo_curve_to(cr, -w * 0.5, h * 0.98, w * 0.5, h * 0.98, w * 0.95, h * 0.9);

@@ -98,6 +98,24 @@ void AddStop(cairo_pattern_t* pattern, double offset, uint32_t rgb, double alpha
                                       Channel(rgb, 0), alpha);
 }
 
+void FillWith(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+void FillPreservingWith(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+void PaintWith(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+}
+
 uint32_t Mix(uint32_t a, uint32_t b, double t) {
     auto mix = [&](int shift) {
         return uint32_t{ToByte(Channel(a, shift) * (1 - t) + Channel(b, shift) * t)} << shift;
@@ -222,9 +240,7 @@ void PaintBauble(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
     AddStop(ball, 0.35, colour);
     AddStop(ball, 1, Mix(colour, 0x000000, 0.65));
     cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
-    cairo_set_source(cr, ball);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ball);
+    FillWith(cr, ball);
     cairo_arc(cr, cx - r * 0.38, cy - r * 0.38, r * 0.22, 0, 2 * Pi);
     SetColour(cr, 0xFFFFFF, 0.85);
     cairo_fill(cr);
@@ -271,9 +287,7 @@ void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length
     AddStop(green, 0, 0x3E9A48);
     AddStop(green, 0.5, 0x1C6A2C);
     AddStop(green, 1, 0x0A3A16);
-    cairo_set_source(cr, green);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(green);
+    FillPreservingWith(cr, green);
     SetColour(cr, 0x04200A);
     cairo_set_line_width(cr, std::max(0.8, length / 40));
     cairo_stroke(cr);
@@ -291,9 +305,7 @@ void PaintBerry(cairo_t* cr, double cx, double cy, double r) {
     AddStop(berry, 0.4, 0xD81820);
     AddStop(berry, 1, 0x5A0008);
     cairo_arc(cr, cx, cy, r, 0, Tau);
-    cairo_set_source(cr, berry);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(berry);
+    FillPreservingWith(cr, berry);
     SetColour(cr, 0x300004, 0.8);
     cairo_set_line_width(cr, std::max(0.6, r / 6));
     cairo_stroke(cr);

@@ -47,6 +47,11 @@ Picture OverlayPicture(Canvas& canvas, int index, const std::string& name, Key k
 // Colour from 0xRRGGBB (the alpha byte is ignored).
 void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
 void AddStop(cairo_pattern_t* pattern, double offset, uint32_t rgb, double alpha = 1.0);
+// Fill the current path (keeping it, for the Preserving form) or paint the
+// clip with a pattern, then release the pattern: every gradient is used once.
+void FillWith(cairo_t* cr, cairo_pattern_t* pattern);
+void FillPreservingWith(cairo_t* cr, cairo_pattern_t* pattern);
+void PaintWith(cairo_t* cr, cairo_pattern_t* pattern);
 // Mix of two 0xRRGGBB colours, t = 0 gives a.
 uint32_t Mix(uint32_t a, uint32_t b, double t);
 

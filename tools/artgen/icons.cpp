@@ -29,9 +29,7 @@ void WriteIcon(const std::string& path, int size) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, s);
     AddStop(sky, 0, 0x070C24);
     AddStop(sky, 1, NightSky & 0xFFFFFF);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    FillWith(cr, sky);
 
     const int cell = size * 44 / 100;
     const int margin = (size - 2 * cell) / 2;

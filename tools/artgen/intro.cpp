@@ -88,9 +88,7 @@ Picture Backdrop() {
     AddStop(sky, 0, 0x060A1E);
     AddStop(sky, 0.6, 0x0C1430);
     AddStop(sky, 1, 0x18224A);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    PaintWith(cr, sky);
     for (int s = 0; s < 160; ++s) {
         const double x = std::floor(noise.Uniform(0, 640)), y = std::floor(noise.Uniform(0, 400));
         cairo_rectangle(cr, x, y, 1, 1);
@@ -101,9 +99,7 @@ Picture Backdrop() {
     cairo_pattern_t* halo = cairo_pattern_create_radial(580, 300, 6, 580, 300, 70);
     AddStop(halo, 0, 0x6070A0, 0.25);
     AddStop(halo, 1, 0x6070A0, 0);
-    cairo_set_source(cr, halo);
-    cairo_paint(cr);
-    cairo_pattern_destroy(halo);
+    PaintWith(cr, halo);
     PaintCrescent(cr, 580, 300, 12, 0xB8B8A0);
     PaintVillage(cr, noise);
     // The band, and a fine gold rule above and below it.

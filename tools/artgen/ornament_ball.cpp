@@ -23,9 +23,7 @@ void Cap(cairo_t* cr) {
     AddStop(metal, 0.6, 0xA8AEBC);
     AddStop(metal, 1, 0x4A5060);
     cairo_rectangle(cr, Cx - 2.8, 3.8, 5.6, 2.6);
-    cairo_set_source(cr, metal);
-    cairo_fill(cr);
-    cairo_pattern_destroy(metal);
+    FillWith(cr, metal);
     SetColour(cr, 0x3C4250, 0.7);  // the cap's ridges
     for (double x = Cx - 1.6; x < Cx + 2; x += 1.6) {
         cairo_rectangle(cr, x - 0.25, 3.9, 0.5, 2.4);
@@ -41,17 +39,13 @@ void Sphere(cairo_t* cr) {
     AddStop(shade, 0.82, 0x6C7488);
     AddStop(shade, 1, 0x424A5E);
     cairo_arc(cr, Cx, Cy, R, 0, 2 * M_PI);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    FillWith(cr, shade);
     // The room's reflection along the lower rim.
     cairo_pattern_t* bounce = cairo_pattern_create_linear(0, Cy + 3, 0, Cy + R);
     AddStop(bounce, 0, 0xC8CEDA, 0);
     AddStop(bounce, 1, 0xC8CEDA, 0.45);
     cairo_arc(cr, Cx, Cy, R - 0.8, 0.15 * M_PI, 0.85 * M_PI);
-    cairo_set_source(cr, bounce);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bounce);
+    FillWith(cr, bounce);
 }
 
 // A band round the equator; the sequins on it turn with the ball.
@@ -64,9 +58,7 @@ void Band(cairo_t* cr, double turn) {
     AddStop(band, 0.4, 0x8A92A6);
     AddStop(band, 1, 0x5A6276);
     cairo_rectangle(cr, 0, Cy - 1.2, 24, 2.4);
-    cairo_set_source(cr, band);
-    cairo_fill(cr);
-    cairo_pattern_destroy(band);
+    FillWith(cr, band);
     for (int k = 0; k < Sequins; ++k) {
         const double longitude = 2 * M_PI * (k + turn) / Sequins;
         const double facing = std::cos(longitude);

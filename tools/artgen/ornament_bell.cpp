@@ -44,9 +44,7 @@ void Body(cairo_t* cr) {
         AddStop(metal, to, Tones[k].rgb);
     }
     BellPath(cr);
-    cairo_set_source(cr, metal);
-    cairo_fill(cr);
-    cairo_pattern_destroy(metal);
+    FillWith(cr, metal);
     // The raised rim above the mouth.
     cairo_move_to(cr, -6.2, 14.4);
     cairo_curve_to(cr, -2.5, 15.4, 2.5, 15.4, 6.2, 14.4);
@@ -82,9 +80,7 @@ void DrawBell(cairo_t* cr, int frame, int frameCount) {
     AddStop(ball, 0, 0xFFD488);
     AddStop(ball, 1, 0x8A4004);
     cairo_arc(cr, cx, cy, 1.6, 0, 2 * M_PI);
-    cairo_set_source(cr, ball);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ball);
+    FillWith(cr, ball);
     cairo_rotate(cr, angle);
     Loop(cr);
     Body(cr);

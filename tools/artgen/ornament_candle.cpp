@@ -58,9 +58,7 @@ void Holder(cairo_t* cr) {
     cairo_fill(cr);
     // The socket round the foot of the candle.
     cairo_rectangle(cr, Left - 0.6, Foot - 1.0, Right - Left + 1.2, 1.8);
-    cairo_set_source(cr, brass);
-    cairo_fill(cr);
-    cairo_pattern_destroy(brass);
+    FillWith(cr, brass);
     cairo_rectangle(cr, Left - 0.6, Foot - 1.0, Right - Left + 1.2, 0.6);
     SetColour(cr, 0xFFEFB0);
     cairo_fill(cr);
@@ -110,9 +108,7 @@ void DrawCandleFlame(cairo_t* cr, int frame, int frameCount) {
     AddStop(fire, 0, 0xFF6A08);
     AddStop(fire, 0.4, 0xFFB020);
     AddStop(fire, 1, 0xFFE860);
-    cairo_set_source(cr, fire);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fire);
+    FillWith(cr, fire);
     Teardrop(cr, f, baseX, baseY, 0.55);
     SetColour(cr, 0xFFFCE0);
     cairo_fill(cr);

@@ -43,9 +43,7 @@ void Tube(cairo_t* cr, double side) {
     AddStop(paper, 0.42, 0xA050DC);
     AddStop(paper, 0.75, 0x6A1CA0);
     AddStop(paper, 1, 0x34084E);
-    cairo_set_source(cr, paper);
-    cairo_fill(cr);
-    cairo_pattern_destroy(paper);
+    FillWith(cr, paper);
 }
 
 // Where the teeth round the rim show on the frill's end: heights of the tips
@@ -88,9 +86,7 @@ void Frill(cairo_t* cr, double side, double spin) {
     AddStop(paper, 0.5, 0xC080EE);
     AddStop(paper, 0.8, 0x7A34B0);
     AddStop(paper, 1, 0x4E1478);
-    cairo_set_source(cr, paper);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(paper);
+    FillPreservingWith(cr, paper);
     // Folds running from the cuff to each tooth's tip.
     cairo_save(cr);
     cairo_clip(cr);
@@ -111,9 +107,7 @@ void GoldBand(cairo_t* cr, double x, double half, double width) {
     AddStop(gold, 0.5, 0xF4C030);
     AddStop(gold, 1, 0x6A3C00);
     cairo_rectangle(cr, x - width / 2, Cy - half, width, 2 * half);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    FillWith(cr, gold);
 }
 
 // Gold spots printed round the middle; those on the front roll past as it spins.

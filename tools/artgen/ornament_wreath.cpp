@@ -37,9 +37,7 @@ void Berries(cairo_t* cr, double angle) {
         AddStop(berry, 0.35, 0xF01828);
         AddStop(berry, 1, 0x80000A);
         cairo_arc(cr, bx, by, 1.35, 0, 2 * M_PI);
-        cairo_set_source(cr, berry);
-        cairo_fill(cr);
-        cairo_pattern_destroy(berry);
+        FillWith(cr, berry);
     }
 }
 

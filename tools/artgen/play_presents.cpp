@@ -102,9 +102,7 @@ void PaintFace(cairo_t* cr, const Face& f, const Present& p, const std::function
     AddStop(sheen, 0.32, 0xFFFFFF, 0.22 * f.light);
     AddStop(sheen, 0.5, 0xFFFFFF, 0);
     AddStop(sheen, 1, 0x000000, 0.25);
-    cairo_set_source(cr, sheen);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sheen);
+    PaintWith(cr, sheen);
     cairo_restore(cr);
 }
 
@@ -127,9 +125,7 @@ void PaintLoop(cairo_t* cr, Point knot, Point tip, double width, uint32_t ribbon
     AddStop(shine, 0, Mix(ribbon, 0xFFFFFF, 0.45));
     AddStop(shine, 0.5, ribbon);
     AddStop(shine, 1, Mix(ribbon, 0x000000, 0.45));
-    cairo_set_source(cr, shine);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shine);
+    FillPreservingWith(cr, shine);
     SetColour(cr, Mix(ribbon, 0x000000, 0.7));
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
@@ -155,9 +151,7 @@ void PaintTail(cairo_t* cr, Point knot, Point end, double width, uint32_t ribbon
     cairo_pattern_t* fold = cairo_pattern_create_linear(end.x - w, 0, end.x + w, 0);
     AddStop(fold, 0, Mix(ribbon, 0xFFFFFF, 0.25));
     AddStop(fold, 1, Mix(ribbon, 0x000000, 0.4));
-    cairo_set_source(cr, fold);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fold);
+    FillPreservingWith(cr, fold);
     SetColour(cr, Mix(ribbon, 0x000000, 0.7));
     cairo_set_line_width(cr, 0.7);
     cairo_stroke(cr);
@@ -177,9 +171,7 @@ void PaintBow(cairo_t* cr, Point knot, double size, uint32_t ribbon) {
     cairo_pattern_t* knotShade = cairo_pattern_create_radial(knot.x - 1, knot.y - 1, 0, knot.x, knot.y, size * 0.25);
     AddStop(knotShade, 0, Mix(ribbon, 0xFFFFFF, 0.35));
     AddStop(knotShade, 1, Mix(ribbon, 0x000000, 0.35));
-    cairo_set_source(cr, knotShade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(knotShade);
+    FillPreservingWith(cr, knotShade);
     SetColour(cr, Mix(ribbon, 0x000000, 0.7));
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
@@ -197,9 +189,7 @@ void PaintPresent(cairo_t* cr, const Present& p) {
     cairo_line_to(cr, p.x + p.w + back.x + 4, p.bottom + 4);
     cairo_line_to(cr, p.x + 2, p.bottom + 4);
     cairo_close_path(cr);
-    cairo_set_source(cr, shadow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
+    FillWith(cr, shadow);
 
     const Face front{{p.x, top}, {1, 0}, {0, 1}, p.w, p.h, 0.85};
     const Face side{{p.x + p.w, top}, {RecedeX, RecedeY}, {0, 1}, p.depth, p.h, 0.5};

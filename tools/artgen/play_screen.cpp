@@ -64,9 +64,7 @@ void PaintHills(cairo_t* cr, Rect w, Noise& noise) {
     AddStop(snow, 0, 0x5A6A98);
     AddStop(snow, 0.4, 0x3C4A7A);
     AddStop(snow, 1, 0x24305C);
-    cairo_set_source(cr, snow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(snow);
+    FillWith(cr, snow);
 }
 
 Picture SnowFlake() {
@@ -96,9 +94,7 @@ Picture SnowWall() {
     AddStop(body, 0, 0xF4F8FF);
     AddStop(body, 0.5, 0xD4E0F4);
     AddStop(body, 1, 0xB4C4E2);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    FillWith(cr, body);
     cairo_save(cr);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
@@ -114,9 +110,7 @@ Picture SnowWall() {
         cairo_pattern_t* shadow = cairo_pattern_create_linear(0, base - amp, 0, base + 36);
         AddStop(shadow, 0, 0x7E96C8, 0.45);
         AddStop(shadow, 1, 0x7E96C8, 0);
-        cairo_set_source(cr, shadow);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shadow);
+        FillWith(cr, shadow);
         cairo_move_to(cr, -2, crest(-2) - 2);
         for (double x = 0; x <= 242; x += 3) cairo_line_to(cr, x, crest(x) - 2);
         SetColour(cr, 0xFFFFFF, 0.8);
@@ -168,9 +162,7 @@ void Darken(cairo_t* cr) {
     cairo_pattern_t* vignette = cairo_pattern_create_radial(320, 240, 120, 320, 240, 430);
     AddStop(vignette, 0, 0x000000, 0);
     AddStop(vignette, 1, 0x000000, 0.45);
-    cairo_set_source(cr, vignette);
-    cairo_paint(cr);
-    cairo_pattern_destroy(vignette);
+    PaintWith(cr, vignette);
 }
 
 }  // namespace
@@ -182,9 +174,7 @@ void PaintNightSky(cairo_t* cr, Rect w) {
     AddStop(sky, 0.55, 0x121E42);
     AddStop(sky, 1, 0x1E2C5A);
     cairo_rectangle(cr, w.x, w.y, w.w, w.h);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    FillWith(cr, sky);
     cairo_save(cr);
     cairo_rectangle(cr, w.x, w.y, w.w, w.h);
     cairo_clip(cr);
@@ -193,9 +183,7 @@ void PaintNightSky(cairo_t* cr, Rect w) {
     cairo_pattern_t* halo = cairo_pattern_create_radial(mx, my, 8, mx, my, 60);
     AddStop(halo, 0, 0x8090C0, 0.3);
     AddStop(halo, 1, 0x8090C0, 0);
-    cairo_set_source(cr, halo);
-    cairo_paint(cr);
-    cairo_pattern_destroy(halo);
+    PaintWith(cr, halo);
     PaintCrescent(cr, mx, my, 11, 0xC8C8B0);
     for (int s = 0; s < 90; ++s) {
         const double sx = std::floor(w.x + noise.Uniform(0, w.w)), sy = std::floor(w.y + noise.Uniform(0, w.h - 110));

@@ -73,9 +73,7 @@ void PaintTier(cairo_t* cr, const Tier& t, Noise& noise) {
     AddStop(fill, 0, 0x2E7038);
     AddStop(fill, 0.5, 0x185226);
     AddStop(fill, 1, 0x0A2E16);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    FillWith(cr, fill);
     cairo_save(cr);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
@@ -83,9 +81,7 @@ void PaintTier(cairo_t* cr, const Tier& t, Noise& noise) {
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, t.top, 0, t.bottom);
     AddStop(shade, 0, 0x021008, 0.55);
     AddStop(shade, 0.45, 0x021008, 0.0);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    PaintWith(cr, shade);
     PaintNeedles(cr, t, noise);
     cairo_restore(cr);
     cairo_path_destroy(outline);
@@ -97,9 +93,7 @@ void PaintBark(cairo_t* cr, double top, double bottom) {
     AddStop(bark, 0, 0x5A3418);
     AddStop(bark, 0.4, 0x3A200C);
     AddStop(bark, 1, 0x1A0C04);
-    cairo_set_source(cr, bark);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bark);
+    FillWith(cr, bark);
 }
 
 // A cylinder's colour across its width: lit on the left, a highlight, then shade.
@@ -138,9 +132,7 @@ void PaintTrunk(cairo_t* cr) {
     cairo_line_to(cr, TreeX + TopR, Top);
     cairo_close_path(cr);
     cairo_pattern_t* tub = RoundShading(TreeX - TopR, TreeX + TopR, 0xB01828);
-    cairo_set_source(cr, tub);
-    cairo_fill(cr);
-    cairo_pattern_destroy(tub);
+    FillWith(cr, tub);
     for (double y : {437.0, 462.0}) {
         const double r = TopR + (BottomR - TopR) * (y - Top) / (Bottom - Top);
         cairo_new_path(cr);
@@ -187,9 +179,7 @@ void PaintStar(cairo_t* cr, double cx, double cy, double r) {
     AddStop(gold, 0, 0xFFFBE0);
     AddStop(gold, 0.5, 0xF0C040);
     AddStop(gold, 1, 0xB07010);
-    cairo_set_source(cr, gold);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(gold);
+    FillPreservingWith(cr, gold);
     SetColour(cr, 0x6A3A04);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -304,9 +294,7 @@ void PaintStocking(cairo_t* cr, double x, double y) {
     AddStop(red, 0, 0xE03838);
     AddStop(red, 0.5, 0xB01420);
     AddStop(red, 1, 0x5A0610);
-    cairo_set_source(cr, red);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(red);
+    FillPreservingWith(cr, red);
     SetColour(cr, 0x300408, 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -329,9 +317,7 @@ void PaintStocking(cairo_t* cr, double x, double y) {
     cairo_pattern_t* fur = cairo_pattern_create_linear(0, y, 0, y + 14);
     AddStop(fur, 0, 0xFFFFFF);
     AddStop(fur, 1, 0xB8B8C8);
-    cairo_set_source(cr, fur);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fur);
+    FillWith(cr, fur);
     for (double fx = x + 2; fx < x + 44; fx += 5) {
         cairo_arc(cr, fx, y + 14, 2.5, 0, Pi);
         SetColour(cr, 0xC8C8D4);
@@ -372,9 +358,7 @@ void PaintWreath(cairo_t* cr, double cx, double cy, double radius) {
         cairo_pattern_t* red = cairo_pattern_create_linear(cx, by - 12, cx, by + 20);
         AddStop(red, 0, 0xE83838);
         AddStop(red, 1, 0x7A0810);
-        cairo_set_source(cr, red);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(red);
+        FillPreservingWith(cr, red);
         SetColour(cr, 0x3A0406, 0.6);
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);

@@ -60,9 +60,7 @@ void PaintPlank(cairo_t* cr, Noise& noise, double top, double height, double wid
     AddStop(fill, 0.5, base);
     AddStop(fill, 1, Mix(base, 0x2A1408, 0.35));
     cairo_rectangle(cr, 0, top, width, height);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    FillWith(cr, fill);
 
     cairo_save(cr);
     cairo_rectangle(cr, 0, top, width, height);
@@ -152,9 +150,7 @@ void PaintWoodWall(cairo_t* cr, int width, int height) {
     AddStop(light, 0.45, 0xFF9040, 0.0);
     AddStop(light, 1, 0x100602, 0.55);
     cairo_rectangle(cr, 0, 0, width, height);
-    cairo_set_source(cr, light);
-    cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    FillWith(cr, light);
 }
 
 void PaintFloor(cairo_t* cr, int width, int height) {
@@ -164,16 +160,12 @@ void PaintFloor(cairo_t* cr, int width, int height) {
     AddStop(board, 0.15, 0x5A3018);
     AddStop(board, 1, 0x3A1C0C);
     cairo_rectangle(cr, 0, Skirting, width, Floor - Skirting);
-    cairo_set_source(cr, board);
-    cairo_fill(cr);
-    cairo_pattern_destroy(board);
+    FillWith(cr, board);
     cairo_pattern_t* floor = cairo_pattern_create_linear(0, Floor, 0, height);
     AddStop(floor, 0, 0x2A140A);
     AddStop(floor, 1, 0x4A2814);
     cairo_rectangle(cr, 0, Floor, width, height - Floor);
-    cairo_set_source(cr, floor);
-    cairo_fill(cr);
-    cairo_pattern_destroy(floor);
+    FillWith(cr, floor);
     // Floorboards running away from the viewer.
     for (double x = -200; x < width + 200; x += 44) {
         cairo_move_to(cr, 320 + (x - 320) * 0.8, Floor);
@@ -252,9 +244,7 @@ void PaintLabel(cairo_t* cr, Rect rail, const std::string& word) {
     AddStop(fill, 0.45, GoldMid);
     AddStop(fill, 1, GoldDark);
     cairo_rectangle(cr, rail.x, rail.y, rail.w, rail.h);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    FillWith(cr, fill);
     cairo_rectangle(cr, rail.x + 0.5, rail.y + 0.5, rail.w - 1, rail.h - 1);
     SetColour(cr, GoldDeep, 0.8);
     cairo_set_line_width(cr, 1);
@@ -276,9 +266,7 @@ void PaintMarble(cairo_t* cr, Rect plate, unsigned seed) {
     AddStop(base, 0.5, 0x121A1C);
     AddStop(base, 1, 0x0A1012);
     cairo_rectangle(cr, plate.x, plate.y, plate.w, plate.h);
-    cairo_set_source(cr, base);
-    cairo_fill(cr);
-    cairo_pattern_destroy(base);
+    FillWith(cr, base);
     cairo_save(cr);
     cairo_rectangle(cr, plate.x, plate.y, plate.w, plate.h);
     cairo_clip(cr);
@@ -319,9 +307,7 @@ void PaintMarble(cairo_t* cr, Rect plate, unsigned seed) {
     AddStop(gleam, 0.45, 0xFFFFFF, 0.02);
     AddStop(gleam, 1, 0x000000, 0.1);
     cairo_rectangle(cr, plate.x, plate.y, plate.w, plate.h);
-    cairo_set_source(cr, gleam);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gleam);
+    FillWith(cr, gleam);
     cairo_restore(cr);
 }
 
@@ -332,9 +318,7 @@ void PaintVelvet(cairo_t* cr, Rect box) {
     AddStop(fill, 0.6, 0x121E42);
     AddStop(fill, 1, 0x0A1230);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    FillWith(cr, fill);
 }
 
 }  // namespace artgen
