@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/run.h"
-#include "platform/sdl_platform.h"
+#include "platform/sdl/platform.h"
 
 int main(int argc, char** argv) {
     using namespace tinsel;

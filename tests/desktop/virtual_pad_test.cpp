@@ -10,7 +10,7 @@
 
 #include "platform/gamepad.h"
 #include "platform/picture_fit.h"
-#include "platform/sdl_gamepad.h"
+#include "platform/sdl/gamepad.h"
 #include "recording_sink.h"
 
 namespace tinsel {

@@ -17,7 +17,7 @@
 
 #include "platform/headless_audio.h"
 #include "platform/midi_check.h"
-#include "platform/sdl_music.h"
+#include "platform/sdl/music.h"
 
 namespace tinsel {
 namespace {

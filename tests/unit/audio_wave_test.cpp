@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/headless_audio.h"
-#include "platform/sdl_audio.h"
+#include "platform/sdl/audio.h"
 #include "platform/wave_check.h"
 
 namespace tinsel {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/sdl_video.h"
+#include "platform/sdl/video.h"
 
 namespace tinsel {
 namespace {

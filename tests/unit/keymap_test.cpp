@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/keymap.h"
-#include "platform/sdl_input.h"
+#include "platform/sdl/input.h"
 #include "recording_sink.h"
 
 namespace tinsel {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/sdl_video.h"
+#include "platform/sdl/video.h"
 
 namespace tinsel {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl_audio.h"
+#include "platform/sdl/audio.h"
 
 #include <fluidsynth.h>
 

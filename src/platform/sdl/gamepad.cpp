@@ -1,4 +1,4 @@
-#include "platform/sdl_gamepad.h"
+#include "platform/sdl/gamepad.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_platform.h"
+#include "platform/sdl/platform.h"
 
 #include <SDL2/SDL.h>
 #include <sys/prctl.h>
@@ -14,11 +14,11 @@
 
 #include "platform/gamepad.h"
 #include "platform/keymap.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_gamepad.h"
-#include "platform/sdl_input.h"
-#include "platform/sdl_music.h"
-#include "platform/sdl_video.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/gamepad.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/music.h"
+#include "platform/sdl/video.h"
 #include "platform/settings.h"
 
 namespace tinsel {

@@ -1,4 +1,4 @@
-#include "platform/sdl_music.h"
+#include "platform/sdl/music.h"
 
 #include <SDL_mixer.h>
 #include <dlfcn.h>

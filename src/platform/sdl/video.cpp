@@ -1,4 +1,4 @@
-#include "platform/sdl_video.h"
+#include "platform/sdl/video.h"
 
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_events.h>
