@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <exception>
 
 #include "app/game.h"
+#include "platform/diagnostics.h"
 
 namespace tinsel {
 
@@ -17,7 +17,7 @@ void Guarded(Handler handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "\atinsel: %s\n", error.what());
+        WarnWithBell(error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "platform/diagnostics.h"
 
 namespace tinsel {
 
@@ -50,7 +51,7 @@ void Game::LoadSamples() {
         try {
             Samples[k] = platform_.mixer().OpenWave(DataFile(NumberedFile(k)).string());
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "tinsel: %s; playing on without it\n", error.what());
+            Warn(error.what(), "; playing on without it");
         }
     }
 }

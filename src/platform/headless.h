@@ -2,8 +2,7 @@
 // nothing is shown, and what the game asks of the audio is recorded.
 #pragma once
 
-#include <cstdio>
-
+#include "platform/diagnostics.h"
 #include "platform/headless_audio.h"
 #include "platform/platform.h"
 
@@ -29,7 +28,7 @@ public:
     MusicPlayer& music() override { return headlessMusic; }
     void Pause(int, InputSink&) override {}
     void ShowError(const std::string& caption, const std::string& message) override {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+        SayLine(Joined(caption, ": ", message));
     }
 
     HeadlessVideo headlessVideo;

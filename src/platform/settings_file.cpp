@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/diagnostics.h"
 #include "platform/settings.h"
 
 namespace tinsel {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t MaxFileBytes = 64 * 1024;
 
 void Complain(const fs::path& path, const std::string& what) {
-    std::fprintf(stderr, "tinsel: %s: %s\n", path.c_str(), what.c_str());
+    Warn(path.native(), ": ", what);
 }
 
 std::optional<std::string> ReadSmallFile(const fs::path& path) {

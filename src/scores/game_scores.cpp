@@ -1,8 +1,8 @@
 // The game's high-score operations: loading, ranking, typing a name, saving.
-#include <cstdio>
 #include <exception>
 
 #include "app/game.h"
+#include "platform/diagnostics.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_file.h"
 
@@ -24,7 +24,7 @@ void Game::LoadScores() {
     if (problem.empty() && std::filesystem::exists(file, unknown) && !profile.HasSection("Scores")) {
         problem = "holds no [Scores] section: the table starts from its defaults";
     }
-    if (!problem.empty()) std::fprintf(stderr, "tinsel: %s %s\n", file.c_str(), problem.c_str());
+    if (!problem.empty()) Warn(file.native(), " ", problem);
     HiScoreTable = TableFromProfile(profile);
 }
 
@@ -57,7 +57,7 @@ void Game::SaveScores() {
     try {
         ReplaceFile(DataFile(ScoreFileName), TableText(HiScoreTable));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tinsel: the high scores were not saved: %s\n", error.what());
+        Warn("the high scores were not saved: ", error.what());
     }
 }
 

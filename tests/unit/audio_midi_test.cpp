@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/headless_audio.h"
 #include "platform/midi_check.h"
 #include "platform/sdl/music.h"
@@ -174,14 +175,14 @@ TEST_F(SdlMusicTest, ABadSongIsReportedOnceAndThenStaysSilent) {
     EXPECT_FALSE(IsMidiFile(bad));
     EXPECT_FALSE(IsMidiFile((dir / "missing.t98").string()));
     SdlMusic music("");
-    testing::internal::CaptureStderr();
-    music.OpenSong(bad);
-    for (int tick = 0; tick < 100; ++tick) {
-        // What the music loop does every tick while the song is not playing.
-        if (music.Mode() != SongMode::Playing) music.PlaySong();
-    }
-    music.OpenSong(bad);
-    const std::string report = testing::internal::GetCapturedStderr();
+    const std::string report = SaidBy([&] {
+        music.OpenSong(bad);
+        for (int tick = 0; tick < 100; ++tick) {
+            // What the music loop does every tick while the song is not playing.
+            if (music.Mode() != SongMode::Playing) music.PlaySong();
+        }
+        music.OpenSong(bad);
+    });
     EXPECT_EQ(music.Mode(), SongMode::NotReady);
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
     EXPECT_NE(report.find(bad), std::string::npos) << report;

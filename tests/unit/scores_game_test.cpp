@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "platform/diagnostics.h"
 #include "scores/hiscore_format.h"
 
 namespace tinsel {
@@ -71,9 +72,7 @@ TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
     };
     for (const Case& c : cases) {
         PutScoreFile(c.text);
-        ::testing::internal::CaptureStderr();
-        Start();
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string said = SaidBy([&] { Start(); });
         if (c.said) {
             EXPECT_TRUE(Mentions(said, c.said)) << c.what << ": " << said;
         } else {
@@ -83,9 +82,7 @@ TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
     }
     std::filesystem::remove(ScoreFile());
     std::filesystem::create_directory(ScoreFile());
-    ::testing::internal::CaptureStderr();
-    Start();
-    EXPECT_TRUE(Mentions(::testing::internal::GetCapturedStderr(), "is not a regular file"));
+    EXPECT_TRUE(Mentions(SaidBy([&] { Start(); }), "is not a regular file"));
 }
 
 TEST_F(ScoresGameTest, StartUpLoadsTheFileOrTheDefaults) {
@@ -187,9 +184,7 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     const std::vector<std::string> dataBefore = DataNames();
     EndGameOnNameEntry(50, 1);
     Type("holly");
-    ::testing::internal::CaptureStderr();
-    game->FormKeyPress(Enter);
-    const std::string message = ::testing::internal::GetCapturedStderr();
+    const std::string message = SaidBy([&] { game->FormKeyPress(Enter); });
 
     EXPECT_TRUE(Mentions(message, "not saved")) << message;
     EXPECT_TRUE(Mentions(message, std::strerror(EISDIR))) << message;
@@ -201,9 +196,7 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
 
     std::filesystem::remove_all(workingDir / "data");
     EndGameOnNameEntry(40, 1);
-    ::testing::internal::CaptureStderr();
-    game->FormKeyPress(Enter);
-    const std::string second = ::testing::internal::GetCapturedStderr();
+    const std::string second = SaidBy([&] { game->FormKeyPress(Enter); });
     EXPECT_TRUE(Mentions(second, std::strerror(ENOENT))) << second;
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->HiScoreTable[1], (HiScoreEntry{"", "40", "1"}));

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/diagnostics.h"
 #include "platform/wave_check.h"
 
 namespace tinsel {
@@ -60,7 +61,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Shared() {
 
 AudioDevice::AudioDevice() {
     if (!Open()) {
-        std::fprintf(stderr, "tinsel: no audio output (%s); playing silently\n", SDL_GetError());
+        Warn("no audio output (", SDL_GetError(), "); playing silently");
         UseDummyDriver();
         if (!Open())
             throw std::runtime_error(std::string("Initialization failed (") + Mix_GetError() + ")");

@@ -3,7 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/diagnostics.h"
 
 namespace tinsel {
 
@@ -35,7 +36,7 @@ std::optional<PadEvent> AxisEvent(const SDL_ControllerAxisEvent& axis) {
 
 SdlGamepads::SdlGamepads() {
     started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!started_) std::fprintf(stderr, "tinsel: no game controllers (%s)\n", SDL_GetError());
+    if (!started_) Warn("no game controllers (", SDL_GetError(), ")");
 }
 
 SdlGamepads::~SdlGamepads() {

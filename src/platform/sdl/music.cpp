@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/diagnostics.h"
 #include "platform/midi_check.h"
 #include "platform/wave_check.h"
 
@@ -121,14 +121,12 @@ bool SdlMusic::LoadSoundfont(const std::string& setting) {
             fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
             continue;
         if (!setting.empty() && path != setting)
-            std::fprintf(stderr, "tinsel: soundfont %s cannot be loaded; using %s\n",
-                         setting.c_str(), path.c_str());
+            Warn("soundfont ", setting, " cannot be loaded; using ", path);
         return true;
     }
     std::string list;
     for (const std::string& path : tried) list += (list.empty() ? "" : ", ") + path;
-    std::fprintf(stderr, "tinsel: no General MIDI soundfont could be loaded (tried %s); "
-                         "music stays silent\n", list.c_str());
+    Warn("no General MIDI soundfont could be loaded (tried ", list, "); music stays silent");
     return false;
 }
 
@@ -189,7 +187,7 @@ void SdlMusic::DropPlayer() {
 
 void SdlMusic::ReportOnce(const std::string& fileName, const std::string& why) {
     if (failed_.insert(fileName).second)
-        std::fprintf(stderr, "tinsel: song %s %s; it stays silent\n", fileName.c_str(), why.c_str());
+        Warn("song ", fileName, " ", why, "; it stays silent");
 }
 
 void SdlMusic::OpenSong(const std::string& fileName) {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/diagnostics.h"
 #include "platform/gamepad.h"
 #include "platform/keymap.h"
 #include "platform/sdl/audio.h"
@@ -27,7 +27,7 @@ namespace {
 
 void ShowErrorBoxOver(SDL_Window* parent, const std::string& caption,
                       const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+    SayLine(Joined(caption, ": ", message));
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), parent);
 }
 

@@ -7,7 +7,6 @@
 #include <SDL2/SDL_mouse.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/diagnostics.h"
 #include "platform/picture_fit.h"
 
 // Last: it brings Xlib's macros.
@@ -53,8 +53,9 @@ int64_t MillisecondsSinceStart() {
     // The start is field 22, the 20th after the name's closing parenthesis.
     const size_t nameEnd = stat.rfind(')');
     if (nameEnd == std::string::npos) return -1;
-    const char* field = stat.c_str() + nameEnd + 1;
-    for (int k = 0; k < 19; ++k) field = std::strchr(field + 1, ' ');
+    // Each step starts on a character that is not the end, so field + 1 is in the string.
+    const char* field = stat.c_str() + nameEnd;
+    for (int k = 0; k < 20 && field != nullptr; ++k) field = std::strchr(field + 1, ' ');
     if (field == nullptr) return -1;
     const int64_t startMs = std::strtoll(field, nullptr, 10) * 1000 / sysconf(_SC_CLK_TCK);
     timespec now{};
@@ -171,7 +172,7 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     renderer_.reset(CreateRenderer(window_.get()));
     if (!renderer_) throw SdlFailure("No renderer");
     keepsPixels_ = RendererName() == "software";
-    if (Verbose()) std::fprintf(stderr, "tinsel: renderer %s\n", RendererName().c_str());
+    if (Verbose()) Warn("renderer ", RendererName());
     // The picture keeps its shape; the rest of the screen stays black.
     SDL_RenderSetLogicalSize(renderer_.get(), ScreenWidth, ScreenHeight);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -198,7 +199,7 @@ bool SdlVideo::Fullscreen() const {
 bool SdlVideo::SetFullscreen(bool fullscreen) {
     const uint32_t flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (SDL_SetWindowFullscreen(window_.get(), flags) != 0) {
-        std::fprintf(stderr, "tinsel: cannot switch full screen: %s\n", SDL_GetError());
+        Warn("cannot switch full screen: ", SDL_GetError());
         return false;
     }
     // The pointer has nothing to point at over the full-screen picture.
@@ -250,8 +251,7 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
     if (!presented_ && Verbose()) {
-        std::fprintf(stderr, "tinsel: first frame %lld ms after start\n",
-                     static_cast<long long>(MillisecondsSinceStart()));
+        Warn("first frame ", std::to_string(MillisecondsSinceStart()), " ms after start");
     }
     presented_ = true;
 }
