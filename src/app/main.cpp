@@ -2,7 +2,6 @@
 #include <ctime>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "app/run.h"
@@ -14,10 +13,11 @@ int main(int argc, char** argv) {
     const bool nosound = argc > 1 && std::string_view(argv[1]) == "nosound";
 
     std::unique_ptr<Platform> platform;
-    std::optional<Game> game;
+    // On the heap: its two pages alone are 600 KB, more than a small stack holds.
+    std::unique_ptr<Game> game;
     try {
         platform = CreateSdlPlatform();
-        game.emplace(*platform, EmbeddedImageLibrary(), nosound);
+        game = std::make_unique<Game>(*platform, EmbeddedImageLibrary(), nosound);
         game->TinselScreenInitialize(static_cast<uint32_t>(std::time(nullptr)));
     } catch (const std::exception& error) {
         // A game that cannot start says so and fails, rather than exiting 0.

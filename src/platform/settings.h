@@ -46,17 +46,23 @@ ParsedSettings ParseSettings(std::string_view text, const KeyNameCheck& isKeyNam
 // The whole file, with comments, such that ParseSettings reads `settings` back.
 std::string FormatSettings(const Settings& settings);
 
-// $XDG_CONFIG_HOME/tinsel/settings.ini, or ~/.config/tinsel/settings.ini.
-// `getenv` is the environment, a parameter for tests.
+// $HOME, or when it is unset or empty the home folder the password database
+// gives the user; empty when neither says. `getenv` is the environment, a
+// parameter for tests.
+std::filesystem::path HomeFolder(const std::function<const char*(const char*)>& getenv);
+
+// $XDG_CONFIG_HOME/tinsel/settings.ini, or ~/.config/tinsel/settings.ini;
+// empty when there is no home folder either.
 std::filesystem::path SettingsPath(const std::function<const char*(const char*)>& getenv);
 
 // Reads the file, writing one with the defaults first when there is none.
-// Problems go to stderr, prefixed with the path; nothing here throws.
+// Problems go to stderr, prefixed with the path; nothing here throws. An
+// empty path gives the defaults.
 Settings LoadSettings(const std::filesystem::path& path, const KeyNameCheck& isKeyName);
 
 // Writes the whole file to a temporary one beside it and renames it over the
 // old, so a crash never leaves half a file. Returns false (and says why on
-// stderr) when it cannot.
+// stderr) when it cannot; false at once for an empty path.
 bool SaveSettings(const std::filesystem::path& path, const Settings& settings);
 
 }  // namespace tinsel

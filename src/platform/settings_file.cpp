@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/diagnostics.h"
@@ -44,19 +45,28 @@ bool WriteAndSync(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
+fs::path HomeFolder(const std::function<const char*(const char*)>& getenv) {
+    const char* home = getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    // Without HOME, the user's entry in the password database says where home is.
+    const passwd* user = getpwuid(getuid());
+    if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return user->pw_dir;
+    return {};
+}
+
 fs::path SettingsPath(const std::function<const char*(const char*)>& getenv) {
     const char* config = getenv("XDG_CONFIG_HOME");
-    fs::path base;
-    if (config != nullptr && *config == '/') {
-        base = config;
-    } else {
-        const char* home = getenv("HOME");
-        base = fs::path(home != nullptr ? home : ".") / ".config";
-    }
-    return base / "tinsel" / "settings.ini";
+    if (config != nullptr && *config == '/') return fs::path(config) / "tinsel" / "settings.ini";
+    const fs::path home = HomeFolder(getenv);
+    if (home.empty()) return {};
+    return home / ".config" / "tinsel" / "settings.ini";
 }
 
 Settings LoadSettings(const fs::path& path, const KeyNameCheck& isKeyName) {
+    if (path.empty()) {
+        std::fputs("tinsel: no home folder to keep the settings in; using the defaults\n", stderr);
+        return Settings{};
+    }
     std::error_code error;
     if (!fs::exists(path, error)) {
         SaveSettings(path, Settings{});
@@ -73,6 +83,7 @@ Settings LoadSettings(const fs::path& path, const KeyNameCheck& isKeyName) {
 }
 
 bool SaveSettings(const fs::path& path, const Settings& settings) {
+    if (path.empty()) return false;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     fs::path temporary = path;

@@ -91,6 +91,14 @@ case_no_data_folder() {
     expect_message 'song \./data/006\.t98 cannot be read'
 }
 
+# A small stack: nothing big may live on it, the game object least of all.
+case_small_stack() {
+    local folder
+    folder=$(e2e_make_folder small-stack)
+    E2E_RUN_AS=(prlimit --stack=$((512 * 1024)) --)
+    start_and_quit "$folder" ''
+}
+
 # The user who plays may not write to data/: the save fails, the table stays.
 case_read_only_data() {
     local folder runAs=()

@@ -102,8 +102,52 @@ check_stand_in() {
   check_folder "$prefix" "$expected"
   [ "$(cat "$expected/data/011.t98")" = "the player's scores" ] || fail "011.t98 was changed"
   [ "$(cat "$work/linked")" = "not to be written" ] || fail "the refresh wrote through a link"
-  ! ls "$expected"/data/*.new >/dev/null 2>&1 || fail "a temporary copy was left behind"
+  no_copies_left "$expected"
   echo "ok launcher with XDG_DATA_HOME='$xdg'"
+}
+
+no_copies_left() {
+  local left
+  left=$(find "$1/data" -name '.*' -type f)
+  [ -z "$left" ] || fail "temporary copies were left behind: $left"
+}
+
+# Two launchers started at once on a fresh folder both start the game.
+check_concurrent_starts() {
+  local prefix=$1 trial folder
+  for trial in $(seq 20); do
+    folder=$work/concurrent/tinsel
+    rm -rf "$work/concurrent"
+    (HOME=$work/home XDG_DATA_HOME=$work/concurrent "$prefix/bin/tinsel" one >"$work/one.out" 2>&1) &
+    local one=$!
+    (HOME=$work/home XDG_DATA_HOME=$work/concurrent "$prefix/bin/tinsel" two >"$work/two.out" 2>&1) &
+    local two=$!
+    wait "$one" || fail "trial $trial: the first launcher failed: $(cat "$work/one.out")"
+    wait "$two" || fail "trial $trial: the second launcher failed: $(cat "$work/two.out")"
+    [ "$(cat "$work/one.out")" = "$(printf '%s\n' "$folder" one)" ] || fail "trial $trial: $(cat "$work/one.out")"
+    [ "$(cat "$work/two.out")" = "$(printf '%s\n' "$folder" two)" ] || fail "trial $trial: $(cat "$work/two.out")"
+    check_folder "$prefix" "$folder"
+    no_copies_left "$folder"
+  done
+  echo "ok two launchers at once, 20 trials"
+}
+
+# With HOME unset the user's home comes from the password database, here a
+# stand-in for getent that names a folder of the test's own.
+check_home_from_passwd() {
+  local prefix=$1 output
+  mkdir -p "$work/bin" "$work/passwd-home"
+  printf '#!/bin/sh\necho "player:x:%s:%s::%s:/bin/sh"\n' "$(id -u)" "$(id -g)" \
+    "$work/passwd-home" >"$work/bin/getent"
+  chmod +x "$work/bin/getent"
+  output=$(env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" "$prefix/bin/tinsel")
+  [ "$output" = "$work/passwd-home/.local/share/tinsel" ] || fail "HOME unset: the game saw: $output"
+  printf '#!/bin/sh\nexit 2\n' >"$work/bin/getent"
+  if output=$(env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" "$prefix/bin/tinsel" 2>&1); then
+    fail "no home at all, yet the launcher started the game in: $output"
+  fi
+  case $output in *"no home folder"*) ;; *) fail "no home at all: $output" ;; esac
+  echo "ok launcher with HOME unset"
 }
 
 start_xvfb() {
@@ -157,6 +201,8 @@ printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' > "$work/stand-in/libexec/tinsel
 check_stand_in "$work/stand-in" "$work/xdg" "$work/xdg/tinsel"
 check_stand_in "$work/stand-in" "" "$work/home/.local/share/tinsel"
 check_stand_in "$work/stand-in" "relative" "$work/home/.local/share/tinsel"
+check_concurrent_starts "$work/stand-in"
+check_home_from_passwd "$work/stand-in"
 
 start_xvfb
 check_game "$work/moved"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/settings.h"
@@ -149,6 +150,25 @@ TEST(SettingsPath, FollowsTheXdgConfigFolder) {
     EXPECT_EQ(SettingsPath(env("")), fs::path("/home/elf/.config/tinsel/settings.ini"));
     // The XDG rules ignore a relative path.
     EXPECT_EQ(SettingsPath(env("relative")), fs::path("/home/elf/.config/tinsel/settings.ini"));
+}
+
+TEST(SettingsPath, WithoutHomeTheUserEntryGivesTheFolder) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path expected = fs::path(user->pw_dir) / ".config/tinsel/settings.ini";
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(home == nullptr ? "unset" : "empty");
+        const auto env = [home](const char* name) -> const char* {
+            return std::string_view(name) == "HOME" ? home : nullptr;
+        };
+        EXPECT_EQ(SettingsPath(env), expected);
+    }
+}
+
+TEST(SettingsFileWithoutAPath, GivesTheDefaultsAndWritesNothing) {
+    EXPECT_EQ(LoadSettings({}, FakeKeyName), Settings{});
+    EXPECT_FALSE(SaveSettings({}, Settings{}));
+    EXPECT_FALSE(fs::exists(".new"));
 }
 
 class SettingsFile : public ::testing::Test {
