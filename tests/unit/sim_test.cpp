@@ -260,13 +260,68 @@ TEST_F(SimTest, EventsOfOneTickKeepTheirFileOrder) {
 }
 
 TEST_F(SimTest, BadOptionsGiveTheUsage) {
-    const std::array<std::string_view, 8> bad = {
-        "--ticks",           "--ticks x",    "--ticks -1", "--seed 4294967296",
-        "--frames 0",        "--frames 1,,2", "--bogus",   "--input missing.txt"};
+    const std::array<std::string_view, 9> bad = {
+        "--ticks",    "--ticks x",     "--ticks -1", "--seed 4294967296", "--frames 0",
+        "--frames 1,,2", "--bogus", "--ticks 10 --frames 5,11", "--frames 1001"};
     for (const std::string_view arguments : bad) {
         SCOPED_TRACE(arguments);
         EXPECT_EQ(Run("", std::string(arguments)), 2);
-        EXPECT_FALSE(Errors().empty());
+        EXPECT_NE(Errors().find("usage:"), std::string::npos) << Errors();
+    }
+}
+
+// Each problem with what the simulator reads or writes is named, with the
+// exit code its usage gives, before a tick is run.
+TEST_F(SimTest, FileProblemsAreSaidWithTheirExitCodes) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string_view message;
+    };
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "plain") << "a file\n";
+    const std::array cases = {
+        Case{"--input missing.txt", 2, "cannot read missing.txt: No such file or directory"},
+        Case{"--input folder", 2, "folder is a folder, not a script"},
+        Case{"--data nonexistent", 2, "--data nonexistent is not a folder"},
+        Case{"--data plain", 2, "--data plain is not a folder"},
+        Case{"--ticks 3000 --frames 2999,3001", 2,
+             "--frames 3001 is past the last tick, --ticks 3000"},
+        Case{"--trace plain/trace.jsonl", 3, "cannot write plain/trace.jsonl: Not a directory"},
+        Case{"--trace folder", 3, "cannot write folder: Is a directory"},
+        Case{"--frames 1 --out plain", 3, "cannot make the frames folder plain"},
+        Case{"--frames 1 --out plain/frames", 3, "cannot make the frames folder plain/frames"},
+        Case{"--ticks 3 --trace /dev/full", 3, "cannot write the trace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(Run("", c.arguments), c.exitCode);
+        EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
+    }
+}
+
+// A malformed line is quoted short and harmless: 80 bytes at most, with the
+// bytes a terminal would act on written as \xNN.
+TEST_F(SimTest, MalformedLinesAreQuotedShortAndEscaped) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string quoted;
+    };
+    const std::array cases = {
+        Case{"escape sequence", "1 down \x1b[2J\x07", "\"1 down \\x1b[2J\\x07\""},
+        Case{"quote, backslash, high byte", "1 \"\\\xe9", "\"1 \\x22\\x5c\\xe9\""},
+        Case{"a long line", "1 down " + std::string(1 << 20, '7'),
+             "\"1 down " + std::string(73, '7') + "\" (1048583 bytes in all)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.line + "\n", "--ticks 5 --trace trace.jsonl"), 2);
+        const std::string errors = Errors();
+        EXPECT_NE(errors.find("line 1: malformed event " + c.quoted + "\n"), std::string::npos)
+            << errors;
+        EXPECT_LT(errors.size(), 200u);
+        EXPECT_FALSE(fs::exists(dir / "trace.jsonl"));
     }
 }
 

@@ -14,7 +14,7 @@ const char* const UsageText =
     "  --ticks N      ticks to run (default 1000)\n"
     "  --input FILE   events, one a line: TICK down VK | TICK press CODE | TICK close\n"
     "  --trace FILE   one JSON line of game state per tick (\"-\": standard output)\n"
-    "  --frames LIST  ticks after which the front page is written as a PNG\n"
+    "  --frames LIST  ticks, up to --ticks, after which the front page is written as a PNG\n"
     "  --out DIR      folder of the frames (default .)\n"
     "  --data DIR     working directory holding data/ (default .)\n"
     "  --nosound      run as the game's nosound argument does\n"
@@ -86,6 +86,11 @@ Options ParseOptions(int argc, char** argv) {
         } else {
             throw UsageError("unknown option " + std::string(option));
         }
+    }
+    // A frame after the last tick could never be written.
+    if (!options.frameTicks.empty() && options.frameTicks.back() > options.ticks) {
+        throw UsageError("--frames " + std::to_string(options.frameTicks.back()) +
+                         " is past the last tick, --ticks " + std::to_string(options.ticks));
     }
     return options;
 }

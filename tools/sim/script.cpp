@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 
 namespace tinsel::sim {
 
@@ -56,6 +57,27 @@ std::optional<Event> ParseFields(const std::vector<std::string_view>& fields) {
     return Event{*tick, kind, static_cast<uint16_t>(*code)};
 }
 
+// The line as an error message shows it: the first bytes only, and every
+// byte that could upset a terminal written as \xNN.
+std::string Quoted(std::string_view line) {
+    constexpr size_t Shown = 80;
+    constexpr std::string_view Hex = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : line.substr(0, Shown)) {
+        const auto byte = static_cast<uint8_t>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    if (line.size() > Shown) quoted += " (" + std::to_string(line.size()) + " bytes in all)";
+    return quoted;
+}
+
 }  // namespace
 
 std::optional<Event> ParseScriptLine(std::string_view line) {
@@ -63,7 +85,7 @@ std::optional<Event> ParseScriptLine(std::string_view line) {
     const auto fields = Fields(line);
     if (fields.empty() || fields[0].front() == '#') return {};
     if (auto event = ParseFields(fields)) return event;
-    throw ScriptError("malformed event \"" + std::string(line) + "\"");
+    throw ScriptError("malformed event " + Quoted(line));
 }
 
 std::vector<Event> ReadScript(std::istream& in) {
