@@ -6,8 +6,11 @@ work=$(mktemp -d)
 xvfb_pid= wm_pid=
 game_pids=
 
+. "$(dirname "$0")/../children.sh"
+
 finish() {
-    for pid in $game_pids $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+    # shellcheck disable=SC2086  # the lists are of pids
+    signal_running_children TERM $game_pids $wm_pid $xvfb_pid
     wait 2>/dev/null || true
     rm -rf "$work"
 }

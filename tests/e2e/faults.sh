@@ -152,11 +152,13 @@ score_file_case() {
 }
 
 case_score_file_empty() { score_file_case score-empty 'holds no \[Scores\] section' </dev/null; }
+# Fed from a process substitution, not a pipe: the game stays a child of the
+# run's own shell, whose clean-up ends it.
 case_score_file_noise() {
-    head -c 65536 /dev/urandom | tr -d '[' | score_file_case score-noise 'holds no \[Scores\] section'
+    score_file_case score-noise 'holds no \[Scores\] section' < <(head -c 65536 /dev/urandom | tr -d '[')
 }
 case_score_file_one_long_line() {
-    head -c 10485760 /dev/zero | tr '\0' 'x' | score_file_case score-long-line 'is larger than 1 MiB'
+    score_file_case score-long-line 'is larger than 1 MiB' < <(head -c 10485760 /dev/zero | tr '\0' 'x')
 }
 
 case_sample_missing() {

@@ -26,12 +26,25 @@ e2e_fail() {
     exit 1
 }
 
-# Stops what the run started (Xvfb removes its lock and socket on TERM).
-e2e_cleanup() {
+# shellcheck source=../children.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../children.sh"
+
+e2e_any_running() {
     local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.2
-    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do is_running_child "$pid" && return 0; done
+    return 1
+}
+
+# Stops what the run started and is still running (Xvfb removes its lock and
+# socket on TERM); what is left after two seconds is killed.
+e2e_cleanup() {
+    local tries
+    signal_running_children TERM "${E2E_PIDS[@]}"
+    for ((tries = 0; tries < 20; tries++)); do
+        e2e_any_running "${E2E_PIDS[@]}" || break
+        sleep 0.1
+    done
+    signal_running_children KILL "${E2E_PIDS[@]}"
     if [ "$E2E_PASSED" = 1 ] && [ -z "${E2E_KEEP:-}" ]; then
         rm -rf "$E2E_WORK"
     else
@@ -102,7 +115,7 @@ e2e_start_game() {
 # Seconds since the game was started, which is about where its sound output is.
 e2e_game_seconds() { awk -v now="$EPOCHREALTIME" -v then="$GAME_STARTED" 'BEGIN { printf "%.1f", now - then }'; }
 
-e2e_game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
+e2e_game_alive() { is_running_child "$GAME_PID"; }
 
 e2e_find_window() {
     e2e_game_alive || e2e_fail "the game ended before its window showed: $(e2e_game_stderr)"
