@@ -1,55 +1,156 @@
-// What showing a frame costs before SDL gets it: a 640 x 480 page through the
-// palette into the texture's 32-bit pixels, whole or only where it changed.
+// What showing a frame costs, on the frames the game really shows: the intro's
+// scroll, the title's wobble and play with its snow, filmed from the game on
+// the headless platform. The conversion alone, and the whole present through
+// SDL's software renderer on an offscreen window (X's share aside).
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
+#include "app/game.h"
+#include "platform/headless_audio.h"
 #include "platform/sdl/video.h"
 
 namespace tinsel {
 namespace {
 
-struct Frame {
-    PagePixels page;
-    ColourTable colours;
-    std::vector<uint32_t> texture = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
+constexpr int FramesFilmed = 60;
 
-    Frame() {
-        for (size_t i = 0; i < page.size(); ++i) page[i] = static_cast<uint8_t>(i * 7 + i / 640);
-        Palette palette;
-        for (int i = 0; i < 256; ++i) {
-            palette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
-                          static_cast<uint8_t>(i * 3)};
-        }
-        colours = ArgbColours(palette);
+class FilmingVideo final : public Video {
+public:
+    void WaitForVerticalBlank() override {}
+    void Present(const PagePixels& page, const Palette& palette) override {
+        if (filming) frames.push_back(page);
+        shownPalette = palette;
     }
+
+    bool filming = false;
+    std::vector<PagePixels> frames;
+    Palette shownPalette{};
+};
+
+class FilmingPlatform final : public Platform {
+public:
+    Video& video() override { return filmingVideo; }
+    Mixer& mixer() override { return mixer_; }
+    MusicPlayer& music() override { return music_; }
+    void Pause(int, InputSink&) override {}
+    void ShowError(const std::string&, const std::string&) override {}
+
+    FilmingVideo filmingVideo;
+
+private:
+    HeadlessMixer mixer_;
+    HeadlessMusic music_;
+};
+
+struct Film {
+    std::vector<PagePixels> frames;
+    Palette palette;
+};
+
+enum class Scene { Intro, Title, Play };
+
+// Frames of one screen, well after its start. In play a key every few ticks
+// moves, turns or drops the piece.
+Film Filmed(Scene scene) {
+    FilmingPlatform platform;
+    Game game(platform, EmbeddedImageLibrary(), true, "/nonexistent");
+    game.TinselScreenInitialize(7);
+    const auto run = [&game](int ticks, bool playing) {
+        constexpr uint16_t Keys[] = {40, 37, 38, 40, 39, 40};
+        for (int t = 0; t < ticks; ++t) {
+            if (playing && t % 5 == 0) game.FormKeyDown(Keys[t / 5 % 6]);
+            game.StepTimer();
+        }
+    };
+    run(100, false);
+    if (scene != Scene::Intro) {
+        game.FormKeyDown(32);
+        run(100, false);
+    }
+    if (scene == Scene::Play) {
+        game.FormKeyDown(13);
+        run(100, true);
+    }
+    platform.filmingVideo.filming = true;
+    run(FramesFilmed, scene == Scene::Play);
+    return {std::move(platform.filmingVideo.frames), platform.filmingVideo.shownPalette};
+}
+
+const Film& FilmOf(Scene scene) {
+    static const Film films[] = {Filmed(Scene::Intro), Filmed(Scene::Title), Filmed(Scene::Play)};
+    return films[static_cast<int>(scene)];
+}
+
+// The film forwards, then backwards, and so on: each step one real frame's change.
+class FilmPlayer {
+public:
+    explicit FilmPlayer(const Film& film) : film_(film) {}
+    const PagePixels& Next() {
+        const int last = static_cast<int>(film_.frames.size()) - 1;
+        if (at_ + step_ < 0 || at_ + step_ > last) step_ = -step_;
+        at_ += step_;
+        return film_.frames[at_];
+    }
+
+private:
+    const Film& film_;
+    int at_ = 0, step_ = 1;
 };
 
 void BM_ConvertPage(benchmark::State& state) {
-    Frame frame;
+    const Film& film = FilmOf(Scene::Play);
+    const ColourTable colours = ArgbColours(film.palette);
+    auto argb = std::make_unique<ArgbPage>();
     for (auto _ : state) {
-        ConvertPage(frame.page, frame.colours, frame.texture.data(), ScreenWidth * 4);
-        benchmark::DoNotOptimize(frame.texture.data());
+        ConvertPage(film.frames[0], colours, *argb);
+        benchmark::DoNotOptimize(argb->data());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ConvertPage)->Unit(benchmark::kMicrosecond);
 
-// A frame of play: about one span in twenty differs from the one shown.
-void BM_ConvertChangesOfPlay(benchmark::State& state) {
-    Frame frame;
-    PagePixels shown = frame.page;
-    ConvertPage(shown, frame.colours, frame.texture.data(), ScreenWidth * 4);
-    uint8_t step = 0;
+void BM_ConvertChanges(benchmark::State& state) {
+    const Film& film = FilmOf(static_cast<Scene>(state.range(0)));
+    const ColourTable colours = ArgbColours(film.palette);
+    auto argb = std::make_unique<ArgbPage>();
+    PagePixels shown = film.frames[0];
+    ConvertPage(shown, colours, *argb);
+    FilmPlayer player(film);
+    int64_t spans = 0;
     for (auto _ : state) {
-        ++step;
-        for (size_t i = 0; i < frame.page.size(); i += 20 * ChangeSpan + 8) frame.page[i] += step;
-        benchmark::DoNotOptimize(
-            ConvertChanges(frame.page, frame.colours, shown, frame.texture.data(), ScreenWidth * 4));
+        spans += ConvertChanges(player.Next(), colours, shown, *argb).spans;
         benchmark::ClobberMemory();
     }
+    state.counters["spans"] = benchmark::Counter(static_cast<double>(spans), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ConvertChangesOfPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvertChanges)->ArgName("intro,title,play")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// SDL's offscreen driver draws into memory as the software renderer does into
+// an X window's pixels; only sending them to the server is left out.
+struct OffscreenSdl {
+    OffscreenSdl() {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+        SDL_setenv("TINSEL_WINDOWED", "1", 1);
+        ready = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    ~OffscreenSdl() { SDL_Quit(); }
+    bool ready = false;
+};
+
+void BM_Present(benchmark::State& state) {
+    const Film& film = FilmOf(static_cast<Scene>(state.range(0)));
+    OffscreenSdl sdl;
+    if (!sdl.ready) return state.SkipWithError(SDL_GetError());
+    SdlVideo video(false, Scaling::Sharp);
+    FilmPlayer player(film);
+    video.Present(film.frames[0], film.palette);
+    for (auto _ : state) video.Present(player.Next(), film.palette);
+}
+BENCHMARK(BM_Present)->ArgName("intro,title,play")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tinsel

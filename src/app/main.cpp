@@ -1,4 +1,5 @@
 // The program's entry: build the platform and the game, start up, tick.
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -24,5 +25,8 @@ int main(int argc, char** argv) {
         ShowErrorBox("Tinsel", std::string(error.what()) + ".");
         return 1;
     }
-    return RunGame(*platform, *game);
+    // TINSEL_VERBOSE=1: the screens on stderr, for bench/run.
+    const char* verbose = std::getenv("TINSEL_VERBOSE");
+    const bool logStates = verbose != nullptr && std::string_view(verbose) == "1";
+    return RunGame(*platform, *game, logStates);
 }

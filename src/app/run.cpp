@@ -1,10 +1,14 @@
 #include "app/run.h"
 
 #include <exception>
+#include <string>
+
+#include "platform/diagnostics.h"
 
 namespace tinsel {
 
-int RunGame(Platform& platform, Game& game) {
+int RunGame(Platform& platform, Game& game, bool logStates) {
+    int32_t loggedState = -1;
     while (!game.Ended()) {
         platform.Pause(TickPauseMilliseconds, game);
         if (game.Ended() || !game.StepEnabled) continue;
@@ -13,6 +17,10 @@ int RunGame(Platform& platform, Game& game) {
         } catch (const std::exception& error) {
             platform.ShowError("Application Error", error.what());
             return 1;
+        }
+        if (logStates && game.GameState != loggedState) {
+            loggedState = game.GameState;
+            Warn("state ", std::to_string(loggedState));
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 // Turning a page into the texture's pixels, whole or only where it changed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/sdl/video.h"
@@ -8,35 +9,35 @@
 namespace tinsel {
 namespace {
 
-TEST(PresentTest, ConvertingOnlyTheChangesGivesTheWholeConversion) {
+TEST(PresentTest, ConvertingOnlyTheChangesGivesTheWholeConversionAndSaysWhere) {
     Palette palette;
     for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)};
     const ColourTable colours = ArgbColours(palette);
     EXPECT_EQ(colours[1], 0xFF01FE00u);
 
     PagePixels shown{}, page{};
-    // A pitch wider than a row, as textures may have.
-    constexpr int Pitch = (ScreenWidth + 8) * 4;
-    std::vector<uint32_t> texture(static_cast<size_t>(Pitch / 4) * ScreenHeight, 0xDEADBEEF);
-    ConvertPage(shown, colours, texture.data(), Pitch);
+    auto argb = std::make_unique<ArgbPage>();
+    ConvertPage(shown, colours, *argb);
 
-    // Changes at span edges, a lone pixel, and the page's last pixel.
-    for (size_t i : {size_t{0}, size_t{15}, size_t{16}, size_t{640 * 100 + 333}, page.size() - 1}) {
+    // Changes at span edges, a lone pixel, the page's last pixel, and one
+    // column of spans in two bands of rows.
+    const auto at = [](int x, int y) { return static_cast<size_t>(y) * ScreenWidth + x; };
+    for (size_t i : {at(0, 0), at(15, 0), at(16, 0), at(333, 100), at(639, 479), at(20, 17),
+                     at(20, 33)}) {
         page[i] = static_cast<uint8_t>(i % 251 + 1);
     }
-    const int changed = ConvertChanges(page, colours, shown, texture.data(), Pitch);
-    EXPECT_EQ(changed, 4);  // pixels 0 and 15 share a span
+    const PageChanges changes = ConvertChanges(page, colours, shown, *argb);
+    EXPECT_EQ(changes.spans, 6);  // pixels 0 and 15 share a span
     EXPECT_EQ(shown, page);
+    const std::vector<PageRect> expected = {
+        {0, 0, 32, 16}, {16, 16, 16, 32}, {320, 96, 16, 16}, {624, 464, 16, 16}};
+    EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
+              expected);
 
-    std::vector<uint32_t> whole(texture.size(), 0xDEADBEEF);
-    ConvertPage(page, colours, whole.data(), Pitch);
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
-            const size_t at = static_cast<size_t>(y) * (Pitch / 4) + x;
-            ASSERT_EQ(texture[at], whole[at]) << x << "," << y;
-        }
-    }
-    EXPECT_EQ(ConvertChanges(page, colours, shown, texture.data(), Pitch), 0);
+    auto whole = std::make_unique<ArgbPage>();
+    ConvertPage(page, colours, *whole);
+    EXPECT_TRUE(*argb == *whole);
+    EXPECT_EQ(ConvertChanges(page, colours, shown, *argb).count, 0);
 }
 
 }  // namespace

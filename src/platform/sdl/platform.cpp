@@ -125,24 +125,22 @@ void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
     if (held_) Hold(sink);
 }
 
-// SDL waits in whole milliseconds and may round up, so it waits for events
-// until a little before the deadline (or the pad's next repeat) and a precise
-// sleep does the rest.
+// One wait on the display's connection a pause, when no input comes: SDL
+// waits in whole milliseconds, so the wait ends within one after the deadline
+// (or the pad's next repeat). That is early enough: the tick's blank comes
+// 13 ms after the end of the pause at the soonest.
 void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
-    using std::chrono::duration_cast, std::chrono::steady_clock;
     using Ms = std::chrono::milliseconds;
     SDL_Event event;
     while (!sink.Ended() && !held_) {
         gamepad_.Repeat(PadNow(), sink);
         const auto repeat = gamepad_.NextRepeat();
         const SteadyTime wake = repeat ? std::min(deadline, SteadyTime(*repeat)) : deadline;
-        const auto now = steady_clock::now();
-        if (duration_cast<Ms>(deadline - now).count() <= 1) break;
-        const auto wait = std::max<int64_t>(duration_cast<Ms>(wake - now).count() - 1, 0);
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Handle(event, sink);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) break;
+        const auto wait = std::chrono::ceil<Ms>(std::max(wake - now, SteadyTime::duration{}));
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) Handle(event, sink);
     }
-    if (sink.Ended() || held_) return;
-    SleepUntil(deadline);
     while (!sink.Ended() && !held_ && SDL_PollEvent(&event) != 0) Handle(event, sink);
 }
 

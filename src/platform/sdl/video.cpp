@@ -7,6 +7,7 @@
 #include <SDL2/SDL_mouse.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -131,33 +132,50 @@ ColourTable ArgbColours(const Palette& palette) {
     return colours;
 }
 
-void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* pixels,
-                 int pitchBytes) {
-    const uint8_t* source = page.data();
-    auto* row = reinterpret_cast<uint8_t*>(pixels);
-    for (int y = 0; y < ScreenHeight; ++y, source += ScreenWidth, row += pitchBytes) {
-        uint32_t* target = reinterpret_cast<uint32_t*>(row);
-        for (int x = 0; x < ScreenWidth; ++x) target[x] = colours[source[x]];
-    }
+void ConvertPage(const PagePixels& page, const ColourTable& colours, ArgbPage& argb) {
+    for (size_t i = 0; i < page.size(); ++i) argb[i] = colours[page[i]];
 }
 
-int ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
-                   uint32_t* pixels, int pitchBytes) {
-    static_assert(ScreenWidth % ChangeSpan == 0);
-    int changed = 0;
-    auto* row = reinterpret_cast<uint8_t*>(pixels);
-    for (int y = 0; y < ScreenHeight; ++y, row += pitchBytes) {
-        const uint8_t* source = page.data() + y * ScreenWidth;
-        uint8_t* old = shown.data() + y * ScreenWidth;
-        uint32_t* target = reinterpret_cast<uint32_t*>(row);
-        for (int x = 0; x < ScreenWidth; x += ChangeSpan) {
-            if (std::memcmp(source + x, old + x, ChangeSpan) == 0) continue;
-            ++changed;
-            std::memcpy(old + x, source + x, ChangeSpan);
-            for (int k = x; k < x + ChangeSpan; ++k) target[k] = colours[source[k]];
+namespace {
+
+// Adds a band's rectangle, joined to the band above when they span the same columns.
+void AddBand(PageChanges& changes, const PageRect& band) {
+    if (changes.count > 0) {
+        PageRect& last = changes.rects[changes.count - 1];
+        if (last.x == band.x && last.width == band.width && last.y + last.height == band.y) {
+            last.height += band.height;
+            return;
         }
     }
-    return changed;
+    changes.rects[changes.count++] = band;
+}
+
+}  // namespace
+
+PageChanges ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
+                           ArgbPage& argb) {
+    static_assert(ScreenWidth % ChangeSpan == 0 && ScreenHeight % BandRows == 0);
+    PageChanges changes;
+    for (int top = 0; top < ScreenHeight; top += BandRows) {
+        int first = ScreenWidth, end = 0;
+        for (int y = top; y < top + BandRows; ++y) {
+            const uint8_t* source = page.data() + y * ScreenWidth;
+            uint8_t* old = shown.data() + y * ScreenWidth;
+            // Most rows of most frames are as they were.
+            if (std::memcmp(source, old, ScreenWidth) == 0) continue;
+            uint32_t* target = argb.data() + y * ScreenWidth;
+            for (int x = 0; x < ScreenWidth; x += ChangeSpan) {
+                if (std::memcmp(source + x, old + x, ChangeSpan) == 0) continue;
+                ++changes.spans;
+                std::memcpy(old + x, source + x, ChangeSpan);
+                for (int k = x; k < x + ChangeSpan; ++k) target[k] = colours[source[k]];
+                first = std::min(first, x);
+                end = std::max(end, x + ChangeSpan);
+            }
+        }
+        if (end > 0) AddBand(changes, {first, top, end - first, BandRows});
+    }
+    return changes;
 }
 
 SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
@@ -209,10 +227,12 @@ bool SdlVideo::SetFullscreen(bool fullscreen) {
 }
 
 void SdlVideo::FitPicture() {
-    bordersDrawn_ = false;
+    windowWhole_ = false;
+    exactScale_ = false;
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
     const PictureFit fit = ChoosePictureFit(width, height, scaling_);
+    exactScale_ = (width == ScreenWidth && height == ScreenHeight) || (fit.wholeNumber && fit.sharp);
     SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
     SDL_SetTextureScaleMode(texture_.get(),
                             fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -226,34 +246,47 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (palette != shownPalette_) {
         shownPalette_ = palette;
         colours_ = ArgbColours(palette);
-        textureWhole_ = false;
+        convertedWhole_ = false;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
-        throw SdlFailure("Cannot draw the screen");
-    }
-    // SDL's renderers on Linux lock a streaming texture as the very pixels it
-    // holds (a surface, or the copy that GL is sent), so what did not change
-    // need not be written again.
-    if (textureWhole_) {
-        ConvertChanges(page, colours_, shownPage_, static_cast<uint32_t*>(pixels), pitch);
+    PageChanges changes;
+    if (convertedWhole_) {
+        changes = ConvertChanges(page, colours_, shownPage_, *argb_);
     } else {
-        ConvertPage(page, colours_, static_cast<uint32_t*>(pixels), pitch);
+        ConvertPage(page, colours_, *argb_);
         shownPage_ = page;
-        textureWhole_ = true;
+        convertedWhole_ = true;
+        changes.rects[changes.count++] = {0, 0, ScreenWidth, ScreenHeight};
     }
-    SDL_UnlockTexture(texture_.get());
-    // GL may hand back any old buffer to draw on; the software renderer draws
-    // on the window's own pixels, whose black borders stay until the next fit.
-    if (!bordersDrawn_ || !keepsPixels_) SDL_RenderClear(renderer_.get());
-    bordersDrawn_ = true;
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    DrawPage(changes);
     SDL_RenderPresent(renderer_.get());
     if (!presented_ && Verbose()) {
         Warn("first frame ", std::to_string(MillisecondsSinceStart()), " ms after start");
     }
     presented_ = true;
+}
+
+void SdlVideo::DrawPage(const PageChanges& changes) {
+    for (int i = 0; i < changes.count; ++i) {
+        const PageRect& r = changes.rects[i];
+        const SDL_Rect rect{r.x, r.y, r.width, r.height};
+        if (SDL_UpdateTexture(texture_.get(), &rect, argb_->data() + r.y * ScreenWidth + r.x,
+                              ScreenWidth * 4) != 0) {
+            throw SdlFailure("Cannot draw the screen");
+        }
+    }
+    // The software renderer draws on the window's own pixels: what did not
+    // change is still there. GL may hand back any old buffer to draw on.
+    if (keepsPixels_ && exactScale_ && windowWhole_) {
+        for (int i = 0; i < changes.count; ++i) {
+            const PageRect& r = changes.rects[i];
+            const SDL_Rect rect{r.x, r.y, r.width, r.height};
+            SDL_RenderCopy(renderer_.get(), texture_.get(), &rect, &rect);
+        }
+        return;
+    }
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    windowWhole_ = keepsPixels_;
 }
 
 }  // namespace tinsel

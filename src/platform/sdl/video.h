@@ -47,19 +47,35 @@ using ColourTable = std::array<uint32_t, 256>;
 // The palette as the texture's 32-bit pixels: 0xFFRRGGBB, opaque.
 ColourTable ArgbColours(const Palette& palette);
 
-// Writes the page through the colour table into rows of 32-bit pixels
-// `pitchBytes` apart.
-void ConvertPage(const PagePixels& page, const ColourTable& colours, uint32_t* pixels,
-                 int pitchBytes);
+// The page converted to the texture's 32-bit pixels, row by row.
+using ArgbPage = std::array<uint32_t, ScreenWidth * ScreenHeight>;
 
-// Pixels compared and converted together by ConvertChanges.
+// Writes the whole page through the colour table.
+void ConvertPage(const PagePixels& page, const ColourTable& colours, ArgbPage& argb);
+
+// Pixels compared and converted together by ConvertChanges, and the rows
+// whose changes it gathers into one rectangle.
 constexpr int ChangeSpan = 16;
+constexpr int BandRows = 16;
 
-// Brings `shown` up to `page`, and `pixels` (which hold `shown` converted) with
-// it: only the spans of ChangeSpan pixels that differ are converted. A frame of
-// play changes about one span in twenty. Returns how many spans changed.
-int ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
-                   uint32_t* pixels, int pitchBytes);
+struct PageRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PageRect&) const = default;
+};
+
+// Where a page differs from the one before: one rectangle a band of rows, from
+// its first changed span to its last, and bands of the same extent joined.
+struct PageChanges {
+    std::array<PageRect, ScreenHeight / BandRows> rects{};
+    int count = 0;
+    int spans = 0;  // spans of ChangeSpan pixels that differ
+};
+
+// Brings `shown` up to `page`, and `argb` (which holds `shown` converted) with
+// it: only the spans that differ are converted. A frame of play changes about
+// one span in twenty, of the title's wobble one in three.
+PageChanges ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
+                           ArgbPage& argb);
 
 class SdlVideo final : public Video {
 public:
@@ -83,6 +99,11 @@ public:
     void ReanchorClock() { clock_ = BlankClock(); }
 
 private:
+    // Sends the changed rectangles of our copy to the texture, and copies the
+    // texture to the window: all of it, or where it changed when the window
+    // still holds the rest.
+    void DrawPage(const PageChanges& changes);
+
     struct Deleter {
         void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
@@ -94,14 +115,23 @@ private:
     std::unique_ptr<SDL_Texture, Deleter> texture_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
-    // The page the texture holds, once it holds a whole one.
+    // The page shown, and the same converted: the texture is sent only the
+    // rectangles that change, so no renderer need keep a streaming texture's
+    // pixels between frames.
     PagePixels shownPage_{};
-    bool textureWhole_ = false;
+    std::unique_ptr<ArgbPage> argb_ = std::make_unique<ArgbPage>();
+    bool convertedWhole_ = false;  // argb_ holds shownPage_ through the shown palette
     Scaling scaling_;
     BlankClock clock_;
     bool presented_ = false;
-    bool keepsPixels_ = false;   // the window keeps what was drawn on it between frames
-    bool bordersDrawn_ = false;  // the black around the picture, since the last fit
+    bool keepsPixels_ = false;  // the window keeps what was drawn on it between frames
+    // Pixel for pixel or by a whole number, nearest: a rectangle of the page
+    // copies to exactly the window pixels that the whole page would.
+    bool exactScale_ = false;
+    // The window holds the whole picture, borders included, as last presented:
+    // false after a fit. Whatever draws over the page must clear it, for the
+    // frame it draws in and the one after, so that the page is copied whole.
+    bool windowWhole_ = false;
 };
 
 }  // namespace tinsel
