@@ -27,6 +27,7 @@ struct OrnamentLook {
     DrawOrnamentFrame draw;
     uint32_t outline;  // the dark rim that sets it off against the night sky
     DrawOrnamentFrame light = nullptr;  // drawn over the rim: what shines needs no dark edge
+    bool crisp = false;  // hard edges, for the turning shapes whose soft edges would shimmer
 };
 
 // By block type 0..7.

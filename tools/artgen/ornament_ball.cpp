@@ -1,5 +1,7 @@
-// The silver bauble: a mirror sphere with a band of sequins that turns with it
-// and a glint that sweeps over it once a loop.
+// The silver bauble: dark polished chrome, a mirror of the night room with a
+// hard window highlight, a band of sequins that turns with it and a glint that
+// sweeps over it once a loop. Darker than every other ornament, so a group of
+// them reads as one block.
 #include <cmath>
 
 #include "ornament_art.h"
@@ -34,16 +36,16 @@ void Cap(cairo_t* cr) {
 void Sphere(cairo_t* cr) {
     cairo_pattern_t* shade = cairo_pattern_create_radial(Cx - 3.4, Cy - 3.8, 0.3, Cx, Cy, R);
     AddStop(shade, 0, 0xFFFFFF);
-    AddStop(shade, 0.14, 0xE8ECF2);
-    AddStop(shade, 0.5, 0xAEB4C2);
-    AddStop(shade, 0.82, 0x6C7488);
-    AddStop(shade, 1, 0x424A5E);
+    AddStop(shade, 0.12, 0xC0CAE0);
+    AddStop(shade, 0.36, 0x6C7CA4);
+    AddStop(shade, 0.72, 0x2C3858);
+    AddStop(shade, 1, 0x121828);
     cairo_arc(cr, Cx, Cy, R, 0, 2 * M_PI);
     FillWith(cr, shade);
     // The room's reflection along the lower rim.
     cairo_pattern_t* bounce = cairo_pattern_create_linear(0, Cy + 3, 0, Cy + R);
-    AddStop(bounce, 0, 0xC8CEDA, 0);
-    AddStop(bounce, 1, 0xC8CEDA, 0.45);
+    AddStop(bounce, 0, 0x9AA4BA, 0);
+    AddStop(bounce, 1, 0x9AA4BA, 0.55);
     cairo_arc(cr, Cx, Cy, R - 0.8, 0.15 * M_PI, 0.85 * M_PI);
     FillWith(cr, bounce);
 }
@@ -54,9 +56,9 @@ void Band(cairo_t* cr, double turn) {
     cairo_arc(cr, Cx, Cy, R, 0, 2 * M_PI);
     cairo_clip(cr);
     cairo_pattern_t* band = cairo_pattern_create_linear(0, Cy - 1.6, 0, Cy + 1.6);
-    AddStop(band, 0, 0xD8DCE6);
-    AddStop(band, 0.4, 0x8A92A6);
-    AddStop(band, 1, 0x5A6276);
+    AddStop(band, 0, 0xB0B8C8);
+    AddStop(band, 0.4, 0x4A5264);
+    AddStop(band, 1, 0x222836);
     cairo_rectangle(cr, 0, Cy - 1.2, 24, 2.4);
     FillWith(cr, band);
     for (int k = 0; k < Sequins; ++k) {

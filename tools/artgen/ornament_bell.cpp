@@ -1,4 +1,4 @@
-// The bell: deep orange gold, swinging from its loop. The swing back passes
+// The bell: copper orange, broad enough to fill its cell, swinging from its loop. The swing back passes
 // through exactly the frames of the swing out, so the way back is drawn from
 // the same angles.
 #include <cmath>
@@ -13,6 +13,7 @@ namespace {
 
 constexpr double PivotX = 12, PivotY = 2.9;
 constexpr double Swing = 13.0 * M_PI / 180.0;
+constexpr double Wide = 1.22, Tall = 1.06;  // the drawing's scale in the cell
 
 // Bell outline in its own frame: pivot at the origin, mouth downwards.
 void BellPath(cairo_t* cr) {
@@ -34,8 +35,8 @@ void Body(cairo_t* cr) {
         double from;
         uint32_t rgb;
     } Tones[] = {
-        {0.0, 0x7A3400}, {0.1, 0xC87010}, {0.2, 0xF0A434}, {0.3, 0xFFD882},
-        {0.4, 0xF0A434}, {0.62, 0xD88018}, {0.82, 0xA85008}, {0.92, 0x6A2A00},
+        {0.0, 0xA84A14}, {0.1, 0xF48C3C}, {0.2, 0xFFB468}, {0.3, 0xFFE0C0},
+        {0.4, 0xFFB468}, {0.62, 0xFC9444}, {0.82, 0xD46C28}, {0.92, 0x9A4410},
     };
     cairo_pattern_t* metal = cairo_pattern_create_linear(-7.5, 0, 7.5, 0);
     for (size_t k = 0; k < std::size(Tones); ++k) {
@@ -49,7 +50,7 @@ void Body(cairo_t* cr) {
     cairo_move_to(cr, -6.2, 14.4);
     cairo_curve_to(cr, -2.5, 15.4, 2.5, 15.4, 6.2, 14.4);
     cairo_set_line_width(cr, 0.9);
-    SetColour(cr, 0xFFD070, 0.9);
+    SetColour(cr, 0xFFD0A0, 0.9);
     cairo_stroke(cr);
     // The mouth, open underneath.
     EllipsePath(cr, 0, 16.9, 5.4, 0.9);
@@ -61,7 +62,7 @@ void Loop(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1.4, 0, 2 * M_PI);
     cairo_set_line_width(cr, 0.85);
-    SetColour(cr, 0xE09030);
+    SetColour(cr, 0xF08A40);
     cairo_stroke(cr);
 }
 
@@ -73,12 +74,13 @@ void DrawBell(cairo_t* cr, int frame, int frameCount) {
     const int step = frame <= half ? frame : frameCount - frame;
     const double angle = -Swing * std::cos(M_PI * step / half);
     cairo_translate(cr, PivotX, PivotY);
+    cairo_scale(cr, Wide, Tall);
     // The clapper hangs nearly straight, lagging the bell.
     const double clapperAngle = angle * 0.35;
     const double cx = -std::sin(clapperAngle) * 17.6, cy = std::cos(clapperAngle) * 17.6;
     cairo_pattern_t* ball = cairo_pattern_create_radial(cx - 0.6, cy - 0.6, 0.2, cx, cy, 1.7);
-    AddStop(ball, 0, 0xFFD488);
-    AddStop(ball, 1, 0x8A4004);
+    AddStop(ball, 0, 0xFFD0A0);
+    AddStop(ball, 1, 0x8A3808);
     cairo_arc(cr, cx, cy, 1.6, 0, 2 * M_PI);
     FillWith(cr, ball);
     cairo_rotate(cr, angle);

@@ -9,7 +9,7 @@ namespace artgen {
 
 namespace {
 
-constexpr double Left = 7.0, Right = 17.0, Top = 10.0, Foot = 20.2;
+constexpr double Left = 5.4, Right = 18.6, Top = 8.8, Foot = 20.2;
 constexpr double Tau = 2 * M_PI;
 
 void Wax(cairo_t* cr) {
@@ -41,18 +41,18 @@ void Wax(cairo_t* cr) {
 // A brass dish with a raised lip and a ring to hold it by.
 void Holder(cairo_t* cr) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 20.0, 19.2, 1.4, 0, 2 * M_PI);
+    cairo_arc(cr, 21.4, 19.0, 1.4, 0, 2 * M_PI);
     cairo_set_line_width(cr, 1.1);
     SetColour(cr, 0xD8A030);
     cairo_stroke(cr);
-    cairo_pattern_t* brass = cairo_pattern_create_linear(2.6, 0, 21.4, 0);
+    cairo_pattern_t* brass = cairo_pattern_create_linear(1.6, 0, 22.4, 0);
     AddStop(brass, 0, 0x8A5008);
     AddStop(brass, 0.25, 0xFFE08A);
     AddStop(brass, 0.45, 0xE8B038);
     AddStop(brass, 1, 0x7A4604);
-    cairo_move_to(cr, 3.4, 20.0);
-    cairo_curve_to(cr, 4.8, 23.0, 19.2, 23.0, 20.6, 20.0);
-    cairo_curve_to(cr, 16.4, 21.6, 7.6, 21.6, 3.4, 20.0);
+    cairo_move_to(cr, 2.4, 20.0);
+    cairo_curve_to(cr, 3.8, 23.0, 20.2, 23.0, 21.6, 20.0);
+    cairo_curve_to(cr, 17.4, 21.6, 6.6, 21.6, 2.4, 20.0);
     cairo_close_path(cr);
     cairo_set_source(cr, brass);
     cairo_fill(cr);

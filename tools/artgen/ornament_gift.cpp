@@ -15,6 +15,8 @@ constexpr double Height = 10.6;
 constexpr double Ribbon = 1.2;      // half the ribbon's width
 constexpr double Tilt = 0.42;       // how far we look down on it, radians
 constexpr double CentreX = 12, FloorY = 18.7;
+// A light spring green, well apart from the wreath's dark holly.
+constexpr uint32_t BoxDark = 0x40AA4E, BoxBright = 0xC0FFB4;
 
 struct Vec {
     double x, y, z;  // x right, y up, z towards the viewer
@@ -59,7 +61,7 @@ void Side(cairo_t* cr, const View& view, double a) {
     const double nx = std::cos(a), nz = std::sin(a), tx = -nz, tz = nx;  // outward and along the face
     const auto at = [&](double along, double up) { return Vec{nx * Half + tx * along, up, nz * Half + tz * along}; };
     view.Polygon(cr, {at(-Half, 0), at(Half, 0), at(Half, Height), at(-Half, Height)});
-    Shade(cr, 0x0A3A16, 0x5AD878, light);
+    Shade(cr, BoxDark, BoxBright, light);
     view.Polygon(cr, {at(-Ribbon, 0), at(Ribbon, 0), at(Ribbon, Height), at(-Ribbon, Height)});
     Shade(cr, 0x7A4A00, 0xFFE070, light + 0.1);
 }
@@ -67,7 +69,7 @@ void Side(cairo_t* cr, const View& view, double a) {
 void Top(cairo_t* cr, const View& view) {
     const double light = Light({0, std::cos(Tilt), std::sin(Tilt)});
     view.Polygon(cr, {{-Half, Height, -Half}, {Half, Height, -Half}, {Half, Height, Half}, {-Half, Height, Half}});
-    Shade(cr, 0x0A3A16, 0x5AD878, light);
+    Shade(cr, BoxDark, BoxBright, light);
     view.Polygon(cr, {{-Ribbon, Height, -Half}, {Ribbon, Height, -Half}, {Ribbon, Height, Half}, {-Ribbon, Height, Half}});
     Shade(cr, 0x7A4A00, 0xFFE070, light + 0.1);
     view.Polygon(cr, {{-Half, Height, -Ribbon}, {Half, Height, -Ribbon}, {Half, Height, Ribbon}, {-Half, Height, Ribbon}});

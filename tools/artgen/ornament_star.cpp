@@ -1,7 +1,12 @@
-// The star: lemon yellow with bevelled points, turning. Each point is two
-// facets, one towards the light and one away, so the light plays over the
-// facets as it turns. One loop turns it by one point.
+// The star: pale lemon with a white glint, turning a little to and fro on its
+// thread while a gleam sweeps across it once a loop. A whole turn by one point
+// would move every pixel of the points at each frame, which buzzes at this
+// size; the sway moves them a fraction of that. The shading hangs in the room,
+// not on the star, so the face stays put while the outline turns under it.
+// Low ridges from the middle to each point give it its bevel.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ornament_art.h"
 
@@ -9,44 +14,64 @@ namespace artgen {
 
 namespace {
 
-constexpr double Cx = 12, Cy = 12.6, Outer = 11.2, Inner = 4.6;
+constexpr double Cx = 12, Cy = 12.6, Outer = 11.6, Inner = 6.0;
+constexpr double Sway = 5.0 * M_PI / 180.0;
 
-double Facet(double nx, double ny) {
-    const double lx = -0.7071, ly = -0.7071;  // towards the top-left light
-    return 0.5 + 0.5 * (nx * lx + ny * ly);
+void StarPath(cairo_t* cr, double turn) {
+    for (int k = 0; k < 10; ++k) {
+        const double angle = turn + k * M_PI / 5 - M_PI / 2;
+        const double r = k % 2 == 0 ? Outer : Inner;
+        const double x = Cx + r * std::cos(angle), y = Cy + r * std::sin(angle);
+        k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+// A band of light crossing the star from the top left to the bottom right,
+// faded in and out so the loop has no jump.
+void Gleam(cairo_t* cr, double turn, double t) {
+    const double strength = std::pow(std::sin(M_PI * t), 2);
+    const double along = -12 + 24 * t;  // across the star's diagonal
+    cairo_pattern_t* band = cairo_pattern_create_linear(Cx - 9, Cy - 9, Cx + 9, Cy + 9);
+    const double middle = 0.5 + along / 36;
+    for (const auto& [at, alpha] : {std::pair{-0.08, 0.0}, std::pair{0.0, 0.7}, std::pair{0.08, 0.0}})
+        AddStop(band, std::clamp(middle + at, 0.0, 1.0), 0xFFFFFF, alpha * strength);
+    StarPath(cr, turn);
+    FillWith(cr, band);
 }
 
 }  // namespace
 
 void DrawStar(cairo_t* cr, int frame, int frameCount) {
-    const double turn = 2 * M_PI / 5 * frame / frameCount;
+    const double t = frame / static_cast<double>(frameCount);
+    const double turn = Sway * std::sin(2 * M_PI * t);
+    StarPath(cr, turn);
+    cairo_pattern_t* face = cairo_pattern_create_radial(Cx - 3.5, Cy - 4.0, 0.5, Cx, Cy, Outer + 1);
+    AddStop(face, 0, 0xFFFFF0);
+    AddStop(face, 0.35, 0xFFF490);
+    AddStop(face, 0.75, 0xF8D848);
+    AddStop(face, 1, 0xE0B428);
+    FillPreservingWith(cr, face);
+    // The ridges, lighter on the lit half.
+    cairo_save(cr);
+    cairo_clip(cr);
     for (int k = 0; k < 5; ++k) {
-        const double tipAngle = turn + k * 2 * M_PI / 5 - M_PI / 2;
-        const double tipX = Cx + Outer * std::cos(tipAngle), tipY = Cy + Outer * std::sin(tipAngle);
-        for (double side : {-1.0, 1.0}) {
-            const double valley = tipAngle + side * M_PI / 5;
-            const double vx = Cx + Inner * std::cos(valley), vy = Cy + Inner * std::sin(valley);
-            // The facet leans out towards the middle of its edge.
-            const double mid = tipAngle + side * M_PI / 10;
-            const double light = Facet(std::cos(mid), std::sin(mid));
-            cairo_move_to(cr, Cx, Cy);
-            cairo_line_to(cr, tipX, tipY);
-            cairo_line_to(cr, vx, vy);
-            cairo_close_path(cr);
-            SetColour(cr, Mix(0xC8A200, 0xFFFFA8, light));
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 0.12);  // closes the hairline seams between facets
-            cairo_stroke(cr);
-        }
+        const double angle = turn + k * 2 * M_PI / 5 - M_PI / 2;
+        cairo_move_to(cr, Cx, Cy);
+        cairo_line_to(cr, Cx + Outer * std::cos(angle), Cy + Outer * std::sin(angle));
+        const double lit = 0.5 - 0.5 * std::cos(angle - 1.25 * M_PI);
+        SetColour(cr, Mix(0xFFFFFF, 0xD8A820, lit), 0.7);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
     }
+    cairo_restore(cr);
+    Gleam(cr, turn, t);
     // A glint in the middle.
     cairo_pattern_t* glint = cairo_pattern_create_radial(Cx - 0.8, Cy - 0.8, 0, Cx - 0.8, Cy - 0.8, 2.6);
     AddStop(glint, 0, 0xFFFFFF, 0.95);
     AddStop(glint, 1, 0xFFFFFF, 0);
-    cairo_set_source(cr, glint);
     cairo_arc(cr, Cx - 0.8, Cy - 0.8, 2.6, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glint);
+    FillWith(cr, glint);
 }
 
 }  // namespace artgen

@@ -1,6 +1,6 @@
 // The wreath: a ring of dark holly heavy with red berries, a red bow at its
 // foot, turning in the frame while the bow hangs still. Leaves repeat every
-// 40 degrees and berries every 60, so one loop turns it by 120 degrees.
+// 40 degrees and berries every 120, so one loop turns it by 120 degrees.
 #include <cmath>
 
 #include "ornament_art.h"
@@ -10,7 +10,7 @@ namespace artgen {
 namespace {
 
 constexpr double Cx = 12, Cy = 11.6, Mid = 7.4;
-constexpr int Leaves = 18, Clusters = 6;
+constexpr int Leaves = 18, Clusters = 3;
 
 void Leaf(cairo_t* cr, double angle, double radius, double lean) {
     cairo_save(cr);
@@ -23,7 +23,7 @@ void Leaf(cairo_t* cr, double angle, double radius, double lean) {
     cairo_restore(cr);
     // Leaves on the top left catch the light.
     const double lit = 0.5 + 0.5 * std::cos(angle - 1.25 * M_PI);
-    SetColour(cr, Mix(0x0C4A20, 0x3E9A4C, lit));
+    SetColour(cr, Mix(0x00240A, 0x0A7022, lit));
     cairo_fill(cr);
 }
 
@@ -31,12 +31,12 @@ void Berries(cairo_t* cr, double angle) {
     const double x = Cx + Mid * std::cos(angle), y = Cy + Mid * std::sin(angle);
     for (int k = 0; k < 3; ++k) {
         const double a = angle + k * 2 * M_PI / 3;
-        const double bx = x + 1.25 * std::cos(a), by = y + 1.25 * std::sin(a);
+        const double bx = x + 1.1 * std::cos(a), by = y + 1.1 * std::sin(a);
         cairo_pattern_t* berry = cairo_pattern_create_radial(bx - 0.5, by - 0.5, 0.1, bx, by, 1.45);
         AddStop(berry, 0, 0xFF8A80);
         AddStop(berry, 0.35, 0xF01828);
         AddStop(berry, 1, 0x80000A);
-        cairo_arc(cr, bx, by, 1.35, 0, 2 * M_PI);
+        cairo_arc(cr, bx, by, 1.15, 0, 2 * M_PI);
         FillWith(cr, berry);
     }
 }
@@ -44,9 +44,9 @@ void Berries(cairo_t* cr, double angle) {
 void Bow(cairo_t* cr) {
     const double x = Cx, y = Cy + Mid + 0.6;
     cairo_pattern_t* silk = cairo_pattern_create_linear(0, y - 3, 0, y + 4);
-    AddStop(silk, 0, 0xFF6060);
-    AddStop(silk, 0.4, 0xE01020);
-    AddStop(silk, 1, 0x8A0010);
+    AddStop(silk, 0, 0xD83040);
+    AddStop(silk, 0.4, 0xA00616);
+    AddStop(silk, 1, 0x50000A);
     cairo_set_source(cr, silk);
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, x, y);  // a tail
@@ -61,7 +61,7 @@ void Bow(cairo_t* cr) {
     }
     cairo_pattern_destroy(silk);
     EllipsePath(cr, x, y, 1.3, 1.2);
-    SetColour(cr, 0xC00818);
+    SetColour(cr, 0xA80616);
     cairo_fill(cr);
     EllipsePath(cr, x - 3.2, y - 1.3, 1.0, 0.55);  // sheen on the left loop
     SetColour(cr, 0xFFB0A8, 0.8);
@@ -76,7 +76,7 @@ void DrawWreath(cairo_t* cr, int frame, int frameCount) {
     cairo_arc(cr, Cx, Cy, Mid + 2.6, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, Cx, Cy, Mid - 2.6, 2 * M_PI, 0);
-    SetColour(cr, 0x08361A);
+    SetColour(cr, 0x042612);
     cairo_fill(cr);
     for (int k = 0; k < Leaves; ++k) {
         const double angle = turn + k * 2 * M_PI / Leaves;

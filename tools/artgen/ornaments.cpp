@@ -20,8 +20,8 @@ const std::array<OrnamentLook, 8> Looks = {{
     {DrawCandle, 0x2A0408, DrawCandleFlame},
     {DrawCracker, 0x1C0628},
     {DrawGift, 0x041C0A},
-    {DrawSnow, 0x0A1634},
-    {DrawStar, 0x3A2C00},
+    {DrawSnow, 0x2A64A0, nullptr, true},
+    {DrawStar, 0xA07C10, nullptr, true},
     {DrawWreath, 0x03140A},
 }};
 
@@ -39,7 +39,7 @@ Layer RenderOrnament(int type, int frame, int pixels) {
             draw(cr, frame, frames);
         });
     };
-    Layer rimmed = layer(look.draw);
+    Layer rimmed = look.crisp ? Harden(layer(look.draw)) : layer(look.draw);
     for (int pass = 0; pass < std::max(1, pixels / OrnamentSize); ++pass) rimmed = Over(rimmed, Outline(rimmed, look.outline));
     return look.light == nullptr ? rimmed : Over(layer(look.light), rimmed);
 }

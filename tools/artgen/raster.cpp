@@ -56,6 +56,12 @@ Layer Outline(const Layer& shape, uint32_t rgb) {
     return rim;
 }
 
+Layer Harden(const Layer& layer) {
+    Layer hard = layer;
+    for (Rgba& p : hard.pixels) p = p.a < 0.5 ? Rgba{} : Rgba{p.r / p.a, p.g / p.a, p.b / p.a, 1.0};
+    return hard;
+}
+
 Layer Over(const Layer& top, const Layer& bottom) {
     Layer out = bottom;
     for (size_t i = 0; i < out.pixels.size(); ++i) {

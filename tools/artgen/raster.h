@@ -35,6 +35,10 @@ Layer Render(int width, int height, int scale, const DrawFunction& draw);
 // A rim one pixel wide around the layer's shape, in the given 0xRRGGBB colour.
 Layer Outline(const Layer& shape, uint32_t rgb);
 
+// Every pixel either fully covered, in its own colour, or clear: an edge that
+// moves a fraction of a pixel then changes only the pixels it crosses.
+Layer Harden(const Layer& layer);
+
 // top over bottom.
 Layer Over(const Layer& top, const Layer& bottom);
 

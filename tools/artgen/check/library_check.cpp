@@ -3,11 +3,14 @@
 // can tell apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,32 +167,105 @@ TEST_F(LibraryTest, PanelsAreCutFromThePlayScreen) {
     }
 }
 
-Lab MeanColour(const Image& img, const std::vector<uint32_t>& palette) {
-    Lab sum;
-    int count = 0;
-    for (uint8_t p : img.pixels) {
-        if (p == 17) continue;
-        const Lab c = ToLab(palette[p]);
-        sum.L += c.L, sum.a += c.a, sum.b += c.b, ++count;
+// Colour as seen with full deuteranopia or protanopia (Machado, Oliveira and
+// Fernandes 2009, severity 1, on linear RGB), or unchanged.
+using Vision = std::array<std::array<double, 3>, 3>;
+constexpr Vision NormalVision = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Vision Deuteranopia = {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Vision Protanopia = {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+
+uint32_t Seen(uint32_t rgb, const Vision& vision) {
+    const double linear[3] = {SrgbToLinear((rgb >> 16 & 255) / 255.0), SrgbToLinear((rgb >> 8 & 255) / 255.0),
+                              SrgbToLinear((rgb & 255) / 255.0)};
+    uint32_t seen = 0;
+    for (const auto& row : vision) {
+        const double v = std::clamp(row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2], 0.0, 1.0);
+        seen = seen << 8 | static_cast<uint32_t>(std::lround(LinearToSrgb(v) * 255.0));
     }
-    return count == 0 ? sum : Lab{sum.L / count, sum.a / count, sum.b / count};
+    return seen;
 }
 
-// A player tells the eight block types apart by colour at a glance.
-TEST_F(LibraryTest, OrnamentTypesHaveDistinctColours) {
-    std::vector<Lab> means;
-    for (const OrnamentType& type : OrnamentTypes) {
-        Lab sum;
-        for (int f = 0; f < type.frameCount; ++f) {
-            const Lab m = MeanColour(image(type.firstImage + f), library->palette);
-            sum.L += m.L / type.frameCount, sum.a += m.a / type.frameCount, sum.b += m.b / type.frameCount;
+// A type's mean colour over the opaque pixels of all its frames.
+Lab MeanColour(const Library& lib, const OrnamentType& type, const Vision& vision) {
+    std::vector<Lab> lab;
+    for (uint32_t rgb : lib.palette) lab.push_back(ToLab(Seen(rgb, vision)));
+    Lab sum;
+    int count = 0;
+    for (int f = 0; f < type.frameCount; ++f)
+        for (uint8_t p : lib.images[type.firstImage + f].pixels) {
+            if (p == 17) continue;
+            sum.L += lab[p].L, sum.a += lab[p].a, sum.b += lab[p].b, ++count;
         }
-        means.push_back(sum);
+    return Lab{sum.L / count, sum.a / count, sum.b / count};
+}
+
+// A player tells the eight block types apart by colour at a glance, by their
+// lightness and warmth and not by hue alone, so also without red-green vision.
+TEST_F(LibraryTest, OrnamentTypesHaveDistinctColours) {
+    const struct {
+        const char* name;
+        const Vision& vision;
+        double apart;
+    } views[] = {{"normal vision", NormalVision, 0.12}, {"deuteranopia", Deuteranopia, 0.07}, {"protanopia", Protanopia, 0.07}};
+    for (const auto& view : views) {
+        std::vector<Lab> means;
+        for (const OrnamentType& type : OrnamentTypes) means.push_back(MeanColour(*library, type, view.vision));
+        for (size_t a = 0; a < means.size(); ++a)
+            for (size_t b = a + 1; b < means.size(); ++b)
+                EXPECT_GE(std::sqrt(Distance2(means[a], means[b])), view.apart)
+                    << OrnamentTypes[a].prefix << " and " << OrnamentTypes[b].prefix << ", " << view.name;
     }
-    for (size_t a = 0; a < means.size(); ++a)
-        for (size_t b = a + 1; b < means.size(); ++b)
-            EXPECT_GE(std::sqrt(Distance2(means[a], means[b])), 0.08)
-                << OrnamentTypes[a].prefix << " and " << OrnamentTypes[b].prefix;
+}
+
+// Groups of one type close up into blocks: each covers at least half its cell.
+TEST_F(LibraryTest, OrnamentsFillHalfTheirCell) {
+    for (const OrnamentType& type : OrnamentTypes) {
+        int opaque = 0;
+        for (int f = 0; f < type.frameCount; ++f)
+            for (uint8_t p : image(type.firstImage + f).pixels) opaque += p != 17;
+        EXPECT_GE(opaque, type.frameCount * OrnamentSize * OrnamentSize / 2) << type.prefix;
+    }
+}
+
+// The share of a frame's pixels (of those opaque in it or the one before)
+// that differ from the frame before.
+double ChangedShare(const Image& frame, const Image& previous) {
+    int shown = 0, changed = 0;
+    for (size_t i = 0; i < frame.pixels.size(); ++i) {
+        shown += frame.pixels[i] != 17 || previous.pixels[i] != 17;
+        changed += frame.pixels[i] != previous.pixels[i];
+    }
+    return changed / static_cast<double>(shown);
+}
+
+// The star and the snowflake turn without shimmering: from one frame to the
+// next only a part of their pixels change, as a turning outline would.
+TEST_F(LibraryTest, TurningOrnamentsDoNotShimmer) {
+    for (const OrnamentType& type : {OrnamentTypes[5], OrnamentTypes[6]}) {
+        double sum = 0;
+        for (int f = 0; f < type.frameCount; ++f) {
+            const double share = ChangedShare(image(type.firstImage + f), image(type.firstImage + (f + type.frameCount - 1) % type.frameCount));
+            EXPECT_LE(share, 0.45) << type.prefix << " frame " << f;
+            sum += share;
+        }
+        EXPECT_LE(sum / type.frameCount, 0.3) << type.prefix;
+    }
+}
+
+// The cracker turns once a loop: almost every frame is its own, not a short
+// cycle repeated, and the frills at its ends (the outer columns) hold still.
+TEST_F(LibraryTest, CrackerTurnsOnceWithStillFrills) {
+    const OrnamentType& cracker = OrnamentTypes[3];
+    std::set<std::vector<uint8_t>> distinct;
+    for (int f = 0; f < cracker.frameCount; ++f) distinct.insert(image(cracker.firstImage + f).pixels);
+    EXPECT_GE(distinct.size(), 25u);
+    const Image& first = image(cracker.firstImage);
+    for (int f = 1; f < cracker.frameCount; ++f) {
+        int moved = 0;
+        for (int y = 0; y < OrnamentSize; ++y)
+            for (int x : {0, 1, 2, 3, 4, 5, 6, 18, 19, 20, 21, 22, 23}) moved += image(cracker.firstImage + f).at(x, y) != first.at(x, y);
+        EXPECT_EQ(moved, 0) << "frills of cracker frame " << f;
+    }
 }
 
 TEST_F(LibraryTest, EveryFrameMoves) {
