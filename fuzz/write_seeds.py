@@ -74,6 +74,23 @@ SEEDS = {
         "two-tracks-foreign.mid": midi(1, [NOTE, END], between=midi_chunk(b"XFIH", b"abc")),
         "truncated.mid": midi(1, [NOTE, NOTE])[:30],
     },
+    "fuzz_sim_options": {
+        "all-options.args": b"\0".join([
+            b"--seed", b"7", b"--ticks", b"3000", b"--input", b"keys.txt", b"--trace", b"-",
+            b"--frames", b"2000,100,100", b"--out", b"frames", b"--data", b"run", b"--nosound",
+            b"--stats"]),
+        "frames-past-ticks.args": b"--ticks\x0010\x00--frames\x0011",
+        "missing-value.args": b"--seed",
+    },
+    "fuzz_sim_script": {
+        "start-a-game.txt": b"# skip the intro\n5 down 13\n5 press 13\r\n\t10 down 13  \n3 close\n",
+        "malformed.txt": b"1 down 13\n1 press 256 \x1b[2J\n",
+    },
+    "fuzz_text": {
+        "typed.txt": "Holly \u00e9\u20ac\u2122 \u0178!".encode(),
+        "outside-the-code-page.txt": "\u00ff\u0100\U0001f384 \u65e5".encode(),
+        "malformed.txt": b"a\xc3\x28b\xe2\x82c\xed\xa0\x80d\xf4\x90\x80\x80e\xc0\xafz",
+    },
 }
 
 for target, files in SEEDS.items():
