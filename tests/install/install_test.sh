@@ -27,13 +27,14 @@ names=(000 001 002 003 004 005 006 007 008 009 010)
 
 check_installed() {
   local prefix=$1 path size icon
-  local paths=(bin/tinsel libexec/tinsel/tinsel share/man/man6/tinsel.6
-               "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml")
+  local paths=(games/tinsel libexec/tinsel/tinsel share/man/man6/tinsel.6.gz
+               "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+               share/doc/tinsel/copyright share/doc/tinsel/changelog.gz)
   for name in "${names[@]}"; do paths+=("share/tinsel/data/$name.t98"); done
   for path in "${paths[@]}"; do
     [ -f "$prefix/$path" ] || fail "not installed: $path"
   done
-  for path in bin/tinsel libexec/tinsel/tinsel; do
+  for path in games/tinsel libexec/tinsel/tinsel; do
     [ -x "$prefix/$path" ] || fail "not executable: $path"
   done
   for size in 48 128 256; do
@@ -43,6 +44,8 @@ check_installed() {
     [ "$(od -An -j16 -N8 -tx1 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
       fail "$icon is not $size x $size"
   done
+  grep -qx "Exec=$prefix/games/tinsel" "$prefix/share/applications/$id.desktop" ||
+    fail "the desktop entry does not start $prefix/games/tinsel"
 }
 
 # Runs a checker when it is there; its output is shown only when it fails.
@@ -64,7 +67,7 @@ check_man_page() {
     return
   fi
   local warnings
-  warnings=$(groff -man -ww -z "$1" 2>&1)
+  warnings=$(zcat "$1" | groff -man -ww -z 2>&1)
   [ -z "$warnings" ] || fail "man page: $warnings"
   echo "ok man page"
 }
@@ -96,7 +99,7 @@ check_stand_in() {
   rm -rf "$home" "$work/xdg"
   mkdir -p "$home"
   seed_folder "$expected"
-  output=$(cd "$work" && HOME=$home XDG_DATA_HOME=$xdg "$prefix/bin/tinsel" nosound "two words")
+  output=$(cd "$work" && HOME=$home XDG_DATA_HOME=$xdg "$prefix/games/tinsel" nosound "two words")
   [ "$output" = "$(printf '%s\n' "$expected" nosound "two words")" ] ||
     fail "XDG_DATA_HOME='$xdg': the game saw: $output"
   check_folder "$prefix" "$expected"
@@ -168,7 +171,7 @@ check_game() {
   local prefix=$1 home=$work/player folder=$work/player/.local/share/tinsel
   mkdir -p "$home"
   (cd "$work" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" TINSEL_WINDOWED=1 \
-     SDL_AUDIODRIVER=dummy "$prefix/bin/tinsel" >"$work/game.log" 2>&1) &
+     SDL_AUDIODRIVER=dummy "$prefix/games/tinsel" >"$work/game.log" 2>&1) &
   game=$!
   timeout 20 xdotool search --sync --name '^Tinsel$' >/dev/null ||
     fail "no game window: $(cat "$work/game.log")"
@@ -191,7 +194,7 @@ check_game() {
 check_installed "$work/prefix"
 validate desktop-file-validate desktop-file-utils "$work/prefix/share/applications/$id.desktop"
 validate appstreamcli appstream validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
-check_man_page "$work/prefix/share/man/man6/tinsel.6"
+check_man_page "$work/prefix/share/man/man6/tinsel.6.gz"
 
 # Nothing in the tree may depend on where it was installed.
 mv "$work/prefix" "$work/moved"
