@@ -121,9 +121,9 @@ check_concurrent_starts() {
   for trial in $(seq 20); do
     folder=$work/concurrent/tinsel
     rm -rf "$work/concurrent"
-    (HOME=$work/home XDG_DATA_HOME=$work/concurrent "$prefix/bin/tinsel" one >"$work/one.out" 2>&1) &
+    (HOME=$work/home XDG_DATA_HOME=$work/concurrent "$prefix/games/tinsel" one >"$work/one.out" 2>&1) &
     local one=$!
-    (HOME=$work/home XDG_DATA_HOME=$work/concurrent "$prefix/bin/tinsel" two >"$work/two.out" 2>&1) &
+    (HOME=$work/home XDG_DATA_HOME=$work/concurrent "$prefix/games/tinsel" two >"$work/two.out" 2>&1) &
     local two=$!
     wait "$one" || fail "trial $trial: the first launcher failed: $(cat "$work/one.out")"
     wait "$two" || fail "trial $trial: the second launcher failed: $(cat "$work/two.out")"
@@ -143,10 +143,10 @@ check_home_from_passwd() {
   printf '#!/bin/sh\necho "player:x:%s:%s::%s:/bin/sh"\n' "$(id -u)" "$(id -g)" \
     "$work/passwd-home" >"$work/bin/getent"
   chmod +x "$work/bin/getent"
-  output=$(env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" "$prefix/bin/tinsel")
+  output=$(env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" "$prefix/games/tinsel")
   [ "$output" = "$work/passwd-home/.local/share/tinsel" ] || fail "HOME unset: the game saw: $output"
   printf '#!/bin/sh\nexit 2\n' >"$work/bin/getent"
-  if output=$(env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" "$prefix/bin/tinsel" 2>&1); then
+  if output=$(env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" "$prefix/games/tinsel" 2>&1); then
     fail "no home at all, yet the launcher started the game in: $output"
   fi
   case $output in *"no home folder"*) ;; *) fail "no home at all: $output" ;; esac
