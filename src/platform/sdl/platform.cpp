@@ -1,7 +1,6 @@
 #include "platform/sdl/platform.h"
 
 #include <SDL2/SDL.h>
-#include <sys/prctl.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,7 @@
 #include "platform/keymap.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/gamepad.h"
+#include "platform/sdl/host.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/video.h"
@@ -42,8 +42,7 @@ public:
             SDL_Quit();
             throw std::runtime_error("No display: no screen to show the game on");
         }
-        // The default slack of 50 us would make every short sleep late.
-        prctl(PR_SET_TIMERSLACK, 1UL);
+        UseFineTimers();
     }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;

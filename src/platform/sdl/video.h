@@ -13,16 +13,10 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/host.h"
 #include "platform/settings.h"
 
 namespace tinsel {
-
-using SteadyTime = std::chrono::steady_clock::time_point;
-
-// Sleeps until `deadline`, and no earlier. With the platform's timer slack of
-// 1 ns the kernel wakes us some tens of microseconds after it: close enough for
-// a 60 Hz grid, and no spin burns the core meanwhile.
-void SleepUntil(SteadyTime deadline);
 
 // The blanks of a 60 Hz display that started at `start`: blank k comes at
 // start + k/60 s. Deadlines are absolute, so waits do not drift.
