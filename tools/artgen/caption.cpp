@@ -1,5 +1,5 @@
-// Image 0: the start-up caption, the title and the author in small white letters
-// on black, shown alone while the game loads.
+// Image 0: the start-up caption, the title and the author in small white serif
+// letters on black, shown alone while the game loads.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -62,8 +62,9 @@ std::vector<Picture> DrawCaption(const Credits& credits) {
     cairo_paint(cr);
     SetHinting(cr, true);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    CentredLine(cr, title, SansBold, 9, 2, 8);
-    CentredLine(cr, credits.author, SansBold, 8, 0, 17);
+    // The serif of the game's banners and plates, in its bold for the small sizes.
+    CentredLine(cr, title, SerifBold, 10.5, 2, 8);
+    CentredLine(cr, credits.author, SerifBold, 9.5, 0, 17);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

@@ -36,10 +36,13 @@ void GlyphPath(cairo_t* cr, char c) {
     cairo_text_extents_t ink;
     cairo_text_extents(cr, text.c_str(), &ink);
     const double across = Squeeze * std::min(1.0, FaceWidth / ink.width);
-    cairo_matrix_init_scale(&matrix, across, tall);
+    // The face's J hangs below the line; here it stands on it like the others.
+    const double high = c == 'j' ? tall * CapHeight / ink.height : tall;
+    cairo_matrix_init_scale(&matrix, across, high);
     cairo_set_font_matrix(cr, &matrix);
     cairo_text_extents(cr, text.c_str(), &ink);
-    cairo_move_to(cr, FaceLeft + FaceWidth / 2 - (ink.x_bearing + ink.width / 2), Baseline);
+    const double baseline = c == 'j' ? Baseline - (ink.y_bearing + ink.height) : Baseline;
+    cairo_move_to(cr, FaceLeft + FaceWidth / 2 - (ink.x_bearing + ink.width / 2), baseline);
     cairo_text_path(cr, text.c_str());
 }
 
@@ -65,8 +68,13 @@ constexpr double Cap = CapHeight, Serif = 1.3;
 
 Stroke Slab(double left, double right, double top) { return {left, right, top, left, right, top + Serif}; }
 
-// Both keep a pixel clear of the cell's sides, so they never touch their neighbours.
+// Both are drawn a little narrower than their strokes' numbers, so that with
+// the rim they keep clear of the cell's sides and never touch their neighbours.
 void WidePath(cairo_t* cr, char c) {
+    cairo_save(cr);
+    cairo_translate(cr, GlyphWidth / 2.0, 0);
+    cairo_scale(cr, 12.4 / 13.4, 1);
+    cairo_translate(cr, -GlyphWidth / 2.0, 0);
     if (c == 'm')
         StrokesPath(cr, {
             Slab(1.3, 4.9, 0), Slab(1.3, 4.7, Cap - Serif), Slab(10.9, 14.7, Cap - Serif), Slab(11.3, 14.7, 0),
@@ -83,6 +91,7 @@ void WidePath(cairo_t* cr, char c) {
             {7.4, 9.7, 4, 9.6, 11.4, Cap},         // thick down to the right foot
             {12.4, 13.8, 0, 9.8, 11.2, Cap},       // thin up to the right
         });
+    cairo_restore(cr);
 }
 
 void StarPath(cairo_t* cr) {
@@ -124,10 +133,13 @@ void GoldFace(cairo_t* cr, char c) {
     cairo_restore(cr);
     cairo_clip(cr);
     cairo_pattern_t* gold = cairo_pattern_create_linear(0, Baseline - CapHeight, 0, Baseline);
+    // The S's spine lies along the polish's dark band, which would turn the
+    // whole middle brown: its band is lighter, so it shades like its neighbours.
+    const bool spine = c == 's';
     AddStop(gold, 0, 0xFFEFA8);
     AddStop(gold, 0.38, 0xF8C850);
-    AddStop(gold, 0.52, 0xD88A1A);
-    AddStop(gold, 0.56, 0xC07410);
+    AddStop(gold, 0.52, spine ? 0xECAE3C : 0xD88A1A);
+    AddStop(gold, 0.56, spine ? 0xE0A030 : 0xC07410);
     AddStop(gold, 0.85, 0xE8A838);
     AddStop(gold, 1, 0xFFD070);
     cairo_set_source(cr, gold);

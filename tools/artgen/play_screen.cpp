@@ -72,7 +72,7 @@ Picture SnowFlake() {
     flake.index = 18;
     flake.name = "SnwFlake";
     flake.width = flake.height = 2;
-    flake.argb.assign(4, 0xFFFFFFFF);
+    flake.argb.assign(4, 0xFFC8D8F2);  // a soft blue-white: the pieces, not the snow, should be the brightest
     return flake;
 }
 
@@ -145,7 +145,7 @@ void PaintPlayScreen(cairo_t* cr) {
     PaintLabel(cr, {ScoreRect.x - 6, ScoreRect.y + ScoreRect.h + 6, ScoreRect.w + 12, 14}, "SCORE");
     PaintGiltFrame(cr, ScoreRect, 6);
     PaintMarble(cr, ScoreRect, 1431);
-    PaintLabel(cr, {LevelRect.x - 56, LevelRect.y + 12, 52, 14}, "LEVEL");
+    PaintLabel(cr, {LevelRect.x - 8, LevelRect.y + LevelRect.h + 6, LevelRect.w + 16, 14}, "LEVEL");
     PaintGiltFrame(cr, LevelRect, 6);
     PaintMarble(cr, LevelRect, 871);
     PaintLabel(cr, {PreviewRect.x - 6, PreviewRect.y + PreviewRect.h + 6, PreviewRect.w + 12, 14}, "NEXT");

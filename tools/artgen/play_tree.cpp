@@ -266,7 +266,7 @@ void PaintTree(cairo_t* cr) {
     for (size_t i = 1; i + 1 < Tiers.size(); ++i) PaintGarland(cr, noise, Tiers[i].bottom - 40, Tiers[i].halfWidth * 0.7);
     PaintBaubles(cr, noise);
     PaintLights(cr, noise);
-    PaintStar(cr, TreeX, 50, 15);
+    PaintStar(cr, TreeX, 47, 12);  // small enough to stay clear of the score plate
 }
 
 void PaintStocking(cairo_t* cr, double x, double y) {

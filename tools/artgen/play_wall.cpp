@@ -239,10 +239,11 @@ void PaintGiltFrame(cairo_t* cr, Rect in, double b) {
 }
 
 void PaintLabel(cairo_t* cr, Rect rail, const std::string& word) {
+    // Pale gold, so the dark letters stand out well at 1x.
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, rail.y, 0, rail.y + rail.h);
-    AddStop(fill, 0, GoldLight);
-    AddStop(fill, 0.45, GoldMid);
-    AddStop(fill, 1, GoldDark);
+    AddStop(fill, 0, 0xFFF6D0);
+    AddStop(fill, 0.5, 0xF8DC8C);
+    AddStop(fill, 1, 0xE2B458);
     cairo_rectangle(cr, rail.x, rail.y, rail.w, rail.h);
     FillWith(cr, fill);
     cairo_rectangle(cr, rail.x + 0.5, rail.y + 0.5, rail.w - 1, rail.h - 1);
@@ -252,10 +253,10 @@ void PaintLabel(cairo_t* cr, Rect rail, const std::string& word) {
     // Carved letters: a lit lower lip under a dark cut.
     const double size = rail.h * 0.78, cx = rail.x + rail.w / 2, base = rail.y + rail.h * 0.8;
     AddTextPath(cr, SerifBold, size, word, cx + 0.6, base + 0.8);
-    SetColour(cr, 0xFFF4D0, 0.7);
+    SetColour(cr, 0xFFF8E0, 0.7);
     cairo_fill(cr);
     AddTextPath(cr, SerifBold, size, word, cx, base);
-    SetColour(cr, 0x3A1E04);
+    SetColour(cr, 0x1E0C00);
     cairo_fill(cr);
 }
 
