@@ -17,6 +17,11 @@ Game::Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosou
     if (nosound) AudioAvailable = SoundOn = MusicOn = 0;
 }
 
+InputScreen Game::Screen() const {
+    if (GameState == gsNameEntry) return InputScreen::NameEntry;
+    return IsPlayScreenState(GameState) ? InputScreen::Play : InputScreen::Menu;
+}
+
 std::filesystem::path Game::DataFile(std::string_view name) const {
     return workingDir_ / "data" / name;
 }

@@ -49,7 +49,8 @@ public:
     void FormKeyPress(uint8_t key) override;
     void FormClose() override;
     bool Ended() const override { return Terminated; }
-    bool PlayScreenActive() const override { return IsPlayScreenState(GameState); }
+    InputScreen Screen() const override;
+    std::string_view NameTyped() const override { return NameBuffer; }
 
     // ---- Application shell (app/) ----
     int32_t GameState = gsIntroStart;
@@ -92,6 +93,8 @@ public:
     void FadeIn(int32_t steps);
     void SetTransparentColors();
     void Print(int32_t x, int32_t y, std::string_view text);
+    // The font's letters in their library colours, for the platform's notices.
+    Font NoticeFont() const;
     void DrawDisplay();
     void DrawPlayfield();
     void SnowFlakes();

@@ -73,8 +73,10 @@ void Game::KeyPress(uint8_t key) {
             } else {
                 MusicOn = 1;
             }
+            platform_.ShowNotice(MusicOn == 1 ? "music on" : "music off", NoticeLength::Brief);
         } else if (key == 's') {
             SoundOn = SoundOn == 1 ? 0 : 1;
+            platform_.ShowNotice(SoundOn == 1 ? "sound on" : "sound off", NoticeLength::Brief);
         }
     }
 }

@@ -1,17 +1,24 @@
 // The program's entry: build the platform and the game, start up, tick.
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <memory>
 #include <string_view>
 
+#include "app/command_line.h"
 #include "app/run.h"
 #include "platform/sdl/platform.h"
 
 int main(int argc, char** argv) {
     using namespace tinsel;
-    // Only the first argument counts, and only when it is exactly "nosound".
-    const bool nosound = argc > 1 && std::string_view(argv[1]) == "nosound";
+    const Request request = ReadCommandLine(argc, argv);
+    // Asked about the game, it answers without taking the display.
+    if (request == Request::Help || request == Request::Version) {
+        std::fputs((request == Request::Help ? HelpText() : VersionText()).c_str(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    const bool nosound = request == Request::PlayWithoutSound;
 
     std::unique_ptr<Platform> platform;
     // On the heap: its two pages alone are 600 KB, more than a small stack holds.

@@ -15,6 +15,7 @@ void Game::TinselScreenInitialize(uint32_t seed) {
     }
     if (AudioAvailable == 1) LoadSamples();
     SetTransparentColors();
+    platform_.SetNoticeFont(NoticeFont());
     StepEnabled = true;
 }
 

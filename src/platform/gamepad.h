@@ -1,7 +1,10 @@
 // Game controllers as the game's keys: the D-pad and the left stick are the
 // arrows, A turns, B moves down, Start is a key that starts or leaves a screen
-// and Back is Escape. Held directions repeat as a keyboard's keys do. No SDL
-// here: the SDL side turns its events into PadEvents, and time is a parameter.
+// (in a game it pauses) and Back is Escape. Held directions repeat as a
+// keyboard's keys do. In the name entry the pad types, arcade style: up and
+// down choose a letter, right or A goes on to the next, left or B erases and
+// Start stores the name. No SDL here: the SDL side turns its events into
+// PadEvents, and time is a parameter.
 #pragma once
 
 #include <chrono>
@@ -32,15 +35,22 @@ public:
     static constexpr PadTime FirstRepeat{400};
     static constexpr PadTime RepeatEvery{33};
 
-    void Handle(const PadEvent& event, PadTime now, InputSink& sink);
+    // Returns the platform's own shortcut the event asked for (Start in a game).
+    Shortcut Handle(const PadEvent& event, PadTime now, InputSink& sink);
     // Sends the held key's next repeat once it is due; one at most, so a late
     // call never makes a burst.
     void Repeat(PadTime now, InputSink& sink);
+    // The keyboard typed in the name entry: the letter the pad was choosing
+    // is no longer the last one of the name.
+    void KeyboardTyped() { choosing_ = false; }
     // When Repeat has something to send, if anything is held.
     std::optional<PadTime> NextRepeat() const;
     // Forgets what is held: a controller's release may never arrive once the
     // window is in the background.
     void ReleaseAll();
+
+    // What the pad's buttons and stick do, whichever of them gave it.
+    enum class Control { Left, Right, Up, Down, Turn, Push, Start, Back };
 
 private:
     // What can hold a key down: a button, or a pad's stick.
@@ -51,22 +61,26 @@ private:
     };
     struct Held {
         Source source;
-        uint16_t key;
+        Control control;
         PadTime due;
     };
     struct Stick {
         int32_t pad = 0;
         int x = 0, y = 0;
-        std::optional<uint16_t> key{};
+        std::optional<Control> control{};
     };
 
-    void Press(Source source, uint16_t key, bool repeats, PadTime now, InputSink& sink);
+    Shortcut Press(Source source, Control control, PadTime now, InputSink& sink);
+    Shortcut Act(Control control, bool repeat, InputSink& sink);
+    void TypeName(Control control, InputSink& sink);
+    void TypeLetter(char letter, InputSink& sink);
     void Release(Source source);
     void MoveStick(const PadEvent& event, PadTime now, InputSink& sink);
     Stick& StickOf(int32_t pad);
 
-    std::optional<Held> repeating_;  // the key pressed last, while it is held
+    std::optional<Held> repeating_;  // the control pressed last, while it is held
     std::vector<Stick> sticks_;
+    bool choosing_ = false;  // the name's last letter is the one up and down change
 };
 
 }  // namespace tinsel

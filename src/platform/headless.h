@@ -2,6 +2,9 @@
 // nothing is shown, and what the game asks of the audio is recorded.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/diagnostics.h"
 #include "platform/headless_audio.h"
 #include "platform/platform.h"
@@ -30,10 +33,13 @@ public:
     void ShowError(const std::string& caption, const std::string& message) override {
         SayLine(Joined(caption, ": ", message));
     }
+    void ShowNotice(const std::string& text, NoticeLength) override { notices.push_back(text); }
+    void SetNoticeFont(const Font&) override {}
 
     HeadlessVideo headlessVideo;
     HeadlessMixer headlessMixer;
     HeadlessMusic headlessMusic;
+    std::vector<std::string> notices;
 };
 
 }  // namespace tinsel

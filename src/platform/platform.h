@@ -5,6 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_filter.h"
 
 namespace tinsel {
 
@@ -72,8 +76,20 @@ public:
     virtual void FormKeyPress(uint8_t key) = 0;   // Windows-1252 character
     virtual void FormClose() = 0;                 // the system's close command
     virtual bool Ended() const = 0;               // quit or close has ended the program
-    virtual bool PlayScreenActive() const = 0;    // a game is on: the platform may hold it
+    virtual InputScreen Screen() const = 0;       // in play the platform may hold the game
+    virtual std::string_view NameTyped() const = 0;  // the name entry's text so far
 };
+
+// A letter of the game's font as 0xAARRGGBB pixels, clear around it.
+struct Glyph {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+// The font by character code; characters it has no letter for are empty.
+using Font = std::array<Glyph, 128>;
+
+// How long a notice stays over the picture.
+enum class NoticeLength { Brief, Long };
 
 class Platform {
 public:
@@ -86,6 +102,11 @@ public:
     virtual void Pause(int milliseconds, InputSink& sink) = 0;
     // An error box (or stderr where no display can show one).
     virtual void ShowError(const std::string& caption, const std::string& message) = 0;
+    // A few words over the picture for a moment (lines split at '\n'); the
+    // game's pages stay as they are.
+    virtual void ShowNotice(const std::string& text, NoticeLength length) = 0;
+    // The letters of the notices and of the pause plate.
+    virtual void SetNoticeFont(const Font& font) = 0;
 };
 
 }  // namespace tinsel

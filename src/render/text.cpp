@@ -23,6 +23,25 @@ char ToLower(char character) {
 
 }  // namespace
 
+Font Game::NoticeFont() const {
+    Font font;
+    for (size_t code = 0; code < font.size(); ++code) {
+        const int32_t glyph = GlyphImage(ToLower(static_cast<char>(code)));
+        if (glyph == NoGlyph) continue;
+        const Image& image = Images[glyph];
+        Glyph& letter = font[code];
+        letter.width = image.width;
+        letter.height = image.height;
+        letter.pixels.reserve(image.pixels.size());
+        for (const uint8_t index : image.pixels) {
+            const Rgb c = LibraryPalette[index];
+            const uint32_t alpha = index == image.transparentColor ? 0 : 0xFF;
+            letter.pixels.push_back(alpha << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+        }
+    }
+    return font;
+}
+
 void Game::Print(int32_t x, int32_t y, std::string_view text) {
     for (size_t k = 0; k < text.size(); ++k) {
         const int32_t glyph = GlyphImage(ToLower(text[k]));

@@ -1,5 +1,6 @@
 // The game's high-score operations: loading, ranking, typing a name, saving.
 #include <exception>
+#include <system_error>
 
 #include "app/game.h"
 #include "platform/diagnostics.h"
@@ -12,6 +13,15 @@ namespace {
 
 constexpr uint8_t CharBackspace = 8, CharEnter = 13;
 constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
+
+// Why, in a few words that fit the screen: the system's reason, without the path.
+std::string ShortReason(const std::exception& error) {
+    constexpr size_t Longest = 34;
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    std::string reason = system != nullptr ? system->code().message() : error.what();
+    if (reason.size() > Longest) reason = reason.substr(0, Longest - 3) + "...";
+    return reason;
+}
 
 }  // namespace
 
@@ -58,6 +68,8 @@ void Game::SaveScores() {
         ReplaceFile(DataFile(ScoreFileName), TableText(HiScoreTable));
     } catch (const std::exception& error) {
         Warn("the high scores were not saved: ", error.what());
+        platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),
+                             NoticeLength::Long);
     }
 }
 

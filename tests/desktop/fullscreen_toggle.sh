@@ -14,13 +14,15 @@ win=$(windows)
 settings=$work/player/config/tinsel/settings.ini
 remembered() { grep -q "^fullscreen = $1\$" "$settings"; }
 shows() { [ "$(size_of "$win")" = "$1" ]; }
+# The window is the picture at the largest whole scale the screen has room for.
+window=1280x960
 
 wait_for remembered yes || fail "no settings file with the default full screen"
 wait_for shows 1280x1024 || fail "not full screen at start: $(size_of "$win")"
 xdotool windowactivate --sync "$win"
 
 xdotool key F11
-wait_for shows 640x480 || fail "F11 left full screen as $(size_of "$win")"
+wait_for shows $window || fail "F11 left full screen as $(size_of "$win")"
 wait_for remembered no || fail "the window was not remembered"
 
 xdotool key alt+Return
@@ -35,6 +37,6 @@ end_game "$game_pid"
 start_game player
 wait_for window_count_is 1 || fail "no game window after the restart"
 win=$(windows)
-wait_for shows 640x480 || fail "the remembered window was not used: $(size_of "$win")"
+wait_for shows $window || fail "the remembered window was not used: $(size_of "$win")"
 end_game "$game_pid"
 echo "PASS: F11 and Alt+Enter switch and the choice is remembered"

@@ -70,7 +70,7 @@ TEST(GamepadInput, ButtonsAreTheGamesKeys) {
     }
 }
 
-TEST(GamepadInput, HeldDirectionsRepeatLikeAKeyboard) {
+TEST(GamepadInput, HeldDirectionsRepeatInPlayLikeAKeyboard) {
     using enum PadButton;
     const std::vector<std::string> two = {"down 40", "down 40"};
     const PadCase cases[] = {
@@ -87,11 +87,9 @@ TEST(GamepadInput, HeldDirectionsRepeatLikeAKeyboard) {
          {Press(0, DpadLeft), Press(100, DpadRight), Poll(450), Poll(500),
           Release(510, DpadLeft), Poll(533)},
          {"down 37", "down 39", "down 39", "down 39"}},
-        {"start and back do not repeat",
-         {Press(0, Start), Poll(1000), Press(1001, Back), Poll(2000)},
-         {"down 13", "down 27", "press 27"}},
+        {"back does not repeat", {Press(0, Back), Poll(2000)}, {"down 27", "press 27"}},
         {"a menu button ends the repeat of a held arrow",
-         {Press(0, DpadLeft), Press(10, Start), Poll(1000)}, {"down 37", "down 13"}},
+         {Press(0, DpadLeft), Press(10, Back), Poll(1000)}, {"down 37", "down 27", "press 27"}},
         {"unplugging a pad ends its repeat", {Press(0, B, 3), Unplug(10, 3), Poll(1000)},
          {"down 40"}},
         {"unplugging another pad does not", {Press(0, B, 3), Unplug(10, 4), Poll(400)}, two},
@@ -99,6 +97,7 @@ TEST(GamepadInput, HeldDirectionsRepeatLikeAKeyboard) {
     for (const PadCase& c : cases) {
         GamepadInput pads;
         RecordingSink sink;
+        sink.screen = InputScreen::Play;
         Feed(pads, c.steps, sink);
         EXPECT_EQ(sink.log, c.told) << c.name;
     }
@@ -128,9 +127,24 @@ TEST(GamepadInput, TheStickIsTheArrowItLeansTowards) {
     for (const PadCase& c : cases) {
         GamepadInput pads;
         RecordingSink sink;
+        sink.screen = InputScreen::Play;
         Feed(pads, c.steps, sink);
         EXPECT_EQ(sink.log, c.told) << c.name;
     }
+}
+
+TEST(GamepadInput, StartPausesAGameAndHeldButtonsSkipNoScreen) {
+    GamepadInput pads;
+    RecordingSink sink;
+    const PadEvent start{.kind = Kind::ButtonDown, .button = PadButton::Start};
+    EXPECT_EQ(pads.Handle(start, PadTime(0), sink), Shortcut::None);  // on the title, a key
+    sink.screen = InputScreen::Play;
+    EXPECT_EQ(pads.Handle(start, PadTime(10), sink), Shortcut::Pause);
+    // B held through the game's end: the game-over screen stays.
+    sink.screen = InputScreen::Menu;
+    Feed(pads, {Press(20, PadButton::B), Poll(420), Poll(453), StickY(460, 30000), Poll(900)},
+         sink);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down 13", "down 40", "down 40"}));
 }
 
 TEST(GamepadInput, NextRepeatTellsThePlatformWhenToWake) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_filter.h"
 #include "platform/keymap.h"
 #include "platform/sdl/input.h"
 #include "recording_sink.h"
@@ -182,9 +183,9 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
          {Down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT),
           Down(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT), Text("A")},
          {"down 16", "down 65", "press 65"}},
-        {"escape and its repeats type too",
+        {"escape types; its repeat in play goes down only",
          {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)},
-         {"down 27", "press 27", "down 27", "press 27"}},
+         {"down 27", "press 27", "down 27"}},
         {"enter, keypad enter, backspace, tab",
          {Down(SDLK_RETURN, SDL_SCANCODE_RETURN), Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER),
           Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), Down(SDLK_TAB, SDL_SCANCODE_TAB)},
@@ -227,8 +228,83 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
     for (const DispatchCase& c : cases) {
         KeyboardInput input;
         RecordingSink sink;
+        sink.screen = InputScreen::Play;
         for (const SDL_Event& event : c.events) input.Dispatch(event, sink);
         EXPECT_EQ(sink.log, c.told) << c.name;
+    }
+}
+
+TEST(ReachesGame, RepeatsMoveThePieceAndTypeNamesButSkipNoScreen) {
+    using enum InputScreen;
+    using Kind = KeyEvent::Kind;
+    struct FilterCase {
+        InputScreen screen;
+        KeyEvent event;
+        bool reaches;
+    };
+    const KeyEvent press{}, repeat{.repeat = true}, modifier{.modifier = true};
+    const KeyEvent typed{.kind = Kind::Typed}, typedAgain{.kind = Kind::Typed, .repeat = true};
+    const FilterCase cases[] = {
+        {Menu, press, true},       {Play, press, true},       {NameEntry, press, true},
+        {Menu, repeat, false},     {Play, repeat, true},      {NameEntry, repeat, false},
+        {Menu, modifier, false},   {Play, modifier, true},    {NameEntry, modifier, false},
+        {Menu, typed, true},       {Play, typed, true},       {NameEntry, typed, true},
+        {Menu, typedAgain, false}, {Play, typedAgain, false}, {NameEntry, typedAgain, true},
+    };
+    for (const FilterCase& c : cases) {
+        EXPECT_EQ(ReachesGame(c.screen, c.event), c.reaches)
+            << "screen " << static_cast<int>(c.screen) << ", kind "
+            << static_cast<int>(c.event.kind) << ", repeat " << c.event.repeat << ", modifier "
+            << c.event.modifier;
+    }
+}
+
+TEST(KeyboardInput, HeldKeysAndModifiersAsEachScreenHearsThem) {
+    struct ScreenCase {
+        const char* name;
+        InputScreen screen;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> told;
+        std::vector<Shortcut> shortcuts = {};
+    };
+    const SDL_Event down = Down(SDLK_DOWN, SDL_SCANCODE_DOWN);
+    const SDL_Event downAgain = Down(SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1);
+    const SDL_Event p = Down(SDLK_p, SDL_SCANCODE_P);
+    const ScreenCase cases[] = {
+        {"held down in play", InputScreen::Play, {down, downAgain, downAgain},
+         {"down 40", "down 40", "down 40"}},
+        {"held down at game over", InputScreen::Menu, {down, downAgain, downAgain}, {"down 40"}},
+        {"held escape on the title", InputScreen::Menu,
+         {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)}, {}},
+        {"alt, then alt+enter, on the title", InputScreen::Menu,
+         {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT),
+          Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)},
+         {}, {Shortcut::None, Shortcut::ToggleFullscreen}},
+        {"shift, ctrl, altgr and super alone on the intro", InputScreen::Menu,
+         {Down(SDLK_RSHIFT, SDL_SCANCODE_RSHIFT), Down(SDLK_LCTRL, SDL_SCANCODE_LCTRL),
+          Down(SDLK_MODE, SDL_SCANCODE_MODE), Down(SDLK_LGUI, SDL_SCANCODE_LGUI)},
+         {}},
+        {"held letters and backspace type on in the name entry", InputScreen::NameEntry,
+         {Down(SDLK_e, SDL_SCANCODE_E), Text("e"), Down(SDLK_e, SDL_SCANCODE_E, 0, 1), Text("e"),
+          Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, 1)},
+         {"down 69", "press 101", "press 101", "press 8"}},
+        {"held m in play switches once", InputScreen::Play,
+         {Down(SDLK_m, SDL_SCANCODE_M), Text("m"), Down(SDLK_m, SDL_SCANCODE_M, 0, 1), Text("m")},
+         {"down 77", "press 109", "down 77"}},
+        {"p pauses a game, once however long it is held", InputScreen::Play,
+         {p, Down(SDLK_p, SDL_SCANCODE_P, 0, 1)}, {}, {Shortcut::Pause, Shortcut::None}},
+        {"p on the title is a key", InputScreen::Menu, {p}, {"down 80"}, {Shortcut::None}},
+    };
+    for (const ScreenCase& c : cases) {
+        KeyboardInput input;
+        RecordingSink sink;
+        sink.screen = c.screen;
+        std::vector<Shortcut> shortcuts;
+        for (const SDL_Event& event : c.events) shortcuts.push_back(input.Dispatch(event, sink));
+        EXPECT_EQ(sink.log, c.told) << c.name;
+        if (!c.shortcuts.empty()) {
+            EXPECT_EQ(shortcuts, c.shortcuts) << c.name;
+        }
     }
 }
 

@@ -15,9 +15,12 @@ public:
     void FormKeyPress(uint8_t key) override { log.push_back("press " + std::to_string(key)); }
     void FormClose() override { log.push_back("close"); }
     bool Ended() const override { return false; }
-    bool PlayScreenActive() const override { return false; }
+    InputScreen Screen() const override { return screen; }
+    std::string_view NameTyped() const override { return name; }
 
     std::vector<std::string> log;
+    InputScreen screen = InputScreen::Menu;
+    std::string name;
 };
 
 }  // namespace tinsel

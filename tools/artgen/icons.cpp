@@ -3,7 +3,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "modules.h"
@@ -15,6 +20,26 @@ namespace {
 
 // Bauble, star, bell and wreath, as a piece of the game would show them.
 constexpr int PieceTypes[4] = {0, 6, 1, 7};
+
+// The game's window icon, linked into the game as bytes: 0xAARRGGBB pixels,
+// alpha not premultiplied, in the machine's byte order.
+void WriteRawIcon(cairo_surface_t* surface, const std::string& path) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = data[y * stride + x], a = p >> 24;
+            const auto straight = [a](uint32_t c) { return a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            pixels.push_back(a << 24 | straight((p >> 16) & 0xFF) << 16 | straight((p >> 8) & 0xFF) << 8 | straight(p & 0xFF));
+        }
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t)));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
 
 void WriteIcon(const std::string& path, int size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
@@ -50,6 +75,7 @@ void WriteIcon(const std::string& path, int size) {
         cairo_surface_destroy(art);
     }
     cairo_destroy(cr);
+    if (size == WindowIconSize) WriteRawIcon(surface, path.substr(0, path.size() - 4) + ".argb");
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);

@@ -5,7 +5,11 @@
 
 namespace artgen {
 
-// Writes tinsel-48.png, tinsel-128.png and tinsel-256.png into the folder.
+// The size of the window icon, also written raw as tinsel-128.argb.
+constexpr int WindowIconSize = 128;
+
+// Writes tinsel-48.png, tinsel-128.png and tinsel-256.png into the folder,
+// and the window icon.
 void WriteIcons(const std::string& folder);
 
 }  // namespace artgen

@@ -4,11 +4,20 @@ namespace tinsel {
 
 namespace {
 
+constexpr uint16_t VkPause = 19, VkP = 'P';
+
 bool IsFullscreenShortcut(const SDL_Keysym& key) {
     const bool enter =
         key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
     return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT) != 0);
 }
+
+bool IsModifier(SDL_Scancode scancode) {
+    return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) ||
+           scancode == SDL_SCANCODE_MODE;
+}
+
+bool IsPauseKey(uint16_t vk) { return vk == VkP || vk == VkPause; }
 
 }  // namespace
 
@@ -23,25 +32,44 @@ Shortcut KeyboardInput::Dispatch(const SDL_Event& event, InputSink& sink) {
     return Shortcut::None;
 }
 
-// Auto-repeats count as key-downs of their own, and type again; a held
-// shortcut switches once.
+Shortcut KeyboardInput::ShortcutWhileHeld(const SDL_Event& event) const {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return Shortcut::None;
+    if (IsFullscreenShortcut(event.key.keysym)) return Shortcut::ToggleFullscreen;
+    return IsPauseKey(GameKey(event.key.keysym)) ? Shortcut::Pause : Shortcut::None;
+}
+
+uint16_t KeyboardInput::GameKey(const SDL_Keysym& key) const {
+    return bindings_.Apply(key.sym, VirtualKey(key.sym, key.scancode));
+}
+
+// A held shortcut switches once; a repeat reaches the game only where the
+// filter lets it.
 Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
     modifiers_ = key.keysym.mod;
+    repeating_ = key.repeat != 0;
     if (IsFullscreenShortcut(key.keysym)) {
-        return key.repeat != 0 ? Shortcut::None : Shortcut::ToggleFullscreen;
+        return repeating_ ? Shortcut::None : Shortcut::ToggleFullscreen;
     }
-    const SDL_Keysym& sym = key.keysym;
-    const uint16_t vk = bindings_.Apply(sym.sym, VirtualKey(sym.sym, sym.scancode));
-    sink.FormKeyDown(vk);
+    const InputScreen screen = sink.Screen();
+    const uint16_t vk = GameKey(key.keysym);
+    if (screen == InputScreen::Play && IsPauseKey(vk)) {
+        return repeating_ ? Shortcut::None : Shortcut::Pause;
+    }
+    const KeyEvent down{.repeat = repeating_, .modifier = IsModifier(key.keysym.scancode)};
+    if (ReachesGame(screen, down)) sink.FormKeyDown(vk);
     const auto typed = KeyDownCharacter(vk);
-    if (typed && ModifiersType(modifiers_) && !sink.Ended()) sink.FormKeyPress(*typed);
+    const KeyEvent typing{.kind = KeyEvent::Kind::Typed, .repeat = repeating_};
+    if (typed && ModifiersType(modifiers_) && !sink.Ended() && ReachesGame(sink.Screen(), typing)) {
+        sink.FormKeyPress(*typed);
+    }
     return Shortcut::None;
 }
 
 void KeyboardInput::Text(const char* utf8, InputSink& sink) const {
     if (!ModifiersTypeText(modifiers_)) return;
+    const KeyEvent typing{.kind = KeyEvent::Kind::Typed, .repeat = repeating_};
     for (const char byte : ToWindows1252(utf8)) {
-        if (sink.Ended()) return;
+        if (sink.Ended() || !ReachesGame(sink.Screen(), typing)) return;
         sink.FormKeyPress(static_cast<uint8_t>(byte));
     }
 }

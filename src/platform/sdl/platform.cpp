@@ -96,13 +96,18 @@ public:
     void ShowError(const std::string& caption, const std::string& message) override {
         ShowErrorBoxOver(video_.window(), caption, message);
     }
+    void ShowNotice(const std::string& text, NoticeLength length) override;
+    void SetNoticeFont(const Font& font) override { video_.overlay().SetFont(font); }
 
 private:
     void WaitHandlingInput(SteadyTime deadline, InputSink& sink);
     void Handle(const SDL_Event& event, InputSink& sink);
     void OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink);
+    void Apply(Shortcut shortcut);
     void ToggleFullscreen();
+    bool Held() const { return pausedByKey_ || heldByFocus_; }
     void Hold(InputSink& sink);
+    void HandleWhileHeld(const SDL_Event& event, InputSink& sink);
 
     SdlSession session_;
     std::filesystem::path settingsPath_;
@@ -113,15 +118,21 @@ private:
     KeyboardInput input_;
     SdlGamepads pads_;
     GamepadInput gamepad_;
-    bool hadFocus_ = false;  // a bare X server never gives it: such a window is never held
-    bool held_ = false;      // the game waits for the window to come back
+    bool hadFocus_ = false;     // a bare X server never gives it: such a window is never held
+    bool heldByFocus_ = false;  // the game waits for the window to come back
+    bool pausedByKey_ = false;  // the game waits for the player's P or Start
 };
 
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
     const SteadyTime deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     WaitHandlingInput(deadline, sink);
-    if (held_) Hold(sink);
+    if (Held()) Hold(sink);
+}
+
+void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
+    const auto shown = std::chrono::milliseconds(length == NoticeLength::Brief ? 1500 : 5000);
+    video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown);
 }
 
 // One wait on the display's connection a pause, when no input comes: SDL
@@ -131,7 +142,7 @@ void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
 void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
     using Ms = std::chrono::milliseconds;
     SDL_Event event;
-    while (!sink.Ended() && !held_) {
+    while (!sink.Ended() && !Held()) {
         gamepad_.Repeat(PadNow(), sink);
         const auto repeat = gamepad_.NextRepeat();
         const SteadyTime wake = repeat ? std::min(deadline, SteadyTime(*repeat)) : deadline;
@@ -140,16 +151,25 @@ void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
         const auto wait = std::chrono::ceil<Ms>(std::max(wake - now, SteadyTime::duration{}));
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) Handle(event, sink);
     }
-    while (!sink.Ended() && !held_ && SDL_PollEvent(&event) != 0) Handle(event, sink);
+    while (!sink.Ended() && !Held() && SDL_PollEvent(&event) != 0) Handle(event, sink);
 }
 
 void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_WINDOWEVENT) return OnWindowEvent(event.window, sink);
     if (SdlGamepads::IsPadEvent(event.type)) {
-        if (const auto pad = pads_.Translate(event)) gamepad_.Handle(*pad, PadNow(), sink);
+        if (const auto pad = pads_.Translate(event)) Apply(gamepad_.Handle(*pad, PadNow(), sink));
         return;
     }
-    if (input_.Dispatch(event, sink) == Shortcut::ToggleFullscreen) ToggleFullscreen();
+    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) gamepad_.KeyboardTyped();
+    Apply(input_.Dispatch(event, sink));
+}
+
+void SdlPlatform::Apply(Shortcut shortcut) {
+    switch (shortcut) {
+        case Shortcut::ToggleFullscreen: ToggleFullscreen(); break;
+        case Shortcut::Pause: pausedByKey_ = true; break;
+        case Shortcut::None: break;
+    }
 }
 
 void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) {
@@ -157,12 +177,13 @@ void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) 
         case SDL_WINDOWEVENT_SIZE_CHANGED: video_.FitPicture(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             hadFocus_ = true;
-            held_ = false;
+            heldByFocus_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: case SDL_WINDOWEVENT_MINIMIZED:
             // Releases made in the background never reach us.
             gamepad_.ReleaseAll();
-            held_ = held_ || (settings_.pauseOnFocusLoss && hadFocus_ && sink.PlayScreenActive());
+            heldByFocus_ = heldByFocus_ || (settings_.pauseOnFocusLoss && hadFocus_ &&
+                                            sink.Screen() == InputScreen::Play);
             break;
         default: break;
     }
@@ -175,22 +196,42 @@ void SdlPlatform::ToggleFullscreen() {
     SaveSettings(settingsPath_, settings_);
 }
 
-// No tick runs while the window is away; the window is kept alive and a close
-// still ends the program. Keys and buttons meanwhile are not the player's.
+// No tick runs while the game is held, by the pause key or with the window
+// away; the paused plate lies over the picture, the window is kept alive and
+// a close still ends the program. Keys and buttons meanwhile are not the
+// game's: only the pause key, Start and the full-screen switch count.
 void SdlPlatform::Hold(InputSink& sink) {
     constexpr int WakeMilliseconds = 250;
     music_->SetPaused(true);
+    gamepad_.ReleaseAll();
+    video_.overlay().ShowPlate(true);
     SDL_Event event;
-    while (held_ && !sink.Ended()) {
-        if (SDL_WaitEventTimeout(&event, WakeMilliseconds) == 0) continue;
-        if (event.type == SDL_QUIT) sink.FormClose();
-        if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
-        if (SdlGamepads::IsPadEvent(event.type)) pads_.Translate(event);  // plugged in or out
+    while (Held() && !sink.Ended()) {
+        // Each wake draws anew: a notice may have run out, the window been uncovered.
+        video_.Redraw();
+        if (SDL_WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);
     }
-    held_ = false;
+    pausedByKey_ = heldByFocus_ = false;
+    video_.overlay().ShowPlate(false);
     music_->SetPaused(false);
     // The time away is not made up.
     video_.ReanchorClock();
+}
+
+void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
+    if (event.type == SDL_QUIT) sink.FormClose();
+    if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
+    if (SdlGamepads::IsPadEvent(event.type)) {
+        const auto pad = pads_.Translate(event);  // plugged in or out, or pressed
+        if (pad && pad->kind == PadEvent::Kind::ButtonDown && pad->button == PadButton::Start) {
+            pausedByKey_ = false;
+        }
+    }
+    switch (input_.ShortcutWhileHeld(event)) {
+        case Shortcut::Pause: pausedByKey_ = false; break;
+        case Shortcut::ToggleFullscreen: ToggleFullscreen(); break;
+        case Shortcut::None: break;
+    }
 }
 
 }  // namespace

@@ -55,6 +55,40 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
+// The icon artgen drew for the desktop, at WindowIconSize.
+extern "C" const uint8_t tinsel_window_icon_begin[];
+extern "C" const uint8_t tinsel_window_icon_end[];
+
+namespace {
+
+constexpr int WindowIconSize = 128;
+
+void SetWindowIcon(SDL_Window* window) {
+    constexpr size_t bytes = WindowIconSize * WindowIconSize * sizeof(uint32_t);
+    if (static_cast<size_t>(tinsel_window_icon_end - tinsel_window_icon_begin) != bytes) return;
+    // SDL only reads the pixels, whatever the pointer's constness.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(tinsel_window_icon_begin), WindowIconSize, WindowIconSize, 32,
+        WindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// The window's size: the picture at the largest whole-number scale that the
+// desktop's usable area (without panels) has room for.
+int OpeningScale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return WindowScale(usable.w, usable.h);
+}
+
+}  // namespace
+
+int WindowScale(int usableWidth, int usableHeight) {
+    return std::max(1, std::min(usableWidth / ScreenWidth, usableHeight / ScreenHeight));
+}
+
 SteadyTime BlankClock::NextBlank(SteadyTime now) const {
     if (now < start_) return start_;
     const auto blankTime = [this](int64_t k) {
@@ -131,9 +165,11 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     // Full screen at the desktop's mode: the screen's own mode never changes.
     const uint32_t flags =
         SDL_WINDOW_RESIZABLE | (fullscreen && !Windowed() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const int scale = OpeningScale();
     window_.reset(SDL_CreateWindow("Tinsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   ScreenWidth, ScreenHeight, flags));
+                                   ScreenWidth * scale, ScreenHeight * scale, flags));
     if (!window_) throw SdlFailure("No window");
+    SetWindowIcon(window_.get());
     SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
     // No vsync: the game's own clock paces the frames.
     renderer_.reset(CreateRenderer(window_.get()));
@@ -207,6 +243,7 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
         changes.rects[changes.count++] = {0, 0, ScreenWidth, ScreenHeight};
     }
     DrawPage(changes);
+    DrawOverlay();
     SDL_RenderPresent(renderer_.get());
     if (!presented_ && Verbose()) {
         Warn("first frame ", std::to_string(MillisecondsSinceStart()), " ms after start");
@@ -236,6 +273,18 @@ void SdlVideo::DrawPage(const PageChanges& changes) {
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     windowWhole_ = keepsPixels_;
+}
+
+void SdlVideo::DrawOverlay() {
+    if (overlay_.Render(renderer_.get())) windowWhole_ = false;
+}
+
+void SdlVideo::Redraw() {
+    if (!presented_) return;
+    windowWhole_ = false;
+    DrawPage({});
+    DrawOverlay();
+    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace tinsel

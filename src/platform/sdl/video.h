@@ -14,6 +14,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/host.h"
+#include "platform/sdl/overlay.h"
 #include "platform/settings.h"
 
 namespace tinsel {
@@ -40,6 +41,10 @@ using ColourTable = std::array<uint32_t, 256>;
 
 // The palette as the texture's 32-bit pixels: 0xFFRRGGBB, opaque.
 ColourTable ArgbColours(const Palette& palette);
+
+// The largest whole-number scale of the picture that fits a desktop area of
+// this size; 1 when not even one does.
+int WindowScale(int usableWidth, int usableHeight);
 
 // The page converted to the texture's 32-bit pixels, row by row.
 using ArgbPage = std::array<uint32_t, ScreenWidth * ScreenHeight>;
@@ -91,12 +96,19 @@ public:
     void FitPicture();
     // Restarts the blanks from now, after a time in which no ticks ran.
     void ReanchorClock() { clock_ = BlankClock(); }
+    // The pause plate and notices, laid over the picture as it is shown.
+    Overlay& overlay() { return overlay_; }
+    // Shows the last page again, with the overlay as it is now.
+    void Redraw();
 
 private:
     // Sends the changed rectangles of our copy to the texture, and copies the
     // texture to the window: all of it, or where it changed when the window
     // still holds the rest.
     void DrawPage(const PageChanges& changes);
+    // Lays the overlay over the page: the window then needs the whole page
+    // again, to be rid of it.
+    void DrawOverlay();
 
     struct Deleter {
         void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -107,6 +119,7 @@ private:
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
     std::unique_ptr<SDL_Texture, Deleter> texture_;
+    Overlay overlay_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
     // The page shown, and the same converted: the texture is sent only the
