@@ -188,6 +188,8 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
 
     EXPECT_TRUE(Mentions(message, "not saved")) << message;
     EXPECT_TRUE(Mentions(message, std::strerror(EISDIR))) << message;
+    EXPECT_EQ(platform.notices, std::vector<std::string>{std::string(
+                                    "the high scores were not saved:\n") + std::strerror(EISDIR)});
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
     EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{});

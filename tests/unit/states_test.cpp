@@ -91,6 +91,9 @@ TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
     game->StepTimer();  // the next loop restarts the game song from its start
     EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Playing);
     EXPECT_TRUE(TakeSongs().empty());
+    // Each switch says so over the picture; 'M' switched nothing and says nothing.
+    EXPECT_EQ(platform.notices, (std::vector<std::string>{"sound off", "sound on", "music off",
+                                                          "music on"}));
 }
 
 TEST_F(StatesTest, MusicOffDuringAGameStaysOffAfterwards) {
@@ -119,6 +122,7 @@ TEST_F(StatesTest, NosoundOpensNothingAndIgnoresTheSwitches) {
     game->FormKeyDown(40);
     EXPECT_EQ(game->MusicOn, 0);
     EXPECT_EQ(game->SoundOn, 0);
+    EXPECT_TRUE(platform.notices.empty());
     EXPECT_EQ(game->WantedSong, 4);
     EXPECT_TRUE(TakeSongs().empty());
     EXPECT_TRUE(TakeSamples().empty());
