@@ -37,6 +37,8 @@ public:
     MusicPlayer& music() override { return music_; }
     void Pause(int, InputSink&) override {}
     void ShowError(const std::string&, const std::string&) override {}
+    void ShowNotice(const std::string&, NoticeLength) override {}
+    void SetNoticeFont(const Font&) override {}
 
     FilmingVideo filmingVideo;
 
