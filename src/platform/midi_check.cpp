@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/song_render.h"
 #include "platform/wave_check.h"
 
 namespace tinsel {
@@ -43,7 +44,7 @@ bool IsMidiFile(std::span<const uint8_t> bytes) {
 }
 
 bool IsMidiFile(const std::string& fileName) {
-    const auto bytes = ReadFileBytes(fileName);
+    const auto bytes = ReadFileBytes(fileName, MaxSongBytes);
     return bytes && IsMidiFile(std::span<const uint8_t>(*bytes));
 }
 

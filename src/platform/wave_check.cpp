@@ -46,12 +46,18 @@ bool IsPcmFormat(std::span<const uint8_t> body, std::string& why) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName) {
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName, size_t maxBytes,
+                                                  bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     std::error_code error;
     if (!std::filesystem::is_regular_file(fileName, error)) return std::nullopt;
     std::ifstream in(fileName, std::ios::binary);
     const auto size = std::filesystem::file_size(fileName, error);
     if (!in || error) return std::nullopt;
+    if (size > maxBytes) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes(size);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
@@ -83,7 +89,9 @@ bool IsPcmWave(std::span<const uint8_t> bytes, std::string& why) {
 }
 
 std::vector<uint8_t> LoadWaveFile(const std::string& fileName) {
-    auto bytes = ReadFileBytes(fileName);
+    bool tooLarge = false;
+    auto bytes = ReadFileBytes(fileName, MaxWaveBytes, &tooLarge);
+    if (tooLarge) throw std::runtime_error(fileName + " is too large");
     if (!bytes) throw std::runtime_error("Failed to open wave file " + fileName);
     std::string why;
     if (!IsPcmWave(*bytes, why))

@@ -50,7 +50,7 @@ start_game() {
     player=$work/$1
     shift
     mkdir -p "$player/data" "$player/config"
-    for file in "$DATA_DIR"/*.t98; do ln -sf "$file" "$player/data/"; done
+    for file in "$DATA_DIR"/*.t98 "$DATA_DIR"/*.ogg; do ln -sf "$file" "$player/data/"; done
     rm -f "$player/data/011.t98"
     (cd "$player" && exec env XDG_CONFIG_HOME="$player/config" SDL_AUDIODRIVER=dummy "$@" \
         "$TINSEL" nosound >"$player.log" 2>&1) &

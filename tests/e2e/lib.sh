@@ -87,11 +87,12 @@ e2e_start_xvfb() {
     e2e_note "Xvfb on $DISPLAY"
 }
 
-# A fresh working folder holding data/ with the build's samples and songs.
+# A fresh working folder holding data/ with the build's samples, songs and
+# the songs' renders.
 e2e_make_folder() {
     local folder="$E2E_WORK/$1"
     mkdir -p "$folder/data"
-    cp "$BUILD_DATA"/0[0-9][0-9].t98 "$folder/data/"
+    cp "$BUILD_DATA"/0[0-9][0-9].t98 "$BUILD_DATA"/*.ogg "$folder/data/"
     rm -f "$folder/data/011.t98"
     echo "$folder"
 }
@@ -282,24 +283,27 @@ e2e_render_screens() {
 
 # --- Sound ------------------------------------------------------------------
 
+# The disk driver's raw output: the game's stream, stereo floats at 44.1 kHz.
+E2E_RAW_AUDIO=(-t raw -r 44100 -e floating-point -b 32 -c 2)
+
 # The RMS amplitude (0..1) of the disk driver's raw output, from second
 # `start` on for `length` seconds (to the end when empty).
 e2e_audio_rms() {
     local file=$1 start=${2:-0} length=${3:-}
     local span=("$start")
     [ -z "$length" ] || span+=("$length")
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$file" -n trim "${span[@]}" stat 2>&1 |
+    sox "${E2E_RAW_AUDIO[@]}" "$file" -n trim "${span[@]}" stat 2>&1 |
         awk '/^RMS +amplitude/ { print $3 }'
 }
 
 # The peak amplitude (0..1) of the disk driver's raw output; 0 when there is none.
 e2e_audio_peak() {
     [ -s "$1" ] || { echo 0; return; }
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n stat 2>&1 |
+    sox "${E2E_RAW_AUDIO[@]}" "$1" -n stat 2>&1 |
         awk '/^Maximum amplitude/ { print $3 }'
 }
 
-# FluidSynth dithers what it renders: one bit of noise is silence. Music
+# FluidSynth dithers what it synthesises: noise this low is silence. Music
 # plays 40 dB under full scale or louder, far above it.
 # shellcheck disable=SC2034  # read by the scripts that source this file
 E2E_SILENCE=0.0001

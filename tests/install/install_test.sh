@@ -34,6 +34,8 @@ check_installed() {
   for path in "${paths[@]}"; do
     [ -f "$prefix/$path" ] || fail "not installed: $path"
   done
+  [ "$(find "$prefix/share/tinsel/data" -name '*.ogg' | wc -l)" -eq 5 ] ||
+    fail "not installed: the five songs' renders"
   for path in games/tinsel libexec/tinsel/tinsel; do
     [ -x "$prefix/$path" ] || fail "not executable: $path"
   done
@@ -86,10 +88,14 @@ seed_folder() {
 }
 
 check_folder() {
-  local prefix=$1 folder=$2
+  local prefix=$1 folder=$2 render
   for name in "${names[@]}"; do
     cmp -s "$prefix/share/tinsel/data/$name.t98" "$folder/data/$name.t98" ||
       fail "$folder/data/$name.t98 is not the installed one"
+  done
+  for render in "$prefix"/share/tinsel/data/*.ogg; do
+    cmp -s "$render" "$folder/data/${render##*/}" ||
+      fail "$folder/data/${render##*/} is not the installed render"
   done
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@
 #include "platform/headless_audio.h"
 #include "platform/midi_check.h"
 #include "platform/sdl/music.h"
+#include "platform/song_render.h"
+#include "render.h"
 
 namespace tinsel {
 namespace {
@@ -136,6 +141,17 @@ protected:
         return static_cast<double>(device->FramesMixed() - start) / AudioDevice::Rate;
     }
 
+    // The RMS level of the disk driver's output, interleaved stereo floats.
+    double OutputRms() const {
+        std::ifstream in(dir / "output.raw", std::ios::binary);
+        const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
+        std::vector<float> out(raw.size() / sizeof(float));
+        std::memcpy(out.data(), raw.data(), out.size() * sizeof(float));
+        double sum = 0;
+        for (const float s : out) sum += double(s) * s;
+        return std::sqrt(sum / static_cast<double>(std::max<size_t>(out.size(), 1)));
+    }
+
     fs::path dir;
 };
 
@@ -160,14 +176,85 @@ TEST_F(SdlMusicTest, ASongIsHeardAndPlaysUntilItsLastNote) {
         music.StopSong();
         EXPECT_EQ(music.Mode(), SongMode::Stopped);
     }
-    std::ifstream in(dir / "output.raw", std::ios::binary);
-    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
-    std::vector<int16_t> out(raw.size() / 2);
-    std::memcpy(out.data(), raw.data(), out.size() * 2);
-    double sum = 0;
-    for (int16_t s : out) sum += double(s) * s;
-    const double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(out.size(), 1)));
-    EXPECT_GT(rms, 100.0) << "the song was silent";
+    EXPECT_GT(OutputRms(), 0.003) << "the song was silent";
+}
+
+// The build's renderer makes a render beside the song; the player plays it
+// only while the song is the very file it was made of.
+TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
+    const Bytes bytes = Midi(0, 1, {OneNote});
+    const std::string song = Write("006.t98", bytes);
+    try {
+        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes), SongHash(bytes));
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    {
+        SdlMusic music("");
+        music.OpenSong(song);
+        EXPECT_TRUE(music.PlaysRender());
+        music.PlaySong();
+        const double played = SecondsPlaying(music);
+        EXPECT_GT(played, 0.2);
+        EXPECT_LT(played, 1.0);
+        EXPECT_EQ(music.Mode(), SongMode::Stopped);
+        music.PlaySong();  // starts over, the first play's tail under it
+        EXPECT_EQ(music.Mode(), SongMode::Playing);
+
+        Bytes changed = bytes;
+        changed[changed.size() - 6] = 0x3E;  // another key
+        music.OpenSong(Write("006.t98", changed));
+        EXPECT_FALSE(music.PlaysRender());
+        SdlMusic ownSoundfont("/usr/share/sounds/sf2/TimGM6mb.sf2");
+        ownSoundfont.OpenSong(Write("007.t98", bytes));
+        EXPECT_FALSE(ownSoundfont.PlaysRender()) << "the renders are of the system's soundfont";
+    }
+    EXPECT_GT(OutputRms(), 0.003) << "the render was silent";
+}
+
+// Current address space of this process, in bytes.
+uint64_t AddressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Under a tight address-space limit the soundfont is refused up front, said
+// once, instead of FluidSynth failing somewhere inside its load.
+TEST(Soundfont, TooLittleMemoryIsSaidAndRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit";
+#endif
+    const Synth synth = MakeSynth(100);
+    ASSERT_TRUE(synth.synth);
+    // In a child, so the limit ends with it: 0 when refused and said, 1 when
+    // refused unsaid, 2 when loaded.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{AddressSpace() + (uint64_t{8} << 20), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &limit);
+        bool loaded = false;
+        const std::string said = SaidBy([&] { loaded = LoadSoundfont(synth.synth.get(), ""); });
+        ::_exit(loaded ? 2 : said.find("not enough memory for the soundfont") == std::string::npos ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 2 ? "loaded" : "refused unsaid");
+}
+
+TEST_F(SdlMusicTest, AHugeSongIsRefusedUnread) {
+    const std::string huge = (dir / "008.t98").string();
+    std::ofstream(huge).close();
+    fs::resize_file(huge, uintmax_t{100} << 30);  // sparse: takes no room on disk
+    SdlMusic music("");
+    const std::string report = SaidBy([&] {
+        music.OpenSong(huge);
+        music.PlaySong();
+    });
+    EXPECT_EQ(music.Mode(), SongMode::NotReady);
+    EXPECT_NE(report.find("is too large"), std::string::npos) << report;
 }
 
 TEST_F(SdlMusicTest, ABadSongIsReportedOnceAndThenStaysSilent) {

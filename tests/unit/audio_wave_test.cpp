@@ -7,7 +7,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -258,11 +260,12 @@ TEST_F(SdlMixerTest, OpenWaveRefusesWhatTheCheckRefuses) {
               "Failed to open wave file " + (dir / "none").string());
 }
 
-std::vector<int16_t> ReadOutput(const fs::path& file) {
+// The disk driver's output: interleaved stereo floats.
+std::vector<float> ReadOutput(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
-    std::vector<int16_t> samples(raw.size() / 2);
-    std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+    std::vector<float> samples(raw.size() / sizeof(float));
+    std::memcpy(samples.data(), raw.data(), samples.size() * sizeof(float));
     return samples;
 }
 
@@ -283,16 +286,32 @@ TEST_F(SdlMixerTest, AnEffectIsHeardWithinOneBufferOfTheLoggedFrame) {
     ASSERT_EQ(sample, 1);
     ASSERT_GT(frame, 0u);
 
-    const std::vector<int16_t> out = ReadOutput(dir / "output.raw");
+    const std::vector<float> out = ReadOutput(dir / "output.raw");
     size_t first = 0;
     while (first < out.size() && out[first] == 0) ++first;
     ASSERT_LT(first, out.size()) << "nothing was heard";
     const size_t heardAt = first / 2;  // stereo frames
     EXPECT_GE(heardAt, frame);
     EXPECT_LE(heardAt, frame + AudioDevice::ChunkFrames);
-    // Mono turned stereo at the channel volume: both sides carry half the level.
-    EXPECT_NEAR(out[first], 4000, 40);
-    EXPECT_NEAR(out[first + 1], 4000, 40);
+    // Mono turned stereo at the effects' full level, on both sides.
+    EXPECT_NEAR(out[first], 8000.0 / 32768, 0.002);
+    EXPECT_NEAR(out[first + 1], 8000.0 / 32768, 0.002);
+}
+
+TEST_F(SdlMixerTest, EightLoudEffectsAtOnceStayUnderFullScale) {
+    UseDriver("disk");
+    {
+        SdlMixer mixer;
+        const WaveHandle wave = mixer.OpenWave(Write("loud.t98", SquareWave(22050, 30000)));
+        for (int k = 0; k < AudioDevice::Channels; ++k) mixer.PlayWave(wave, 0);
+        WaitForOutput(AudioDevice::Rate / 4);
+    }
+    const std::vector<float> out = ReadOutput(dir / "output.raw");
+    float peak = 0;
+    for (const float sample : out) peak = std::max(peak, std::abs(sample));
+    // Their sum is seven times full scale; the limiter bends it under the ceiling.
+    EXPECT_GT(peak, 0.9f);
+    EXPECT_LE(peak, SoftLimiter::Ceiling);
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ namespace tinsel {
 
 namespace {
 
-// Each effect peaks between -12 and -6 dBFS; at half volume four coherent starts of
-// the loudest one still stay under full scale, and eight unrelated ones rarely touch it.
-constexpr int ChannelVolume = MIX_MAX_VOLUME / 2;
-constexpr int BytesPerFrame = 4;  // 16-bit stereo
+// The effects at their own level, well over the songs; the limiter keeps many
+// at once under full scale.
+constexpr int ChannelVolume = MIX_MAX_VOLUME;
+constexpr int BytesPerFrame = 2 * sizeof(float);
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -59,7 +59,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Shared() {
     return device;
 }
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice() : limiter_(Rate) {
     if (!Open()) {
         Warn("no audio output (", SDL_GetError(), "); playing silently");
         UseDummyDriver();
@@ -68,7 +68,7 @@ AudioDevice::AudioDevice() {
     }
     Mix_AllocateChannels(Channels);
     Mix_Volume(-1, ChannelVolume);
-    Mix_SetPostMix(CountMixed, this);
+    Mix_SetPostMix(FinishMix, this);
 }
 
 bool AudioDevice::Open() {
@@ -77,8 +77,9 @@ bool AudioDevice::Open() {
         ownsSubsystem_ = true;
     }
     // No changes allowed: SDL converts to whatever the device really runs at, so
-    // the samples converted at load time always match the stream.
-    return Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, ChunkFrames, nullptr, 0) == 0;
+    // the samples converted at load time always match the stream. Floats, so that
+    // the channels add up without clipping and the limiter sees the true sum.
+    return Mix_OpenAudioDevice(Rate, AUDIO_F32SYS, 2, ChunkFrames, nullptr, 0) == 0;
 }
 
 AudioDevice::~AudioDevice() {
@@ -87,8 +88,9 @@ AudioDevice::~AudioDevice() {
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::CountMixed(void* self, uint8_t*, int bytes) {
+void AudioDevice::FinishMix(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
+    device->limiter_.Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
     device->framesMixed_.fetch_add(bytes / BytesPerFrame, std::memory_order_release);
     const int64_t since = device->startWaiting_.exchange(0, std::memory_order_acq_rel);
     if (since == 0) return;
@@ -111,21 +113,18 @@ AudioDevice::MixWaits AudioDevice::Waits() const {
 }
 
 SdlMixer::SdlMixer() : device_(AudioDevice::Shared()) {
-    if (const char* path = std::getenv("TINSEL_AUDIO_LOG")) playLog_ = std::fopen(path, "w");
+    if (const char* path = std::getenv("TINSEL_AUDIO_LOG")) playLog_.reset(std::fopen(path, "w"));
 }
 
 SdlMixer::~SdlMixer() {
     Mix_HaltChannel(-1);
     waves_.clear();
-    if (playLog_) {
-        WriteWaits(playLog_, device_->Waits());
-        std::fclose(playLog_);
-    }
+    if (playLog_) WriteWaits(playLog_.get(), device_->Waits());
 }
 
 WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
     const std::vector<uint8_t> bytes = LoadWaveFile(fileName);
-    if (bytes.size() > INT_MAX) throw std::runtime_error(fileName + " is too large");
+    static_assert(MaxWaveBytes <= INT_MAX);
     auto wave = std::make_unique<SdlWave>();
     wave->chunk.reset(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
@@ -154,9 +153,9 @@ void SdlMixer::PlayWave(WaveHandle wave, int sample) {
         if (playLog_) device_->NoteStart();
     }
     if (playLog_) {
-        std::fprintf(playLog_, "sample %d channel %d frame %llu\n", sample, lastChannel_,
+        std::fprintf(playLog_.get(), "sample %d channel %d frame %llu\n", sample, lastChannel_,
                      static_cast<unsigned long long>(frame));
-        std::fflush(playLog_);
+        std::fflush(playLog_.get());
     }
 }
 

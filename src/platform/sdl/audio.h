@@ -1,5 +1,5 @@
-// The real audio output on SDL2_mixer: one 44.1 kHz stereo stream that the eight
-// effect channels and the music share.
+// The real audio output on SDL2_mixer: one 44.1 kHz stereo stream of floats that
+// the eight effect channels and the music share, soft-limited on its way out.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/limiter.h"
 #include "platform/platform.h"
 
 namespace tinsel {
@@ -45,9 +46,11 @@ public:
 private:
     AudioDevice();
     bool Open();
-    static void CountMixed(void* self, uint8_t* stream, int bytes);
+    // Soft-limits the mixed stream and counts it.
+    static void FinishMix(void* self, uint8_t* stream, int bytes);
 
     bool ownsSubsystem_ = false;
+    SoftLimiter limiter_;  // on the audio thread
     std::atomic<uint64_t> framesMixed_{0};
     std::atomic<int64_t> startWaiting_{0};  // steady clock, ns; 0: none waits
     std::atomic<uint64_t> waitStarts_{0}, waitTotal_{0}, waitLongest_{0};
@@ -82,7 +85,10 @@ private:
     std::array<uint64_t, AudioDevice::Channels> startStamps_{};
     uint64_t starts_ = 0;
     int lastChannel_ = -1;
-    std::FILE* playLog_ = nullptr;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> playLog_;
 };
 
 }  // namespace tinsel

@@ -1,27 +1,28 @@
-// The real music player: FluidSynth renders standard MIDI files with a General MIDI
-// soundfont into SDL2_mixer's music hook, so songs and effects share one output.
+// The real music player. A song plays from its render (an OGG file the build
+// made beside it with the game's own synth set-up) when the render was made of
+// that very file; any other song, or every song when the player chose a
+// soundfont, is synthesised live by FluidSynth, which is then set up on first
+// need. Both run in SDL2_mixer's music hook, so songs and effects share one output.
 #pragma once
 
-#include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/fluid/synth.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio.h"
-
-#include <fluidsynth.h>
+#include "platform/sdl/rendered_song.h"
 
 namespace tinsel {
 
 class SdlMusic final : public MusicPlayer {
 public:
-    // Loads the soundfont once, `soundfont` if given, else Debian's General MIDI
-    // ones, on a thread of its own: the first frame need not wait for it. Music
-    // plays at `volumePercent`, 0..100 percent of its own level.
+    // `soundfont`: the player's own, empty for Debian's. Music plays at
+    // `volumePercent`, 0..100 percent of its own level.
     explicit SdlMusic(const std::string& soundfont, int volumePercent = 100);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
@@ -32,41 +33,53 @@ public:
     void StopSong() override;
     SongMode Mode() override;
 
-    bool HasSoundfont() const;
+    // Whether the live synth has a soundfont, setting it up if it is not yet.
+    bool HasSoundfont();
+    // Whether the open song plays from its render.
+    bool PlaysRender() const { return render_ != nullptr; }
     // Holds the song where it stands, or lets it go on from there.
     void SetPaused(bool paused);
 
 private:
     static void Render(void* self, uint8_t* stream, int bytes);
-    void RenderDoubled(int16_t* out, int frames);
-    bool LoadSoundfont(const std::string& setting);
-    // Waits for the loading thread: every use of the synth but the audio
-    // thread's comes after this.
-    void AwaitSoundfont() const;
+    void MixLive(float* out, int frames);
+    void MixRenders(float* out, int frames);
+    void OpenRender(const std::string& fileName);
+    void PlayRender();
+    void PlayLive();
+    // Lets the playing render ring out under what comes next, faded if cut short.
+    void RetireRender(bool fade);
     void DropPlayer();
     bool StartFreshPlayer();
     void ReportOnce(const std::string& fileName, const std::string& why);
 
     std::shared_ptr<AudioDevice> device_;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    bool soundfontLoaded_ = false;  // read only after AwaitSoundfont
-    mutable std::thread loader_;
+    const std::string soundfontSetting_;
+    const int volumePercent_;
 
-    // The audio thread renders under this lock; the game thread builds and drops
-    // players under it, so the thread never sees a half-made one.
+    // The live synth; the audio thread uses it only once liveReady_.
+    Synth live_;
+    bool liveTried_ = false;
+
+    // The audio thread mixes under this lock; the game thread changes what
+    // plays under it, so the thread never sees a half-made player or song.
     std::mutex lock_;
-    fluid_player_t* player_ = nullptr;
-    int silentFrames_ = 0;  // how long the synth's output has been silent, on the audio thread
-    std::vector<int16_t> halfRate_;         // the synth's output, on the audio thread
-    std::array<int16_t, 2> lastFrame_{};    // its last frame, where the next block starts
-    bool paused_ = false;   // the synth makes no time pass: the song's clock is its samples
+    bool liveReady_ = false;
+    FluidPlayer player_;
+    int silentFrames_ = 0;  // how long the live output has been silent, on the audio thread
+    std::unique_ptr<RenderedSong> playing_;  // the open song's render as it plays
+    std::unique_ptr<RenderedSong> tail_;     // the one before it, ringing out
+    int tailFade_ = -1;                      // frames left of the tail's fade, -1: none
+    bool paused_ = false;
 
-    std::string lastFile_;                 // the file last given to OpenSong
-    std::vector<uint8_t> song_;            // its bytes, read once; empty if none is open
-    bool started_ = false;                 // PlaySong since it was opened
-    bool stopped_ = false;                 // StopSong since it was last started
-    std::set<std::string> failed_;         // files reported as unplayable
+    std::atomic<int64_t> renderPosition_{0};  // frames of playing_ heard so far
+    std::string lastFile_;                     // the file last given to OpenSong
+    std::vector<uint8_t> song_;                // its bytes, read once; empty if none is open
+    RenderedSong::Bytes render_;               // its render's bytes, if one matches it
+    int64_t renderEnd_ = 0;                    // the render's frame of the song's last event
+    bool started_ = false;                     // PlaySong since it was opened
+    bool stopped_ = false;                     // StopSong since it was last started
+    std::set<std::string> failed_;             // files reported as unplayable
 };
 
 }  // namespace tinsel

@@ -1,0 +1,26 @@
+// A soft limiter for the output: whatever the songs and effects add up to, it
+// never reaches full scale. Quiet passages go through untouched; above the
+// knee the level bends smoothly towards the ceiling, the gain held on a peak
+// and let back up slowly, so the limiting is heard as a dip, not a crackle.
+#pragma once
+
+#include <span>
+
+namespace tinsel {
+
+class SoftLimiter {
+public:
+    static constexpr float Knee = 0.5f;      // -6 dBFS: below it, nothing changes
+    static constexpr float Ceiling = 0.97f;  // no output sample goes past it
+
+    explicit SoftLimiter(int rate);
+
+    // Limits interleaved stereo frames in place.
+    void Process(std::span<float> frames);
+
+private:
+    float release_;        // how much of the held peak is kept per frame
+    float envelope_ = 0;   // the held peak
+};
+
+}  // namespace tinsel

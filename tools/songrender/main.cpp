@@ -1,0 +1,51 @@
+// songrender SONG...: renders each MIDI song file into the OGG file the music
+// player looks for beside it, with the game's synth set-up, levelled to the
+// music's loudness. The songs render side by side.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/fluid/synth.h"
+#include "platform/song_render.h"
+#include "platform/wave_check.h"
+#include "render.h"
+
+namespace {
+
+void RenderFile(const std::string& song) {
+    const auto bytes = tinsel::ReadFileBytes(song, tinsel::MaxSongBytes);
+    if (!bytes) throw std::runtime_error("cannot read " + song);
+    const songrender::Rendered render = songrender::RenderSong(*bytes);
+    songrender::WriteRender(tinsel::SongRenderPath(song), render, tinsel::SongHash(*bytes));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: songrender SONG...\n");
+        return 2;
+    }
+    tinsel::QuietFluidLog();
+    std::vector<std::string> failures(static_cast<size_t>(argc - 1));
+    std::vector<std::thread> workers;
+    for (int i = 1; i < argc; ++i) {
+        workers.emplace_back([&failures, i, song = std::string(argv[i])] {
+            try {
+                RenderFile(song);
+            } catch (const std::exception& error) {
+                failures[static_cast<size_t>(i - 1)] = song + ": " + error.what();
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    int status = 0;
+    for (const std::string& failure : failures) {
+        if (failure.empty()) continue;
+        std::fprintf(stderr, "songrender: %s\n", failure.c_str());
+        status = 1;
+    }
+    return status;
+}
