@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
+#include "platform/memory.h"
 #include "platform/sdl/platform.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
     try {
         platform = CreateSdlPlatform();
         game = std::make_unique<Game>(*platform, EmbeddedImageLibrary(), nosound);
+        // The game keeps its own decoded copy of every picture.
+        ForgetReadOnlyPages(EmbeddedImageLibrary());
         game->TinselScreenInitialize(static_cast<uint32_t>(std::time(nullptr)));
+        ReturnFreeHeap();
     } catch (const std::exception& error) {
         // A game that cannot start says so and fails, rather than exiting 0.
         ShowErrorBox("Tinsel", std::string(error.what()) + ".");

@@ -68,14 +68,26 @@ public:
 
     SoakResult Go() {
         game_.TinselScreenInitialize(options_.seed);
+        using Clock = std::chrono::steady_clock;
         const int64_t warmUpTicks = options_.ticks / 10;
-        const auto start = std::chrono::steady_clock::now();
+        const int64_t lastTenthStart = options_.ticks - warmUpTicks;
+        const auto microsecondsPerTick = [warmUpTicks](Clock::time_point from) {
+            return std::chrono::duration<double, std::micro>(Clock::now() - from).count() /
+                   static_cast<double>(warmUpTicks);
+        };
+        const auto start = Clock::now();
+        auto lastTenth = start;
         for (int64_t tick = 1; tick <= options_.ticks && !result_.failure; ++tick) {
             Tick(tick);
-            if (tick == warmUpTicks) result_.residentAfterWarmUpKiB = ResidentKiB();
+            if (tick == warmUpTicks) {
+                result_.firstTenthMicrosecondsPerTick = microsecondsPerTick(start);
+                result_.residentAfterWarmUpKiB = ResidentKiB();
+            }
+            if (tick == lastTenthStart) lastTenth = Clock::now();
         }
-        result_.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (warmUpTicks > 0 && result_.ticksRun == options_.ticks)
+            result_.lastTenthMicrosecondsPerTick = microsecondsPerTick(lastTenth);
+        result_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
         result_.residentAtEndKiB = ResidentKiB();
         CheckMemory();
         return result_;

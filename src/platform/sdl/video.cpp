@@ -223,7 +223,15 @@ void SdlVideo::FitPicture() {
                             fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-void SdlVideo::WaitForVerticalBlank() { clock_.WaitForNextBlank(); }
+void SdlVideo::WaitForVerticalBlank() {
+    // Our blanks begin with the first frame, which is shown at once: the
+    // phase of a clock of our own is ours to choose.
+    if (!presented_) {
+        clock_ = BlankClock();
+        return;
+    }
+    clock_.WaitForNextBlank();
+}
 
 void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     // Keeps the window alive; the events stay queued for the pause to handle.
