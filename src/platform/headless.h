@@ -26,7 +26,13 @@ public:
 
 class HeadlessPlatform final : public Platform {
 public:
-    Video& video() override { return headlessVideo; }
+    HeadlessPlatform() = default;
+    // Shows the pages on a video of the caller's own, one that keeps or hashes them.
+    explicit HeadlessPlatform(Video& video) : video_(&video) {}
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    Video& video() override { return *video_; }
     Mixer& mixer() override { return headlessMixer; }
     MusicPlayer& music() override { return headlessMusic; }
     void Pause(int, InputSink&) override {}
@@ -40,6 +46,9 @@ public:
     HeadlessMixer headlessMixer;
     HeadlessMusic headlessMusic;
     std::vector<std::string> notices;
+
+private:
+    Video* video_ = &headlessVideo;
 };
 
 }  // namespace tinsel

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/game.h"
+#include "platform/diagnostics.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -34,56 +36,18 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 namespace tinsel {
 namespace {
 
-// A machine that records nothing, so that only the game's own heap is counted.
-struct QuietWave final : Wave {};
-
-class QuietMixer final : public Mixer {
-public:
-    WaveHandle OpenWave(const std::string&) override { return &wave_; }
-    void PlayWave(WaveHandle, int) override {}
-    void FreeWave(WaveHandle) override {}
-
-private:
-    QuietWave wave_;
-};
-
-class QuietMusic final : public MusicPlayer {
-public:
-    void OpenSong(const std::string&) override { mode_ = SongMode::Open; }
-    void PlaySong() override { mode_ = SongMode::Playing; }
-    void StopSong() override { mode_ = SongMode::Stopped; }
-    SongMode Mode() override { return mode_; }
-
-private:
-    SongMode mode_ = SongMode::NotReady;
-};
-
-class QuietVideo final : public Video {
-public:
-    void WaitForVerticalBlank() override {}
-    void Present(const PagePixels&, const Palette&) override {}
-};
-
-class QuietPlatform final : public Platform {
-public:
-    Video& video() override { return video_; }
-    Mixer& mixer() override { return mixer_; }
-    MusicPlayer& music() override { return music_; }
-    void Pause(int, InputSink&) override {}
-    void ShowError(const std::string&, const std::string&) override {}
-
-private:
-    QuietVideo video_;
-    QuietMixer mixer_;
-    QuietMusic music_;
-};
-
 class NoAllocationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), false,
-                                      std::filesystem::temp_directory_path() / "tinsel-no-folder");
-        game->TinselScreenInitialize(3);
+        // No data folder: the samples are said to be missing, and play on silent.
+        SaidBy([&] {
+            game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), false,
+                                          std::filesystem::temp_directory_path() / "tinsel-no-folder");
+            game->TinselScreenInitialize(3);
+        });
+        // Room in the headless mixer's record for what any tick plays.
+        for (int k = 0; k < 16; ++k) platform.mixer().PlayWave(nullptr, 0);
+        platform.headlessMixer.ClearPlayed();
     }
 
     // Runs `ticks` ticks, counting what each one that stays in its state
@@ -95,11 +59,12 @@ protected:
             counting = true;
             game->StepTimer();
             counting = false;
+            platform.headlessMixer.ClearPlayed();
             if (game->GameState == before && allocations > 0) allocatedIn[before] += allocations;
         }
     }
 
-    QuietPlatform platform;
+    HeadlessPlatform platform;
     std::unique_ptr<Game> game;
     std::map<int32_t, long> allocatedIn;  // by state
 };

@@ -14,7 +14,7 @@
 #include "flat_library.h"
 #include "frame_png.h"
 #include "golden.h"
-#include "platform/headless_audio.h"
+#include "platform/headless.h"
 #include "script.h"
 
 namespace tinsel::golden {
@@ -64,19 +64,6 @@ public:
     Shown last{};
 };
 
-class HashingPlatform final : public Platform {
-public:
-    Video& video() override { return hashingVideo; }
-    Mixer& mixer() override { return headlessMixer; }
-    MusicPlayer& music() override { return headlessMusic; }
-    void Pause(int, InputSink&) override {}
-    void ShowError(const std::string&, const std::string&) override {}
-
-    HashingVideo hashingVideo;
-    HeadlessMixer headlessMixer;
-    HeadlessMusic headlessMusic;
-};
-
 struct RunOptions {
     uint32_t seed = 1;
     int64_t ticks = 1000;
@@ -122,8 +109,8 @@ std::vector<std::string> HashRun(const GoldenRun& run, int64_t keepWindow) {
     const std::vector<sim::Event> events = sim::ReadScript(script);
     const fs::path folder = WorkingFolder(run, "frames");
 
-    HashingPlatform platform;
-    HashingVideo& video = platform.hashingVideo;
+    HashingVideo video;
+    HeadlessPlatform platform(video);
     auto game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), options.nosound, folder);
     UseFlatLibrary(*game);
     std::vector<std::string> lines;
