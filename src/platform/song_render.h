@@ -10,6 +10,9 @@
 
 namespace tinsel {
 
+// Output rate of the songs, live and rendered.
+constexpr int SynthRate = 44100;
+
 // "data/006.t98" -> "data/006.ogg".
 std::string SongRenderPath(const std::string& songPath);
 

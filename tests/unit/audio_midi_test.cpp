@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
+#include "platform/fluid/synth.h"
 #include "platform/headless_audio.h"
 #include "platform/midi_check.h"
 #include "platform/sdl/music.h"

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/song_render.h"
+
 namespace tinsel {
 
 struct FluidSettingsDeleter {
@@ -29,9 +31,6 @@ struct Synth {
     FluidSettings settings;
     FluidSynth synth;
 };
-
-// Output rate of the songs, live and rendered.
-constexpr int SynthRate = 44100;
 
 // Gain of the live synth at full volume: our songs' renders, normalised to
 // the music's loudness, come out near this level too.

@@ -16,21 +16,9 @@ namespace tinsel {
 
 namespace {
 
-// The synth's dither and reverb noise: a peak this small is silence.
-constexpr float InaudiblePeak = 1e-4f;
-// With no song running, notes and reverb only fade: once the output has been
-// silent this long, nothing more can be heard of them and the synth is skipped,
-// though long releases keep voices alive for seconds more.
-constexpr int SilentFramesBeforeSkip = AudioDevice::Rate / 4;
 // A render cut short (another song, or a stop) fades out as quickly as the
 // synth's notes would let go.
 constexpr int CutFadeFrames = AudioDevice::Rate / 4;
-
-float Peak(std::span<const float> samples) {
-    float peak = 0;
-    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-    return peak;
-}
 
 }  // namespace
 
@@ -44,19 +32,7 @@ SdlMusic::~SdlMusic() {
     DropPlayer();
 }
 
-bool SdlMusic::HasSoundfont() {
-    if (!liveTried_) {
-        liveTried_ = true;
-        QuietFluidLog();
-        Synth synth = MakeSynth(volumePercent_);
-        if (synth.synth && LoadSoundfont(synth.synth.get(), soundfontSetting_)) {
-            const std::lock_guard guard(lock_);
-            live_ = std::move(synth);
-            liveReady_ = true;
-        }
-    }
-    return live_.synth != nullptr;
-}
+bool SdlMusic::HasSoundfont() { return live_.Ready(soundfontSetting_, volumePercent_, lock_); }
 
 void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
     auto* music = static_cast<SdlMusic*>(self);
@@ -65,18 +41,9 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
     std::memset(stream, 0, static_cast<size_t>(bytes));
     const std::lock_guard guard(music->lock_);
     if (music->paused_) return;
-    music->MixLive(out, frames);
+    // The live synth writes first, so it need not add.
+    music->live_.Mix(out, frames);
     music->MixRenders(out, frames);
-}
-
-// The live synth writes first, so it need not add.
-void SdlMusic::MixLive(float* out, int frames) {
-    if (!liveReady_) return;
-    const bool running = player_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING;
-    if (!running && silentFrames_ >= SilentFramesBeforeSkip) return;
-    fluid_synth_write_float(live_.synth.get(), frames, out, 0, 2, out, 1, 2);
-    const bool silent = !running && Peak({out, static_cast<size_t>(2 * frames)}) <= InaudiblePeak;
-    silentFrames_ = silent ? silentFrames_ + frames : 0;
 }
 
 void SdlMusic::MixRenders(float* out, int frames) {
@@ -112,12 +79,7 @@ void SdlMusic::SetPaused(bool paused) {
 
 void SdlMusic::DropPlayer() {
     const std::lock_guard guard(lock_);
-    if (player_ == nullptr) return;
-    fluid_player_stop(player_.get());
-    player_.reset();
-    // Let the notes of the closed song ring out, and forget its instruments.
-    fluid_synth_all_notes_off(live_.synth.get(), -1);
-    fluid_synth_program_reset(live_.synth.get());
+    live_.Close();
 }
 
 void SdlMusic::RetireRender(bool fade) {
@@ -189,19 +151,16 @@ void SdlMusic::PlayRender() {
 
 void SdlMusic::PlayLive() {
     if (!HasSoundfont()) return;
-    if (!StartFreshPlayer()) {
+    bool started = false;
+    {
+        const std::lock_guard guard(lock_);
+        started = live_.Start(song_);
+    }
+    if (!started) {
         ReportOnce(lastFile_, "cannot be played");
         DropPlayer();
         song_.clear();
     }
-}
-
-bool SdlMusic::StartFreshPlayer() {
-    // A fresh player each time: the old one's ringing notes carry on in the synth.
-    const std::lock_guard guard(lock_);
-    player_.reset(new_fluid_player(live_.synth.get()));
-    return player_ && fluid_player_add_mem(player_.get(), song_.data(), song_.size()) == FLUID_OK &&
-           fluid_player_play(player_.get()) == FLUID_OK;
 }
 
 void SdlMusic::StopSong() {
@@ -209,9 +168,7 @@ void SdlMusic::StopSong() {
     stopped_ = true;
     RetireRender(true);
     const std::lock_guard guard(lock_);
-    if (player_ == nullptr) return;
-    fluid_player_stop(player_.get());
-    fluid_synth_all_notes_off(live_.synth.get(), -1);
+    live_.Stop();
 }
 
 SongMode SdlMusic::Mode() {
@@ -224,14 +181,8 @@ SongMode SdlMusic::Mode() {
     }
     // Without a soundfont an open song "plays" silently, so the loop never retries.
     if (!HasSoundfont()) return SongMode::Playing;
-    // The player stays "playing" while the last notes ring out; the song itself is
-    // over once its clock reaches the last event. Until the file is loaded the
-    // total is still 0.
     const std::lock_guard guard(lock_);
-    const bool running = player_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING;
-    const int total = running ? fluid_player_get_total_ticks(player_.get()) : 0;
-    const bool beforeEnd = total == 0 || fluid_player_get_current_tick(player_.get()) < total;
-    return running && beforeEnd ? SongMode::Playing : SongMode::Stopped;
+    return live_.Playing() ? SongMode::Playing : SongMode::Stopped;
 }
 
 }  // namespace tinsel

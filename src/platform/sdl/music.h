@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fluid/synth.h"
+#include "platform/fluid/live_synth.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/rendered_song.h"
@@ -42,7 +42,6 @@ public:
 
 private:
     static void Render(void* self, uint8_t* stream, int bytes);
-    void MixLive(float* out, int frames);
     void MixRenders(float* out, int frames);
     void OpenRender(const std::string& fileName);
     void PlayRender();
@@ -50,23 +49,16 @@ private:
     // Lets the playing render ring out under what comes next, faded if cut short.
     void RetireRender(bool fade);
     void DropPlayer();
-    bool StartFreshPlayer();
     void ReportOnce(const std::string& fileName, const std::string& why);
 
     std::shared_ptr<AudioDevice> device_;
     const std::string soundfontSetting_;
     const int volumePercent_;
 
-    // The live synth; the audio thread uses it only once liveReady_.
-    Synth live_;
-    bool liveTried_ = false;
-
     // The audio thread mixes under this lock; the game thread changes what
     // plays under it, so the thread never sees a half-made player or song.
     std::mutex lock_;
-    bool liveReady_ = false;
-    FluidPlayer player_;
-    int silentFrames_ = 0;  // how long the live output has been silent, on the audio thread
+    LiveSynth live_;
     std::unique_ptr<RenderedSong> playing_;  // the open song's render as it plays
     std::unique_ptr<RenderedSong> tail_;     // the one before it, ringing out
     int tailFade_ = -1;                      // frames left of the tail's fade, -1: none

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/fluid/synth.h"
+#include "platform/song_render.h"
 
 namespace tinsel {
 
