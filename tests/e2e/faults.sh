@@ -4,12 +4,14 @@
 # The game must not crash, must keep the player's table, must say on stderr
 # what is wrong where it can tell, and must go on to quit normally.
 #
-# usage: faults.sh TINSEL TINSEL_SIM BUILD_DATA_DIR CASE [SAVE_LOOP]
+# usage: faults.sh TINSEL TINSEL_SIM BUILD_DATA_DIR CASE [SAVE_LOOP | WINDOW_DESTROYER]
 # Exits 77 (a skip) when this machine cannot set the case up.
 source "$(dirname "$0")/lib.sh"
 
 Case=$1
+# The helper program of the cases that need one.
 SaveLoop=${2:-}
+WindowDestroyer=${2:-}
 
 skip() {
     echo "SKIPPED: $*"
@@ -230,6 +232,37 @@ case_no_audio_device() {
     local folder
     folder=$(e2e_make_folder no-audio-device)
     E2E_AUDIO_DRIVER=no-such-driver start_and_quit "$folder" 'no audio output .*playing silently'
+}
+
+# Another program destroys the window during a game: a close, nothing saved.
+case_window_destroyed() {
+    [ -x "$WindowDestroyer" ] || e2e_fail "no window destroyer given"
+    local folder
+    folder=$(e2e_make_folder window-destroyed)
+    write_old_table "$folder/data/011.t98"
+    cp "$folder/data/011.t98" "$E2E_WORK/old-table"
+    e2e_start_game "$folder"
+    e2e_wait_for_window
+    e2e_start_a_game
+    e2e_keys Down Down Down
+    "$WindowDestroyer" "$GAME_WINDOW" || e2e_fail "the window could not be destroyed"
+    expect_closed_after_loss "$folder"
+
+    # Full screen, SDL asks more of the lost window. Its picture is scaled, so
+    # the window goes as soon as it shows.
+    folder=$(e2e_make_folder window-destroyed-full-screen)
+    E2E_RUN_AS=(env -u TINSEL_WINDOWED)
+    e2e_start_game "$folder"
+    e2e_wait_for 30 "window titled Tinsel" e2e_find_window
+    "$WindowDestroyer" "$GAME_WINDOW" || e2e_fail "the full-screen window could not be destroyed"
+    expect_closed_after_loss "$folder"
+}
+
+expect_closed_after_loss() {
+    e2e_expect_exit 0
+    expect_no_crash_report
+    ! grep -q 'X Error' "$1/stderr.txt" || e2e_fail "Xlib reported: $(e2e_game_stderr)"
+    [ ! -e "$1/data/011.t98" ] || expect_unchanged "$1/data/011.t98" "$E2E_WORK/old-table"
 }
 
 # Killed at random moments while it saves, the save loop must always leave

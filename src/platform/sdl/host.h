@@ -26,4 +26,17 @@ int64_t MillisecondsSinceStart();
 // renderer is the cheaper choice. Unknown counts as no: SDL's own choice stands.
 bool GlDrawnByCpu(SDL_Window* window);
 
+// Another X client may destroy the game's window; Xlib would answer the errors
+// that follow, at the next request naming it, by ending the program with exit
+// 1. The game takes the loss as a close instead. Called before SDL opens the
+// display: SDL keeps the handler it finds under its own, and puts it back
+// before closing the display, while errors about a lost window may still come.
+void CatchWindowLoss();
+
+// The window whose loss counts as a close.
+void WatchForLoss(SDL_Window* window);
+
+// Whether the watched window was destroyed by someone else.
+bool WindowLost();
+
 }  // namespace tinsel

@@ -24,4 +24,9 @@ int64_t MillisecondsSinceStart() { return static_cast<int64_t>(emscripten_get_no
 // The canvas is WebGL's or a 2D context's; the browser decides, not us.
 bool GlDrawnByCpu(SDL_Window*) { return false; }
 
+// No other program reaches the page's canvas.
+void CatchWindowLoss() {}
+void WatchForLoss(SDL_Window*) {}
+bool WindowLost() { return false; }
+
 }  // namespace tinsel

@@ -35,6 +35,7 @@ void ShowErrorBoxOver(SDL_Window* parent, const std::string& caption,
 class SdlSession {
 public:
     SdlSession() {
+        CatchWindowLoss();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string("No display: ") + SDL_GetError());
         }
@@ -128,6 +129,8 @@ void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     WaitHandlingInput(deadline, sink);
     if (Held()) Hold(sink);
+    // A window another program destroyed is closed as far as the game goes.
+    if (WindowLost() && !sink.Ended()) sink.FormClose();
 }
 
 void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
@@ -206,7 +209,7 @@ void SdlPlatform::Hold(InputSink& sink) {
     gamepad_.ReleaseAll();
     video_.overlay().ShowPlate(true);
     SDL_Event event;
-    while (Held() && !sink.Ended()) {
+    while (Held() && !sink.Ended() && !WindowLost()) {
         // Each wake draws anew: a notice may have run out, the window been uncovered.
         video_.Redraw();
         if (SDL_WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);

@@ -169,6 +169,7 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     window_.reset(SDL_CreateWindow("Tinsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    ScreenWidth * scale, ScreenHeight * scale, flags));
     if (!window_) throw SdlFailure("No window");
+    WatchForLoss(window_.get());
     SetWindowIcon(window_.get());
     SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
     // No vsync: the game's own clock paces the frames.
