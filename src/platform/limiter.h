@@ -10,7 +10,7 @@ namespace tinsel {
 
 class SoftLimiter {
 public:
-    static constexpr float Knee = 0.5f;      // -6 dBFS: below it, nothing changes
+    static constexpr float Knee = 0.7f;      // -3 dBFS: below it, nothing changes
     static constexpr float Ceiling = 0.97f;  // no output sample goes past it
 
     explicit SoftLimiter(int rate);

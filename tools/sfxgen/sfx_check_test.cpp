@@ -56,7 +56,7 @@ struct Expected {
     double seconds;
 };
 // Rough lengths of the six effects: rest, move, found, turn, level up, blocked.
-constexpr std::array<Expected, 6> Lengths = {{{0.12}, {0.04}, {0.70}, {0.15}, {1.2}, {0.6}}};
+constexpr std::array<Expected, 6> Lengths = {{{0.12}, {0.05}, {0.70}, {0.15}, {1.2}, {0.6}}};
 
 class SfxFile : public testing::TestWithParam<int> {};
 
@@ -76,9 +76,11 @@ TEST_P(SfxFile, IsCleanPcmAtTheMixersRateAndLevel) {
     int peak = 0;
     double sum = 0;
     for (int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s))), sum += s;
-    EXPECT_LT(Dbfs(peak), -5.5) << "too hot for eight channels summed";
-    EXPECT_GT(Dbfs(peak), -14.0) << "too quiet beside the others";
-    EXPECT_LT(std::fabs(sum / static_cast<double>(w.samples.size())), 30.0) << "DC offset";
+    // The output's limiter keeps many at once under full scale; one alone stays under it.
+    EXPECT_LT(Dbfs(peak), -1.0) << "too hot alone";
+    EXPECT_GT(Dbfs(peak), -6.5) << "too quiet beside the music";
+    // A short struck sound's mean is never quite zero; an offset is more than that.
+    EXPECT_LT(std::fabs(sum / static_cast<double>(w.samples.size())), 0.005 * peak) << "DC offset";
 
     // A click at either end would sound on every play: the first and last frames
     // stay within 1% of full scale, as a ramp of a few ms gives.

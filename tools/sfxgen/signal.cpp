@@ -33,6 +33,15 @@ void NormalizePeak(Signal& signal, double dbfs) {
     for (float& v : signal) v *= scale;
 }
 
+void Saturate(Signal& signal, double drive) {
+    NormalizePeak(signal, 0.0);
+    double sum = 0;
+    for (float& v : signal) sum += v = static_cast<float>(std::tanh(drive * v));
+    // A lopsided first peak, squeezed, would leave an offset behind.
+    const auto mean = static_cast<float>(sum / static_cast<double>(std::max<size_t>(signal.size(), 1)));
+    for (float& v : signal) v -= mean;
+}
+
 float Noise::Next() {
     // xorshift32: tiny, portable and fully determined by the seed.
     state_ ^= state_ << 13;

@@ -24,6 +24,10 @@ void FadeEdges(Signal& signal, double fadeInSeconds, double fadeOutSeconds);
 // Scales the signal so its largest magnitude sits at `dbfs` below full scale.
 void NormalizePeak(Signal& signal, double dbfs);
 
+// Rounds off the peaks (tanh of the signal scaled to `drive` times its peak):
+// the louder parts are squeezed towards the quieter ones, the mean kept at zero.
+void Saturate(Signal& signal, double drive);
+
 // A fixed-seed noise source, the same on every machine and every run.
 class Noise {
 public:

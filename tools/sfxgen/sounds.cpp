@@ -10,15 +10,22 @@ namespace sfx {
 
 namespace {
 
-// Peaks stay between -12 and -6 dBFS: the mixer sums up to eight of them, and the
-// frequent ones sit lower so they never tire the ear.
-Signal Finish(Signal s, double seconds, double fadeIn, double fadeOut, double peakDb) {
+// Every effect stands 7 to 9 LU over the music's loudest moments, peaks between
+// -6 and -1.5 dBFS (the output's limiter takes care of many at once). `drive` rounds off the first
+// peak of a struck sound, so that it carries as much body as it has bite.
+Signal Finish(Signal s, double seconds, double fadeIn, double fadeOut, double peakDb,
+              double drive = 0) {
     s.resize(Frames(seconds), 0.0f);
     BlockDc(s);
+    if (drive > 0) Saturate(s, drive);
     FadeEdges(s, fadeIn, fadeOut);
     NormalizePeak(s, peakDb);
     return s;
 }
+
+// The two notes the game song's keys (G, A and B flat major) all hold: bells
+// on them sit over every section.
+constexpr double D5 = 587.33, A5 = 880.0, D6 = 1174.66, A6 = 1760.0, D7 = 2349.32;
 
 // Modes of a free bar (glockenspiel), with a slightly detuned twin of the
 // fundamental whose slow beating gives the shimmer.
@@ -55,23 +62,26 @@ Signal RestTock() {
     Filter(felt, FilterKind::LowPass, 1400.0);
     AddAt(s, felt, 0.0, 0.35);
     Filter(s, FilterKind::LowPass, 2600.0);
-    return Finish(std::move(s), 0.12, 0.002, 0.02, -10.0);
+    return Finish(std::move(s), 0.12, 0.002, 0.02, -4.0, 3.0);
 }
 
 Signal MoveTick() {
-    // A crisp, tiny click: a band of noise and a high ping, both gone in a few ms.
-    constexpr std::array<Partial, 1> ping = {{{1.0, 1.0, 0.005}}};
+    // A crisp, small click: a band of noise and a high ping over a short woody
+    // knock that gives it body, all gone within a few tens of ms.
+    constexpr std::array<Partial, 1> ping = {{{1.0, 1.0, 0.008}}};
+    constexpr std::array<Partial, 2> knock = {{{1.0, 1.0, 0.012}, {2.7, 0.3, 0.006}}};
     Noise noise(23);
-    Signal s = NoiseBurst(noise, 0.04, 0.0005, 0.003);
+    Signal s = NoiseBurst(noise, 0.05, 0.0005, 0.006);
     Filter(s, FilterKind::BandPass, 4200.0, 1.8);
-    AddAt(s, Struck(2750.0, ping, 0.04, 0.0005), 0.0, 0.25);
+    AddAt(s, Struck(2750.0, ping, 0.05, 0.0005), 0.0, 0.35);
+    AddAt(s, Struck(880.0, knock, 0.05, 0.0008), 0.0, 0.5);
     Filter(s, FilterKind::LowPass, 8000.0);
-    return Finish(std::move(s), 0.04, 0.0008, 0.01, -12.0);
+    return Finish(std::move(s), 0.05, 0.0008, 0.012, -1.5, 4.0);
 }
 
 Signal FoundChime() {
-    // A rising glockenspiel arpeggio, C6 E6 G6 C7, with glints above it.
-    constexpr std::array<double, 4> notes = {1046.5, 1318.5, 1568.0, 2093.0};
+    // A rising glockenspiel arpeggio of fifths and fourths, A5 D6 A6 D7, with glints above it.
+    constexpr std::array<double, 4> notes = {A5, D6, A6, D7};
     Signal s;
     double at = 0.0, gain = 1.0;
     for (double note : notes) {
@@ -80,7 +90,7 @@ Signal FoundChime() {
     }
     Noise noise(37);
     AddSparkles(s, noise, 9, 0.05, 0.45, 0.25);
-    return Finish(std::move(s), 0.70, 0.002, 0.08, -7.0);
+    return Finish(std::move(s), 0.70, 0.002, 0.08, -4.0, 1.5);
 }
 
 Signal TurnJingle() {
@@ -100,16 +110,19 @@ Signal TurnJingle() {
             AddAt(s, jingle, noise.Between(from, to), gain * noise.Between(0.5, 1.0));
         }
     };
-    jingles(9, 0.002, 0.040, 1.0);
+    // The first jingle on the key press itself: a turn must not sound late.
+    jingles(1, 0.0, 0.0, 1.0);
+    jingles(8, 0.002, 0.040, 1.0);
     jingles(6, 0.065, 0.095, 0.7);
     Filter(s, FilterKind::HighPass, 1800.0);
     Filter(s, FilterKind::LowPass, 11000.0);
-    return Finish(std::move(s), 0.15, 0.002, 0.03, -9.0);
+    return Finish(std::move(s), 0.15, 0.001, 0.03, -3.5, 2.0);
 }
 
 Signal LevelFanfare() {
-    // Rising FM bells, G5 C6 E6 G6 C7, the top note ringing over a soft chord.
-    constexpr std::array<double, 5> notes = {784.0, 1046.5, 1318.5, 1568.0, 2093.0};
+    // Rising FM bells in fifths and fourths, D5 A5 D6 A6 D7, the top note
+    // ringing over a soft open chord.
+    constexpr std::array<double, 5> notes = {D5, A5, D6, A6, D7};
     Signal s;
     double at = 0.0;
     for (double note : notes) {
@@ -118,25 +131,27 @@ Signal LevelFanfare() {
         AddAt(s, FmBell(tone, last ? 0.78 : 0.6, 0.002), at, last ? 1.0 : 0.8);
         at += 0.105;
     }
-    for (double f : {523.25, 659.25, 784.0})
+    for (double f : {D5, A5, D6})
         AddAt(s, Struck(f, GlockenspielBar, 0.76, 0.004), 0.42, 0.25);
     Noise noise(53);
     AddSparkles(s, noise, 12, 0.40, 0.95, 0.2);
-    return Finish(std::move(s), 1.20, 0.002, 0.12, -6.5);
+    return Finish(std::move(s), 1.20, 0.002, 0.12, -5.0, 1.5);
 }
 
 Signal BlockedThud() {
-    // A heavy, muffled fall: a body whose pitch sinks, a dull puff of low noise and a
-    // small bounce after it, all under a low-pass.
+    // A muffled fall that small speakers still play: a body sinking from 380 to
+    // 150 Hz with its octave, a dull puff of noise around 250 Hz, and a small
+    // bounce after it; nothing much below 150 Hz.
     Noise noise(67);
-    Signal s = Falling({160.0, 42.0, 0.10, 0.15}, 0.6, 0.004);
-    Signal puff = NoiseBurst(noise, 0.35, 0.003, 0.07);
-    Filter(puff, FilterKind::LowPass, 320.0);
-    Filter(puff, FilterKind::LowPass, 320.0);
-    AddAt(s, puff, 0.0, 1.6);
-    AddAt(s, Falling({110.0, 45.0, 0.06, 0.08}, 0.3, 0.004), 0.17, 0.3);
-    Filter(s, FilterKind::LowPass, 700.0);
-    return Finish(std::move(s), 0.60, 0.004, 0.10, -7.0);
+    Signal s = Falling({380.0, 150.0, 0.12, 0.16}, 0.6, 0.004);
+    AddAt(s, Falling({760.0, 300.0, 0.12, 0.08}, 0.6, 0.004), 0.0, 0.3);
+    Signal puff = NoiseBurst(noise, 0.3, 0.003, 0.05);
+    Filter(puff, FilterKind::BandPass, 260.0, 1.2);
+    AddAt(s, puff, 0.0, 1.2);
+    AddAt(s, Falling({300.0, 160.0, 0.06, 0.07}, 0.3, 0.004), 0.17, 0.35);
+    Filter(s, FilterKind::HighPass, 140.0);
+    Filter(s, FilterKind::LowPass, 1200.0);
+    return Finish(std::move(s), 0.60, 0.004, 0.10, -5.5, 2.0);
 }
 
 Signal MakeSound(int sample) {

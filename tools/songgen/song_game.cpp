@@ -2,7 +2,7 @@
 // "Jingle Bells" (Pierpont, 1857) in G, "Good King Wenceslas" (Piae
 // Cantiones, 1582) in A, "We Wish You a Merry Christmas" (English,
 // traditional) as a waltz in B flat. Each section brings its own
-// instruments; the song ends on one short chord so the restart follows well.
+// instruments; a bar of turnaround leads from B flat back to the start in G.
 #include "arrange.h"
 #include "general_midi.h"
 #include "songs.h"
@@ -205,15 +205,21 @@ long Wishes(Band& band, long at) {
   return at + length;
 }
 
-// The last bar of the waltz holds the final chord: bells and a crash on it.
-void Finish(Band& band, Song& song, long end) {
-  const long at = end - kWaltzBar;
-  const std::vector<Chord> chord = ParseChords("| Bb:h. |", kWaltzBar);
-  PlayPad(band.strings, chord, at, 58, 4, 62);
-  PlayPad(band.brass, chord, at, 53, 4, 60);
-  PlayBass(band.bells, chord, at, 62, kWaltzBar, "R", 70);
-  PlayDrum(band.drums, at, kWaltzBar, gm::kCrash, "x", kWaltzBar, 62);
-  song.Slow(at - kWaltzBar, kWaltzBar, 168, 150);
+// One bar back in common time, at full pace, from B flat to the dominant of
+// G (E flat, then D7, the trumpet leading up to the G of the start), the
+// sleigh bells running on: the restart follows as the next bar would.
+long Turnaround(Band& band, Song& song, long at) {
+  const std::vector<Chord> chords = ParseChords("| Eb:h D7:h |", kBar);
+  const Line lead = ParseLine("| Bb4q G4q A4q F#4q |", kBar);
+  song.Meter(at, 4, 4);
+  PlayLine(band.trumpet, lead, at, {88, 6, kBar, 0.85});
+  PlayPad(band.strings, chords, at, 55, 4, 58);
+  PlayArpeggio(band.glock, chords, at, 76, kEighth, {0, 1, 2, 3}, 58);
+  PlayComp(band.piano, chords, at, 57, 3, ".x", kQuarter, 54);
+  PlayBass(band.bass, chords, at, 31, kQuarter, "R5", 88);
+  PlayDrum(band.drums, at, Span(chords), gm::kJingleBell, "X-x-x-x-", kEighth, 48);
+  PlayDrum(band.drums, at, Span(chords), gm::kBassDrum, "x...x...", kEighth, 46);
+  return at + Span(chords);
 }
 
 }  // namespace
@@ -233,7 +239,7 @@ Bytes GameSong() {
   // Two beats on the new dominant; the waltz's pickup fills the bar.
   now = Turn(band, song, now, "F7:h", kWaltzBar, 132, 168);
   now = Wishes(band, now);
-  Finish(band, song, now);
+  Turnaround(band, song, now);
   return song.Encode();
 }
 

@@ -1,5 +1,7 @@
-// The first phrase of "God Rest Ye Merry Gentlemen" (English, traditional),
-// slow, on oboe over strings and harp, closing on the minor tonic.
+// The opening of "God Rest Ye Merry Gentlemen" (English, traditional), on
+// oboe over strings and harp, turned at once to a full close on the minor
+// tonic (B7 to E minor, the leading note rising): the whole phrase and its
+// cadence end inside the game-over screen's eight seconds.
 #include "arrange.h"
 #include "general_midi.h"
 #include "songs.h"
@@ -8,15 +10,13 @@ namespace songgen {
 namespace {
 
 constexpr long kBar = 4 * kTicksPerQuarter;
-constexpr double kTempo = 84;
+constexpr double kTempo = 100;
 
 constexpr const char* kMelody = R"(
-  E4q | E4q B4q B4q A4q | G4q F#4q E4q D4q | E4q F#4q G4q A4q | B4h. rq
-  | G4q F#4q E4q D#4q | E4w |)";
+  E4q | E4q B4q B4q A4q | G4q F#4q E4q D#4q | E4h)";
 
 constexpr const char* kChords = R"(
-  Em:q | Em:h. D:q | C:q B7:q Em:q D:q | C:q D:q Em:q Am:q | B7:w
-  | C:q D:q B7:h | Em:w |)";
+  Em:q | Em:h Am:q D:q | C:q Am:q B7:h | Em:h)";
 
 }  // namespace
 
@@ -34,19 +34,20 @@ Bytes GameOverSong() {
   const Line melody = ParseLine(kMelody, kBar);
   const std::vector<Chord> chords = ParseChords(kChords, kBar);
   const long end = Span(chords);
-  const long lastBar = end - kBar;
+  const long closing = end - kBar / 2;  // the last chord, half a bar
 
   PlayLine(oboe, melody, 0, {78, 8, kBar, 0.95});
-  Swell(oboe, 0, lastBar, lastBar, 90, 118);
-  Expression(oboe, lastBar, 96);
+  Swell(oboe, 0, closing, closing, 90, 118);
+  Expression(oboe, closing, 96);
   PlayPad(strings, chords, 0, 52, 3, 50);
   Swell(strings, 0, end, end, 70, 110);
   PlayArpeggio(harp, chords, 0, 40, kTicksPerQuarter, {0, 1, 2, 3}, 48);
   PlayBass(cello, chords, 0, 40, kTicksPerQuarter * 2, "R-", 64);
   PlayDrum(drums, 0, kTicksPerQuarter, gm::kTriangle, "x", kTicksPerQuarter, 56);
-  PlayDrum(drums, lastBar, kBar, gm::kTriangle, "x", kBar, 62);
+  PlayDrum(drums, closing, kBar / 2, gm::kTriangle, "x", kBar, 62);
 
-  song.Slow(lastBar - kBar, 2 * kBar, kTempo, 60);
+  // Broadening into the cadence.
+  song.Slow(closing - kBar / 2, kBar, kTempo, 76);
   return song.Encode();
 }
 

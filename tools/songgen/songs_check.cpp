@@ -107,9 +107,10 @@ TEST(Songs, GameSongLastsLongAndEndsRightAfterItsFinalChord) {
   EXPECT_LE(end - SecondsAt(game, LastNoteOnTick(game)), 1.5);
 }
 
+// The game-over screen lasts 250 ticks (8.3 s): the song's cadence ends inside it.
 TEST(Songs, GameOverSongFitsItsShortScreen) {
   const MidiFileData gameOver = ReadSong(kGameOverSong);
-  EXPECT_LE(SecondsAt(gameOver, LastTick(gameOver)), 25.0);
+  EXPECT_LE(SecondsAt(gameOver, LastTick(gameOver)), 7.5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Checks the build's song renders as the game plays them (decoded by the
-// player's own decoder, at full music volume): the songs' loudness, and no
-// image band above 11 kHz.
+// player's own decoder, at full music volume) and the effects against them:
+// the songs' loudness and length, no image band above 11 kHz, and every effect
+// heard at once and well over the music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,22 @@ Song Decode(int number) {
     song.frames.assign(static_cast<size_t>(2 * render->Frames()), 0.0f);
     render->MixInto(song.frames.data(), static_cast<int>(render->Frames()), 1.0f);
     return song;
+}
+
+// The effect as the mixer plays it: mono 16-bit PCM on both sides, full level.
+std::vector<float> Effect(int number) {
+    const std::vector<uint8_t> wave = tinsel::LoadWaveFile(DataFile(number, ".t98"));
+    size_t at = 12;
+    while (std::memcmp(wave.data() + at, "data", 4) != 0)
+        at += 8 + (wave[at + 4] | wave[at + 5] << 8 | wave[at + 6] << 16);
+    const size_t count = (wave[at + 4] | wave[at + 5] << 8 | wave[at + 6] << 16) / 2;
+    std::vector<float> frames;
+    for (size_t i = 0; i < count; ++i) {
+        int16_t s;
+        std::memcpy(&s, wave.data() + at + 8 + 2 * i, 2);
+        frames.insert(frames.end(), 2, static_cast<float>(s) / 32768);
+    }
+    return frames;
 }
 
 double Seconds(int64_t frames) { return static_cast<double>(frames) / Rate; }
@@ -105,6 +122,43 @@ TEST_F(Renders, BandsAboveElevenKilohertz) {
         std::printf("%03d.t98: 11-17 kHz %.1f dB, 17-22 kHz %.1f dB under the passband\n", number,
                     pass - spectrum.BandDb(11025, 17000), pass - spectrum.BandDb(17000, 22050));
         EXPECT_LT(spectrum.BandDb(11025, 22050), pass) << number;
+    }
+}
+
+TEST_F(Renders, LengthsFitTheirScreens) {
+    // The game-over screen lasts 250 ticks (8.3 s): its song ends inside it.
+    EXPECT_LE(Seconds(Of(GameOverSong).end), 7.5);
+    EXPECT_GE(Seconds(Of(GameOverSong).end), 5.0);
+    EXPECT_GE(Seconds(Of(GameSong).end), 90.0);
+}
+
+TEST_F(Renders, EveryEffectStartsAtOnceAndStandsWellOverTheMusic) {
+    double music = -1e9;
+    for (const Song& song : songs_) music = std::max(music, LoudestWindow(Looped(song), 0.05));
+    for (int number = 0; number < EffectCount; ++number) {
+        std::vector<float> effect = Effect(number);
+        effect.resize(effect.size() + 2 * Rate / 20, 0.0f);  // the silence after it counts too
+        const double loudest = LoudestWindow({effect, Rate}, 0.05);
+        const auto first = std::find_if(effect.begin(), effect.end(),
+                                        [](float s) { return std::abs(s) > 0.01f; });
+        const double startMs = 1000.0 * static_cast<double>(first - effect.begin()) / 2 / Rate;
+        std::printf("%03d.t98: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
+                    number, startMs, loudest, loudest - music);
+        EXPECT_LE(startMs, 2.0) << number;
+        EXPECT_GE(loudest - music, 6.0) << number;
+    }
+}
+
+// A laptop's speaker plays little under 200 Hz: no effect may live down there.
+TEST(Effects, EachKeepsItsBodyOnSmallSpeakers) {
+    for (int number = 0; number < EffectCount; ++number) {
+        std::vector<float> effect = Effect(number);
+        effect.resize(std::max<size_t>(effect.size(), 2 * 8192), 0.0f);
+        const Spectrum spectrum = PowerSpectrum({effect, Rate});
+        const double lost = spectrum.BandDb(0, 22050) - spectrum.BandDb(200, 22050) +
+                            10 * std::log10(22050.0 / 21850.0);
+        std::printf("%03d.t98: %.2f dB lost under 200 Hz\n", number, lost);
+        EXPECT_LE(lost, 1.5) << number;
     }
 }
 
