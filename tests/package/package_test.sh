@@ -42,8 +42,10 @@ echo "ok appstreamcli"
 grep -qx 'Exec=/usr/games/tinsel' "$tree/usr/share/applications/$id.desktop" ||
   fail "the desktop entry does not start /usr/games/tinsel"
 
-# The one version, as the package, the man page, the metainfo and the changelog show it.
+# The one version, as the game, the package, the man page, the metainfo and
+# the changelog show it.
 shown=(
+  "$("$tree/usr/libexec/tinsel/tinsel" --version | sed -n 's/^tinsel //p')"
   "$(dpkg-deb -f "$deb" Version)"
   "$(zcat "$tree/usr/share/man/man6/tinsel.6.gz" | sed -n 's/^\.TH .*"Tinsel \(.*\)".*/\1/p')"
   "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$tree/usr/share/metainfo/$id.metainfo.xml")"
