@@ -261,13 +261,13 @@ void PaintCrescent(cairo_t* cr, double cx, double cy, double r, uint32_t colour)
     cairo_paint(cr);
 }
 
-void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length) {
+namespace {
+
+// A holly leaf from its stalk at the origin along +x, spike to spike.
+void LeafOutline(cairo_t* cr, double length) {
     const double width = length * 0.42;
     auto half = [&](double t) { return width / 2 * std::pow(std::sin(Pi * t), 0.7); };
     constexpr double Spikes[] = {0.16, 0.4, 0.64, 0.86, 1.0};
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
     cairo_move_to(cr, 0, 0);
     double prev = 0;
     for (double t : Spikes) {  // upper edge, spike to spike with a scoop between
@@ -283,6 +283,24 @@ void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length
         prev = t;
     }
     cairo_close_path(cr);
+}
+
+}  // namespace
+
+void HollyLeafPath(cairo_t* cr, double x, double y, double angle, double length) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    LeafOutline(cr, length);
+    cairo_restore(cr);
+}
+
+void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length) {
+    const double width = length * 0.42;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    LeafOutline(cr, length);
     cairo_pattern_t* green = cairo_pattern_create_linear(0, -width / 2, 0, width / 2);
     AddStop(green, 0, 0x3E9A48);
     AddStop(green, 0.5, 0x1C6A2C);

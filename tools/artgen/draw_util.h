@@ -109,6 +109,8 @@ void PaintBauble(cairo_t* cr, double cx, double cy, double radius, uint32_t colo
 // A crescent moon, the sky showing through its dark part.
 void PaintCrescent(cairo_t* cr, double cx, double cy, double r, uint32_t colour);
 void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length);
+// Only the leaf's outline, added to the current path, for pencil work.
+void HollyLeafPath(cairo_t* cr, double x, double y, double angle, double length);
 void PaintBerry(cairo_t* cr, double cx, double cy, double radius);
 // Three leaves fanned about `angle` (radians, the middle leaf's direction) and three berries at (x, y).
 void PaintHolly(cairo_t* cr, double x, double y, double angle, double size);

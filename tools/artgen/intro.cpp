@@ -1,7 +1,8 @@
-// The intro: a winter night under a cream band (1), the band's dissolving
+// The intro: a winter night under a cream band (1), the band's torn-paper
 // ends (2, 3) and the seven pencil sketches that slide along it (4-10).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "draw_util.h"
 #include "intro_sketches.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 constexpr int BandTop = 10, BandBottom = 230;  // rows 10..229
 constexpr int EndWidth = 100, EndHeight = 220;
+constexpr int SolidEnd = 25;              // the ends' outer columns are always whole paper
+constexpr uint32_t TornShadow = 0xFFD8D0BC;
 
 void PaintVillage(cairo_t* cr, Noise& noise) {
     // Far hills, then a row of roofs and a church, then the snow in front.
@@ -41,7 +44,8 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
         }
         SetColour(cr, 0x0A0F26);
         cairo_fill(cr);
-        // Snow on the roof's slopes and a warm window or two.
+        // Snow on the roof's slopes and a warm window or two, kept dim: the
+        // story's gold letters scroll across the whole village.
         cairo_move_to(cr, x - 4, base - h);
         cairo_line_to(cr, x + w / 2, base - h - w * 0.55);
         cairo_line_to(cr, x + w + 4, base - h);
@@ -50,15 +54,15 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
         cairo_stroke(cr);
         for (int win = noise.Int(1, 2); win > 0; --win) {
             const double wx = x + noise.Uniform(3, w - 7), wy = base - h + noise.Uniform(3, h - 5);
-            cairo_pattern_t* glow = cairo_pattern_create_radial(wx + 2, wy + 2, 0, wx + 2, wy + 2, 8);
-            AddStop(glow, 0, 0xE0A040, 0.25);
-            AddStop(glow, 1, 0xE0A040, 0);
+            cairo_pattern_t* glow = cairo_pattern_create_radial(wx + 2, wy + 2, 0, wx + 2, wy + 2, 6);
+            AddStop(glow, 0, 0xC08038, 0.12);
+            AddStop(glow, 1, 0xC08038, 0);
             cairo_set_source(cr, glow);
-            cairo_arc(cr, wx + 2, wy + 2, 8, 0, 2 * Pi);
+            cairo_arc(cr, wx + 2, wy + 2, 6, 0, 2 * Pi);
             cairo_fill(cr);
             cairo_pattern_destroy(glow);
             cairo_rectangle(cr, wx, wy, 4, 4);
-            SetColour(cr, 0xA87430);
+            SetColour(cr, 0x6A4A26);
             cairo_fill(cr);
         }
     }
@@ -117,32 +121,47 @@ Picture Backdrop() {
     return picture;
 }
 
-// 8x8 ordered-dither thresholds.
-int Bayer(int x, int y) {
-    // The lowest bits of x and y pick the coarsest step of the pattern.
-    int value = 0;
-    for (int bit = 0; bit < 3; ++bit) {
-        const int xb = (x >> bit) & 1, yb = (y >> bit) & 1;
-        value |= ((xb ^ yb) << 1 | yb) << (2 * (2 - bit));
+// A sprig of holly in pencil, like the sketches, with its berries the one spot
+// of colour.
+void PencilHolly(Pencil& pencil, cairo_t* cr, double x, double y, double angle, double size) {
+    for (const auto& [turn, length] : {std::pair{-0.55, 1.0}, std::pair{0.55, 1.0}, std::pair{0.0, 0.85}}) {
+        HollyLeafPath(cr, x, y, angle + turn, size * length);
+        pencil.Hatch(angle + turn + 0.9, 2.4, 0.35);
+        HollyLeafPath(cr, x, y, angle + turn, size * length);
+        pencil.StrokePath(1.2);
+        const double a = angle + turn, reach = size * length * 0.9;
+        pencil.Line({x, y}, {x + reach * std::cos(a), y + reach * std::sin(a)}, 0.5);
     }
-    return value;
+    const double r = size * 0.12;
+    for (const auto& [bx, by] : {std::pair{x - r * 0.9, y + r * 0.2}, std::pair{x + r * 0.9, y + r * 0.4}, std::pair{x, y - r * 0.9}}) {
+        cairo_arc(cr, bx, by, r, 0, 2 * Pi);
+        SetColour(cr, 0xC8283A);
+        cairo_fill(cr);
+        pencil.Ellipse(bx, by, r, r, 0.6);
+    }
 }
 
-// The left end: cream at its outer edge dissolving to nothing toward the
-// screen's middle, with a sprig of holly at the top and bottom corners.
+// The left end: solid cream from the outer edge to a torn-paper edge, so
+// sketches sliding under it vanish cleanly, with a pencilled sprig of holly at
+// the top and bottom corners.
 Picture LeftEnd() {
     Canvas holly(EndWidth, EndHeight);
-    PaintHolly(holly.cr(), 12, 14, 0.5, 26);
-    PaintHolly(holly.cr(), 12, EndHeight - 14, -0.5, 26);
-    Picture sprigs = OverlayPicture(holly, 2, "i_left", Key::Green250, IntroCream, 0.35);
-    Picture end = sprigs;
+    Pencil pencil(holly.cr(), 4177);
+    PencilHolly(pencil, holly.cr(), 12, 14, 0.5, 24);
+    PencilHolly(pencil, holly.cr(), 12, EndHeight - 14, -0.5, 24);
+    Picture end = OverlayPicture(holly, 2, "i_left", Key::Green250, IntroCream, 0.35);
+    // The tear wanders between the solid outer part and the middle of the end.
+    Noise noise(3301);
+    constexpr double Middle = SolidEnd + 34.0;
+    double tear = Middle;
     for (int y = 0; y < EndHeight; ++y) {
+        tear = std::clamp(tear + noise.Normal(0.9) + (Middle - tear) * 0.05, SolidEnd + 20.0, SolidEnd + 48.0);
+        const int edge = static_cast<int>(std::lround(tear + 4 * std::sin(y / 13.0) + (noise.Chance(0.12) ? 2 : 0)));
         for (int x = 0; x < EndWidth; ++x) {
             uint32_t& pixel = end.argb[static_cast<size_t>(y) * EndWidth + x];
-            if (pixel != 0) continue;
-            const double t = x / (EndWidth - 1.0);
-            const double cover = 1 - t * t * (3 - 2 * t);
-            if (cover * 64 > Bayer(x, y) + 0.5) pixel = IntroCream;
+            if (pixel != 0 || x > edge) continue;
+            // The torn fibres catch a little shadow along the edge.
+            pixel = x >= edge - 1 ? TornShadow : IntroCream;
         }
     }
     end.pinned = {{IntroCream & 0xFFFFFF, 15}};

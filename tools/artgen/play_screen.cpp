@@ -2,6 +2,8 @@
 // backdrop of the message screens (11), the snowflake (18) and the curtain (19).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "draw_util.h"
 #include "modules.h"
@@ -76,62 +78,92 @@ Picture SnowFlake() {
     return flake;
 }
 
-// The curtain that rises over the playfield when a game ends: drifted snow
-// under a ragged top, its edge blended over the night sky it climbs across.
-Picture SnowWall() {
-    Canvas canvas(240, 432);
-    cairo_t* cr = canvas.cr();
-    Noise noise(1903);
-    // Lumpy mounds along the top, roughened a little.
-    const double p1 = noise.Uniform(0, 7), p2 = noise.Uniform(0, 7);
-    cairo_move_to(cr, 0, 432);
-    for (double x = 0; x <= 240; x += 2)
-        cairo_line_to(cr, x, 18 + 7 * std::sin(x / 19 + p1) + 4 * std::sin(x / 7.3 + p2) + noise.Normal(0.4));
-    cairo_line_to(cr, 240, 432);
-    cairo_close_path(cr);
-    cairo_path_t* outline = cairo_copy_path(cr);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, 432);
-    AddStop(body, 0, 0xF4F8FF);
-    AddStop(body, 0.5, 0xD4E0F4);
-    AddStop(body, 1, 0xB4C4E2);
-    FillWith(cr, body);
-    cairo_save(cr);
-    cairo_append_path(cr, outline);
-    cairo_clip(cr);
-    // Layers of drift, each swell lit on top with a blue shadow under its lip.
-    for (double base = 46; base < 432; base += noise.Uniform(34, 52)) {
-        const double amp = noise.Uniform(4, 10), wave = noise.Uniform(26, 48), phase = noise.Uniform(0, 7);
-        auto crest = [&](double x) { return base + amp * std::sin(phase + x / wave) + 3 * std::sin(x / 11 + phase); };
-        cairo_move_to(cr, -2, crest(-2));
-        for (double x = 0; x <= 242; x += 3) cairo_line_to(cr, x, crest(x));
-        cairo_line_to(cr, 242, base + 40);
-        cairo_line_to(cr, -2, base + 40);
-        cairo_close_path(cr);
-        cairo_pattern_t* shadow = cairo_pattern_create_linear(0, base - amp, 0, base + 36);
-        AddStop(shadow, 0, 0x7E96C8, 0.45);
-        AddStop(shadow, 1, 0x7E96C8, 0);
-        FillWith(cr, shadow);
-        cairo_move_to(cr, -2, crest(-2) - 2);
-        for (double x = 0; x <= 242; x += 3) cairo_line_to(cr, x, crest(x) - 2);
-        SetColour(cr, 0xFFFFFF, 0.8);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+// One drift's crest across the curtain: three waves of its own, so no two
+// drifts run alike.
+struct Crest {
+    double base, amp[3], wave[3], phase[3];
+    double at(double x) const {
+        double y = base;
+        for (int k = 0; k < 3; ++k) y += amp[k] * std::sin(x / wave[k] + phase[k]);
+        return y;
     }
-    for (int s = 0; s < 60; ++s) {
-        const double sx = std::floor(noise.Uniform(2, 238)), sy = std::floor(noise.Uniform(30, 430));
-        SetColour(cr, 0xFFFFFF);
+    double slope(double x) const {
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += amp[k] / wave[k] * std::cos(x / wave[k] + phase[k]);
+        return d;
+    }
+};
+
+std::vector<Crest> Drifts(Noise& noise, int height) {
+    std::vector<Crest> crests;
+    for (double base = 20; base < height + 10;) {
+        Crest c{base, {}, {}, {}};
+        const double scale = crests.empty() ? 1.3 : noise.Uniform(0.6, 1.4);  // lumpy mounds along the top
+        const double waves[3] = {noise.Uniform(28, 60), noise.Uniform(11, 22), noise.Uniform(5, 8)};
+        const double amps[3] = {noise.Uniform(4, 9) * scale, noise.Uniform(1.5, 4) * scale, noise.Uniform(0.3, 1.0)};
+        for (int k = 0; k < 3; ++k) c.amp[k] = amps[k], c.wave[k] = waves[k], c.phase[k] = noise.Uniform(0, 7);
+        crests.push_back(c);
+        base += noise.Uniform(30, 58);
+    }
+    return crests;
+}
+
+// How bright the snow is `depth` pixels under its drift's crest, where the
+// crest's slope tilts the face towards the light (up to the left) or away.
+double DriftLight(double depth, double slope, double drift) {
+    const double lip = std::clamp(3.0 - depth, 0.0, 1.0);                   // the lit rim
+    const double shadow = std::exp(-std::max(0.0, depth - 2.0) / 5.0);   // blue under the lip
+    const double body = 0.56 + 0.2 * std::tanh(depth / 30.0) - 0.25 * std::clamp(slope, -1.0, 1.0);
+    return std::clamp(lip * 1.0 + (1 - lip) * (body - 0.42 * shadow) + drift, 0.0, 1.0);
+}
+
+uint32_t SnowTone(double light) {
+    constexpr uint32_t Tones[] = {0x7890C4, 0xA4B8E0, 0xCCD8F0, 0xE6EEFA, 0xFAFCFF};
+    const double at = light * 4;
+    const int k = std::min(3, static_cast<int>(at));
+    return Mix(Tones[k], Tones[k + 1], at - k);
+}
+
+// The curtain that rises over the playfield when a game ends: drifts of snow
+// under a lumpy top, each shaded along its own crest, lit on its rim with a
+// blue shadow under the lip, and dithered between tones like the sky.
+Picture SnowWall() {
+    constexpr int W = 240, H = 432;
+    Noise noise(1903);
+    const std::vector<Crest> crests = Drifts(noise, H);
+    Canvas canvas(W, H);
+    cairo_surface_flush(canvas.surface());
+    unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    const int stride = cairo_image_surface_get_stride(canvas.surface());
+    for (int x = 0; x < W; ++x) {
+        const double cx = x + 0.5;
+        for (int y = 0; y < H; ++y) {
+            const double cy = y + 0.5;
+            // The nearest drift whose crest is above this pixel covers it.
+            size_t k = 0;
+            while (k + 1 < crests.size() && crests[k + 1].at(cx) <= cy) ++k;
+            const double depth = cy - crests[k].at(cx);
+            const double cover = std::clamp(depth + 0.5, 0.0, 1.0);
+            if (k == 0 && cover <= 0) continue;
+            const double alpha = k == 0 ? cover : 1.0;
+            const uint32_t rgb = SnowTone(DriftLight(depth, crests[k].slope(cx), 0.04 * std::sin(static_cast<double>(k) * 2.3)));
+            auto* px = reinterpret_cast<uint32_t*>(data + y * stride) + x;
+            const auto ch = [&](int shift) { return static_cast<uint32_t>(std::lround(((rgb >> shift) & 255) * alpha)); };
+            *px = static_cast<uint32_t>(std::lround(alpha * 255)) << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+        }
+    }
+    cairo_surface_mark_dirty(canvas.surface());
+    cairo_t* cr = canvas.cr();
+    for (int s = 0; s < 40; ++s) {  // a few glints of frost
+        const double sx = std::floor(noise.Uniform(2, W - 2)), sy = std::floor(noise.Uniform(40, H - 2));
+        SetColour(cr, 0xFFFFFF, noise.Uniform(0.6, 1.0));
         cairo_rectangle(cr, sx - 1, sy, 3, 1);
         cairo_rectangle(cr, sx, sy - 1, 1, 3);
         cairo_fill(cr);
     }
-    cairo_restore(cr);
-    // A bright rim along the top edge.
-    cairo_append_path(cr, outline);
-    SetColour(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_path_destroy(outline);
-    return OverlayPicture(canvas, 19, "Snowwall", Key::Green250, NightSky, 0.4);
+    Picture wall = OverlayPicture(canvas, 19, "Snowwall", Key::Green250, NightSky, 0.4);
+    wall.dither = true;
+    return wall;
 }
 
 // The play screen without its panels' contents, drawn once for 13 and 11.
