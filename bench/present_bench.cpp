@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
@@ -114,21 +116,27 @@ void BM_ConvertPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertPage)->Unit(benchmark::kMicrosecond);
 
-void BM_ConvertChanges(benchmark::State& state) {
-    const Film& film = FilmOf(static_cast<Scene>(state.range(0)));
+void BM_ConvertChanges(benchmark::State& state, Scene scene) {
+    const Film& film = FilmOf(scene);
     const ColourTable colours = ArgbColours(film.palette);
     auto argb = std::make_unique<ArgbPage>();
     PagePixels shown = film.frames[0];
     ConvertPage(shown, colours, *argb);
     FilmPlayer player(film);
-    int64_t spans = 0;
+    int64_t spans = 0, area = 0;
     for (auto _ : state) {
-        spans += ConvertChanges(player.Next(), colours, shown, *argb).spans;
+        const PageChanges changes = ConvertChanges(player.Next(), colours, shown, *argb);
+        spans += changes.spans;
+        for (int i = 0; i < changes.count; ++i) area += changes.rects[i].width * changes.rects[i].height;
         benchmark::ClobberMemory();
     }
-    state.counters["spans"] = benchmark::Counter(static_cast<double>(spans), benchmark::Counter::kAvgIterations);
+    const int64_t frames = std::max<int64_t>(state.iterations(), 1);
+    state.SetLabel(std::to_string(spans / frames) + " spans a frame; " +
+                   std::to_string(100 * area / frames / (ScreenWidth * ScreenHeight)) + "% of the page sent");
 }
-BENCHMARK(BM_ConvertChanges)->ArgName("intro,title,play")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, title, Scene::Title)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, play, Scene::Play)->Unit(benchmark::kMicrosecond);
 
 // SDL's offscreen driver draws into memory as the software renderer does into
 // an X window's pixels; only sending them to the server is left out.
@@ -143,8 +151,8 @@ struct OffscreenSdl {
     bool ready = false;
 };
 
-void BM_Present(benchmark::State& state) {
-    const Film& film = FilmOf(static_cast<Scene>(state.range(0)));
+void BM_Present(benchmark::State& state, Scene scene) {
+    const Film& film = FilmOf(scene);
     OffscreenSdl sdl;
     if (!sdl.ready) return state.SkipWithError(SDL_GetError());
     SdlVideo video(false, Scaling::Sharp);
@@ -152,7 +160,9 @@ void BM_Present(benchmark::State& state) {
     video.Present(film.frames[0], film.palette);
     for (auto _ : state) video.Present(player.Next(), film.palette);
 }
-BENCHMARK(BM_Present)->ArgName("intro,title,play")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Present, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Present, title, Scene::Title)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Present, play, Scene::Play)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tinsel

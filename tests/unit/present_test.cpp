@@ -19,18 +19,20 @@ TEST(PresentTest, ConvertingOnlyTheChangesGivesTheWholeConversionAndSaysWhere) {
     auto argb = std::make_unique<ArgbPage>();
     ConvertPage(shown, colours, *argb);
 
-    // Changes at span edges, a lone pixel, the page's last pixel, and one
-    // column of spans in two bands of rows.
+    // Changes at span edges, a lone pixel, the page's last pixel, one column
+    // of spans in two bands of rows, and in one band each two changes far
+    // apart and two near.
     const auto at = [](int x, int y) { return static_cast<size_t>(y) * ScreenWidth + x; };
     for (size_t i : {at(0, 0), at(15, 0), at(16, 0), at(333, 100), at(639, 479), at(20, 17),
-                     at(20, 33)}) {
+                     at(20, 33), at(0, 160), at(600, 160), at(100, 176), at(150, 176)}) {
         page[i] = static_cast<uint8_t>(i % 251 + 1);
     }
     const PageChanges changes = ConvertChanges(page, colours, shown, *argb);
-    EXPECT_EQ(changes.spans, 6);  // pixels 0 and 15 share a span
+    EXPECT_EQ(changes.spans, 10);  // pixels 0 and 15 share a span
     EXPECT_EQ(shown, page);
     const std::vector<PageRect> expected = {
-        {0, 0, 32, 16}, {16, 16, 16, 32}, {320, 96, 16, 16}, {624, 464, 16, 16}};
+        {0, 0, 32, 16},     {16, 16, 16, 32},   {320, 96, 16, 16}, {0, 160, 16, 16},
+        {592, 160, 16, 16}, {96, 176, 64, 16},  {624, 464, 16, 16}};
     EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
               expected);
 

@@ -121,16 +121,33 @@ void ConvertPage(const PagePixels& page, const ColourTable& colours, ArgbPage& a
 
 namespace {
 
-// Adds a band's rectangle, joined to the band above when they span the same columns.
-void AddBand(PageChanges& changes, const PageRect& band) {
-    if (changes.count > 0) {
-        PageRect& last = changes.rects[changes.count - 1];
-        if (last.x == band.x && last.width == band.width && last.y + last.height == band.y) {
-            last.height += band.height;
-            return;
+constexpr int SpansPerRow = ScreenWidth / ChangeSpan;
+static_assert(SpansPerRow <= 64);
+
+// Adds the rectangles of one band of rows, one a run of changed spans, and
+// joins each to a rectangle above it that spans the same columns.
+void AddBand(PageChanges& changes, uint64_t changedSpans, int top) {
+    for (int span = 0; span < SpansPerRow;) {
+        if ((changedSpans >> span & 1) == 0) {
+            ++span;
+            continue;
         }
+        int end = span + 1;  // past the run's last changed span
+        for (int next = end; next < SpansPerRow && next - end < JoinedGapSpans; ++next) {
+            if ((changedSpans >> next & 1) != 0) end = next + 1;
+        }
+        const PageRect band{span * ChangeSpan, top, (end - span) * ChangeSpan, BandRows};
+        auto* const rects = changes.rects.data();
+        auto* const above = std::find_if(rects, rects + changes.count, [&band](const PageRect& r) {
+            return r.x == band.x && r.width == band.width && r.y + r.height == band.y;
+        });
+        if (above != rects + changes.count) {
+            above->height += BandRows;
+        } else {
+            changes.rects[changes.count++] = band;
+        }
+        span = end;
     }
-    changes.rects[changes.count++] = band;
 }
 
 }  // namespace
@@ -140,23 +157,23 @@ PageChanges ConvertChanges(const PagePixels& page, const ColourTable& colours, P
     static_assert(ScreenWidth % ChangeSpan == 0 && ScreenHeight % BandRows == 0);
     PageChanges changes;
     for (int top = 0; top < ScreenHeight; top += BandRows) {
-        int first = ScreenWidth, end = 0;
+        uint64_t changedSpans = 0;
         for (int y = top; y < top + BandRows; ++y) {
             const uint8_t* source = page.data() + y * ScreenWidth;
             uint8_t* old = shown.data() + y * ScreenWidth;
             // Most rows of most frames are as they were.
             if (std::memcmp(source, old, ScreenWidth) == 0) continue;
             uint32_t* target = argb.data() + y * ScreenWidth;
-            for (int x = 0; x < ScreenWidth; x += ChangeSpan) {
+            for (int span = 0; span < SpansPerRow; ++span) {
+                const int x = span * ChangeSpan;
                 if (std::memcmp(source + x, old + x, ChangeSpan) == 0) continue;
                 ++changes.spans;
+                changedSpans |= uint64_t{1} << span;
                 std::memcpy(old + x, source + x, ChangeSpan);
                 for (int k = x; k < x + ChangeSpan; ++k) target[k] = colours[source[k]];
-                first = std::min(first, x);
-                end = std::max(end, x + ChangeSpan);
             }
         }
-        if (end > 0) AddBand(changes, {first, top, end - first, BandRows});
+        AddBand(changes, changedSpans, top);
     }
     return changes;
 }

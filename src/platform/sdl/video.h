@@ -52,20 +52,25 @@ using ArgbPage = std::array<uint32_t, ScreenWidth * ScreenHeight>;
 // Writes the whole page through the colour table.
 void ConvertPage(const PagePixels& page, const ColourTable& colours, ArgbPage& argb);
 
-// Pixels compared and converted together by ConvertChanges, and the rows
-// whose changes it gathers into one rectangle.
+// Pixels compared and converted together by ConvertChanges; the rows whose
+// changes it gathers into rectangles; and the gap, in spans, below which two
+// runs of changes in a band are one rectangle: each costs SDL a call or two,
+// and each span between them a copy of 64 bytes.
 constexpr int ChangeSpan = 16;
 constexpr int BandRows = 16;
+constexpr int JoinedGapSpans = 4;
 
 struct PageRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const PageRect&) const = default;
 };
 
-// Where a page differs from the one before: one rectangle a band of rows, from
-// its first changed span to its last, and bands of the same extent joined.
+// Where a page differs from the one before: in each band of rows a rectangle
+// a run of changed spans, joined to a rectangle of the same columns above.
 struct PageChanges {
-    std::array<PageRect, ScreenHeight / BandRows> rects{};
+    static constexpr int MostRectsInABand =
+        (ScreenWidth / ChangeSpan + JoinedGapSpans) / (JoinedGapSpans + 1);
+    std::array<PageRect, ScreenHeight / BandRows * MostRectsInABand> rects{};
     int count = 0;
     int spans = 0;  // spans of ChangeSpan pixels that differ
 };
