@@ -15,7 +15,7 @@ game_packages=(
 test_packages=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14
-  xvfb xdotool x11-apps imagemagick sox openbox time
+  xvfb xdotool x11-apps x11-utils imagemagick sox openbox time
   desktop-file-utils appstream groff-base lintian
 )
 

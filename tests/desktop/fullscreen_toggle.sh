@@ -18,6 +18,7 @@ shows() { [ "$(size_of "$win")" = "$1" ]; }
 window=1280x960
 
 wait_for remembered yes || fail "no settings file with the default full screen"
+xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon"
 wait_for shows 1280x1024 || fail "not full screen at start: $(size_of "$win")"
 xdotool windowactivate --sync "$win"
 

@@ -11,6 +11,7 @@
 #include "platform/gamepad.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl/gamepad.h"
+#include "platform/sdl/video.h"
 #include "recording_sink.h"
 
 namespace tinsel {
@@ -88,6 +89,25 @@ TEST_F(VirtualPad, PullingThePadOutEndsItsRepeat) {
     Unplug();
     EXPECT_EQ(input_.NextRepeat(), std::nullopt);
     EXPECT_EQ(sink_.log, std::vector<std::string>{"down 40"});
+}
+
+TEST_F(VirtualPad, InTheNameEntryThePadTypesAndStartStores) {
+    sink_.screen = InputScreen::NameEntry;
+    Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    Button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    Button(SDL_CONTROLLER_BUTTON_B, true);
+    Button(SDL_CONTROLLER_BUTTON_B, false);
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(sink_.log, (std::vector<std::string>{"press 65", "press 8", "press 13"}));
+}
+
+TEST(WindowScale, TheLargestWholeScaleTheDesktopHasRoomFor) {
+    EXPECT_EQ(WindowScale(1920, 1050), 2);  // 1920 x 1080 less a panel: 1280 x 960
+    EXPECT_EQ(WindowScale(2560, 1400), 2);
+    EXPECT_EQ(WindowScale(3840, 2100), 4);
+    EXPECT_EQ(WindowScale(1280, 959), 1);
+    EXPECT_EQ(WindowScale(800, 600), 1);
+    EXPECT_EQ(WindowScale(600, 400), 1);    // smaller than the picture: it still opens
 }
 
 TEST(ChoosePictureFit, WholeNumbersOnceThePictureCanDouble) {
