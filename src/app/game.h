@@ -131,7 +131,7 @@ public:
     void LoadScores();
     void CheckScore();
     void TypeNameCharacter(uint8_t key);
-    void SaveScores();
+    void SaveScores(const HiScoreEntry& entry);
 
     // The path of a file of the data folder, e.g. "011.t98".
     std::filesystem::path DataFile(std::string_view name) const;

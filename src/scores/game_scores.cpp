@@ -4,8 +4,9 @@
 
 #include "app/game.h"
 #include "platform/diagnostics.h"
+#include "platform/replace_file.h"
 #include "scores/hiscore_format.h"
-#include "scores/score_file.h"
+#include "scores/score_store.h"
 
 namespace tinsel {
 
@@ -17,6 +18,7 @@ constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
 // Why, in a few words that fit the screen: the system's reason, without the path.
 std::string ShortReason(const std::exception& error) {
     constexpr size_t Longest = 34;
+    if (dynamic_cast<const FileRefused*>(&error) != nullptr) return "its file is not a table of ours";
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     std::string reason = system != nullptr ? system->code().message() : error.what();
     if (reason.size() > Longest) reason = reason.substr(0, Longest - 3) + "...";
@@ -28,14 +30,12 @@ std::string ShortReason(const std::exception& error) {
 // A broken file is said once; the table takes its defaults for what it lacks.
 void Game::LoadScores() {
     const std::filesystem::path file = DataFile(ScoreFileName);
-    std::string problem;
-    const Profile profile = ReadProfile(file, &problem);
-    std::error_code unknown;
-    if (problem.empty() && std::filesystem::exists(file, unknown) && !profile.HasSection("Scores")) {
-        problem = "holds no [Scores] section: the table starts from its defaults";
+    const StoredTable stored = ReadStoredTable(file);
+    if (!stored.problem.empty()) {
+        const char* kept = stored.ours ? "" : ": the table starts from its defaults and the file is kept as it is";
+        Warn(file.native(), " ", stored.problem, kept);
     }
-    if (!problem.empty()) Warn(file.native(), " ", problem);
-    HiScoreTable = TableFromProfile(profile);
+    HiScoreTable = stored.table;
 }
 
 void Game::CheckScore() {
@@ -52,10 +52,8 @@ void Game::CheckScore() {
 void Game::TypeNameCharacter(uint8_t key) {
     if (IsNameCharacter(key) && NameBuffer.size() < MaxNameLength) NameBuffer += static_cast<char>(key);
     if (key == CharEnter) {
-        InsertEntry(HiScoreTable, HiScoreRank,
-                    {NameBuffer, std::to_string(Score), std::to_string(Level)});
+        SaveScores({NameBuffer, std::to_string(Score), std::to_string(Level)});
         NameBuffer.clear();
-        SaveScores();
         GameState = gsTitleStart;
     }
     if (key == CharBackspace && !NameBuffer.empty()) NameBuffer.pop_back();
@@ -63,9 +61,9 @@ void Game::TypeNameCharacter(uint8_t key) {
 
 // A failed save keeps the new entry in memory and lets the game go on to the
 // title, so that a second Enter cannot insert it twice; the old file stays.
-void Game::SaveScores() {
+void Game::SaveScores(const HiScoreEntry& entry) {
     try {
-        ReplaceFile(DataFile(ScoreFileName), TableText(HiScoreTable));
+        SaveEntry(DataFile(ScoreFileName), HiScoreTable, entry, Score);
     } catch (const std::exception& error) {
         Warn("the high scores were not saved: ", error.what());
         platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),

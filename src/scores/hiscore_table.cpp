@@ -4,16 +4,19 @@
 
 namespace tinsel {
 
-int32_t StoredScoreValue(std::string_view text) {
+std::optional<int32_t> StoredNumber(std::string_view text) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
-        if (text.starts_with('-')) return 0;
+        if (text.starts_with('-')) return std::nullopt;
     }
     int32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end ? value : 0;
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
 }
+
+int32_t StoredScoreValue(std::string_view text) { return StoredNumber(text).value_or(0); }
 
 int32_t RankFor(const HiScores& table, int32_t score) {
     int32_t rank = NoPlace;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,12 @@ struct HiScoreEntry {
 
 using HiScores = std::array<HiScoreEntry, HiScoreEntries>;
 
-// A stored score as a number: a 32-bit decimal with an optional sign. Text
-// that is no such number (empty, letters, trailing junk, out of range)
-// counts as 0, so that a hand-edited file cannot stop the ranking.
+// A stored number: a 32-bit decimal with an optional sign, or nothing for
+// other text (empty, letters, trailing junk, out of range).
+std::optional<int32_t> StoredNumber(std::string_view text);
+
+// A stored score as a number; text that is no number counts as 0, so that a
+// hand-edited file cannot stop the ranking.
 int32_t StoredScoreValue(std::string_view text);
 
 // The place a finished game's score earns: the smallest index whose stored

@@ -1,13 +1,6 @@
 #include "scores/profile_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <vector>
 
 namespace tinsel {
 
@@ -50,19 +43,6 @@ std::string_view SectionName(std::string_view header) {
     return Trimmed(header.substr(0, header.find(']')));
 }
 
-std::vector<uint8_t> ReadUpTo(int fd, size_t limit) {
-    std::vector<uint8_t> bytes(limit);
-    size_t filled = 0;
-    while (filled < limit) {
-        const ssize_t got = read(fd, bytes.data() + filled, limit - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        filled += static_cast<size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
-}
-
 }  // namespace
 
 std::string Profile::Value(std::string_view section, std::string_view key,
@@ -97,28 +77,6 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
                                     value.substr(0, MaxProfileValue));
     }
     return profile;
-}
-
-Profile ReadProfile(const std::filesystem::path& file, std::string* problem) {
-    std::string ignored;
-    std::string& said = problem ? *problem : ignored;
-    // Non-blocking, so that a pipe in the file's place cannot hang the open.
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno != ENOENT) said = std::string("cannot be read: ") + std::strerror(errno);
-        return {};
-    }
-    std::vector<uint8_t> bytes;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const auto size = static_cast<size_t>(info.st_size);
-        if (size > MaxProfileBytes) said = "is larger than 1 MiB: only its start is read";
-        bytes = ReadUpTo(fd, std::min(size, MaxProfileBytes));
-    } else {
-        said = "is not a regular file";
-    }
-    close(fd);
-    return ParseProfile(bytes);
 }
 
 }  // namespace tinsel

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,8 +14,6 @@
 namespace tinsel {
 
 constexpr size_t MaxProfileValue = 1023;
-// A real scores file is about 1.5 KB; anything past this is not read.
-constexpr size_t MaxProfileBytes = 1 << 20;
 
 class Profile {
 public:
@@ -36,10 +33,5 @@ private:
 // Takes any bytes at all: what is not a key of a section is ignored. Of a
 // repeated section or key the first one counts, as the system's reader did.
 Profile ParseProfile(std::span<const uint8_t> bytes);
-
-// Reads at most MaxProfileBytes of `file`. A missing or unreadable file, or
-// one that is not a regular file, reads as empty. What is wrong with a file
-// that is there (not a regular file, unreadable, too long) is said in `problem`.
-Profile ReadProfile(const std::filesystem::path& file, std::string* problem = nullptr);
 
 }  // namespace tinsel

@@ -135,10 +135,10 @@ case_score_file_is_a_folder() {
     echo "a player's own notes" >"$folder/data/011.t98/notes"
     play_to_failed_save "$folder"
     expect_message '011\.t98 is not a regular file'
-    expect_message 'cannot replace .*011\.t98'
+    expect_message '011\.t98 is not a regular file but a folder; it is left as it is'
     [ "$(cat "$folder/data/011.t98/notes")" = "a player's own notes" ] ||
         e2e_fail "the folder in the score file's place was changed"
-    [ -z "$(find "$folder/data" -maxdepth 1 -name '011.t98.*')" ] ||
+    [ -z "$(find "$folder/data" -maxdepth 1 -name '011.t98.*' ! -name '011.t98.lock')" ] ||
         e2e_fail "the failed save left a file behind"
 }
 
@@ -288,9 +288,28 @@ case_save_killed() {
     e2e_note "$kills kills, the table whole after each; $left temporary file left by the last"
 }
 
+# Many games saving into one table at once: each reads the table on disk
+# again under its lock and adds its entry, so every entry that ranks is kept.
+case_saves_at_once() {
+    [ -x "$SaveLoop" ] || e2e_fail "no save loop driver given"
+    local data="$E2E_WORK/saves-at-once" games=40 rounds=3 g r scores pids=()
+    mkdir -p "$data"
+    for ((g = 1; g <= games; g++)); do
+        scores=()
+        for ((r = 0; r < rounds; r++)); do scores+=($((r * games + g))); done
+        "$SaveLoop" add "$data/011.t98" "${scores[@]}" &
+        pids+=($!)
+    done
+    for g in "${pids[@]}"; do wait "$g" || e2e_fail "a saving game failed"; done
+    "$SaveLoop" best "$data/011.t98" $((games * rounds)) ||
+        e2e_fail "entries that rank were lost"
+    [ -z "$(find "$data" -name '011.t98.tmp-*')" ] || e2e_fail "temporary files were left"
+    e2e_note "$games games saving $rounds entries each at once: the 25 best of $((games * rounds)) kept"
+}
+
 case_function=case_${Case//-/_}
 declare -F "$case_function" >/dev/null || e2e_fail "no case $Case"
-[ "$Case" = save-killed ] || {
+[ "$Case" = save-killed ] || [ "$Case" = saves-at-once ] || {
     e2e_start_xvfb
     e2e_render_screens
 }

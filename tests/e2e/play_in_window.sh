@@ -121,7 +121,7 @@ grep -qx "Name0=$PlayerName" <<<"$scoreLines" || e2e_fail "data/011.t98 has no N
 score=$(sed -n 's/^Score0=\([0-9]*\)$/\1/p' <<<"$scoreLines")
 [[ $score =~ ^[1-9][0-9]*$ ]] || e2e_fail "data/011.t98 has no positive Score0"
 grep -qx 'Name1=nobody' <<<"$scoreLines" || e2e_fail "the rest of the table is not the default one"
-leftovers=$(find "$player/data" -name '011.t98.*')
+leftovers=$(find "$player/data" -name '011.t98.*' ! -name '011.t98.lock')
 [ -z "$leftovers" ] || e2e_fail "the save left files behind: $leftovers"
 e2e_note "saved: $PlayerName with $score points"
 

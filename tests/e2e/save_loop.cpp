@@ -1,17 +1,23 @@
-// Saves the high-score table over and over with the game's own save, so that a
-// test can kill it at any moment and look at what is left.
+// Saves the high-score table with the game's own code, so that a test can
+// kill a save at any moment, or run many at once, and look at what is left.
 //
-//   tinsel-save-loop save FILE   saves two tables in turn until killed
-//   tinsel-save-loop check FILE  exits 0 when FILE is one of the two, whole
+//   tinsel-save-loop save FILE            saves two tables in turn until killed
+//   tinsel-save-loop check FILE           exits 0 when FILE is one of the two, whole
+//   tinsel-save-loop add FILE SCORE...    one game after another, each saving an
+//                                         entry "elf SCORE" as a finished game does
+//   tinsel-save-loop best FILE COUNT      exits 0 when FILE holds, in order, the
+//                                         entries of the best of scores 1..COUNT
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "scores/hiscore_format.h"
-#include "scores/score_file.h"
+#include "platform/replace_file.h"
+#include "scores/score_store.h"
 
 namespace {
 
@@ -44,17 +50,46 @@ int Check(const char* file) {
     return 1;
 }
 
+// The table as start-up left it, then the saves of later games.
+int Add(const char* file, std::span<char*> scores) {
+    HiScores table = ReadStoredTable(file).table;
+    for (const char* score : scores) {
+        SaveEntry(file, table, {std::string("elf ") + score, score, "1"}, std::stoi(score));
+    }
+    return 0;
+}
+
+int Best(const char* file, int count) {
+    HiScores expected;
+    for (int i = 0; i < HiScoreEntries && count - i > 0; ++i) {
+        const std::string score = std::to_string(count - i);
+        expected[i] = {"elf " + score, score, "1"};
+    }
+    const StoredTable stored = ReadStoredTable(file);
+    if (stored.found && stored.table == expected) return 0;
+    for (int i = 0; i < HiScoreEntries; ++i) {
+        if (stored.table[i] != expected[i]) {
+            std::fprintf(stderr, "%s: place %d holds '%s' %s, not '%s' %s\n", file, i,
+                         stored.table[i].EntryName.c_str(), stored.table[i].EntryScore.c_str(),
+                         expected[i].EntryName.c_str(), expected[i].EntryScore.c_str());
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view mode = argc == 3 ? argv[1] : "";
+    const std::string_view mode = argc >= 3 ? argv[1] : "";
     try {
-        if (mode == "save") return SaveForever(argv[2]);
-        if (mode == "check") return Check(argv[2]);
+        if (mode == "save" && argc == 3) return SaveForever(argv[2]);
+        if (mode == "check" && argc == 3) return Check(argv[2]);
+        if (mode == "add") return Add(argv[2], std::span(argv + 3, argv + argc));
+        if (mode == "best" && argc == 4) return Best(argv[2], std::stoi(argv[3]));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tinsel-save-loop: %s\n", error.what());
         return 1;
     }
-    std::fputs("usage: tinsel-save-loop save|check FILE\n", stderr);
+    std::fputs("usage: tinsel-save-loop save|check FILE, add FILE SCORE..., best FILE COUNT\n", stderr);
     return 2;
 }

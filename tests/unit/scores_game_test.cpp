@@ -4,14 +4,19 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "game_fixture.h"
 #include "platform/diagnostics.h"
 #include "scores/hiscore_format.h"
+#include "scores/score_store.h"
 
 namespace tinsel {
 namespace {
@@ -67,14 +72,17 @@ TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
     } cases[] = {
         {"empty", "", "holds no [Scores] section"},
         {"noise", std::string("\x01\xFE\0[Sco\xFFres\n==\x7F", 14), "holds no [Scores] section"},
-        {"one long line", std::string(MaxProfileBytes + 10, 'x'), "larger than 1 MiB"},
+        {"one long line", std::string(MaxScoreFileBytes + 10, 'x'), "larger than 1 MiB"},
         {"a good file", "[scores]\r\nscore0=5\r\n", nullptr},
+        {"junk values", "[Scores]\r\nScore0=5\r\nScore2=lots\r\nLevel2=\r\nLevel4=x\r\nScore9=1e3\r\n",
+         "has values that are not numbers (Score2, Level2, Level4 and 1 more)"},
     };
     for (const Case& c : cases) {
         PutScoreFile(c.text);
         const std::string said = SaidBy([&] { Start(); });
         if (c.said) {
             EXPECT_TRUE(Mentions(said, c.said)) << c.what << ": " << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
         } else {
             EXPECT_EQ(said, "") << c.what;
         }
@@ -187,14 +195,16 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     const std::string message = SaidBy([&] { game->FormKeyPress(Enter); });
 
     EXPECT_TRUE(Mentions(message, "not saved")) << message;
-    EXPECT_TRUE(Mentions(message, std::strerror(EISDIR))) << message;
-    EXPECT_EQ(platform.notices, std::vector<std::string>{std::string(
-                                    "the high scores were not saved:\n") + std::strerror(EISDIR)});
+    EXPECT_TRUE(Mentions(message, "is not a regular file but a folder")) << message;
+    EXPECT_EQ(platform.notices, std::vector<std::string>{
+                                    "the high scores were not saved:\nits file is not a table of ours"});
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
     EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{});
     EXPECT_TRUE(std::filesystem::is_directory(ScoreFile()));
-    EXPECT_EQ(DataNames(), dataBefore);  // no temporary file left behind
+    std::vector<std::string> dataAfter = dataBefore;
+    dataAfter.push_back("011.t98.lock");
+    EXPECT_EQ(DataNames(), dataAfter);  // no temporary file left behind
 
     std::filesystem::remove_all(workingDir / "data");
     EndGameOnNameEntry(40, 1);
@@ -202,6 +212,86 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     EXPECT_TRUE(Mentions(second, std::strerror(ENOENT))) << second;
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->HiScoreTable[1], (HiScoreEntry{"", "40", "1"}));
+}
+
+// Another game saved since this one started: its entries are kept, this
+// game's is placed among them by the ranking, and the screen follows the file.
+TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
+    PutScoreFile("[Scores]\r\nName0=holly\r\nScore0=900\r\nLevel0=5\r\n");
+    Start();
+    HiScores other = game->HiScoreTable;
+    InsertEntry(other, 0, {"ivy", "2000", "9"});
+    InsertEntry(other, 2, {"fir", "500", "3"});
+    PutScoreFile(TableText(other));
+
+    EndGameOnNameEntry(700, 4);
+    Type("elf");
+    game->FormKeyPress(Enter);
+    HiScores merged = other;
+    InsertEntry(merged, 2, {"elf", "700", "4"});
+    EXPECT_EQ(game->HiScoreTable, merged);
+    EXPECT_EQ(ScoreFileText(), TableText(merged));
+
+    // The others filled every place with more than this game scored.
+    for (HiScoreEntry& entry : other) entry = {"star", "5000", "25"};
+    PutScoreFile(TableText(other));
+    EndGameOnNameEntry(800, 4);
+    EXPECT_EQ(SaidBy([&] { game->FormKeyPress(Enter); }), "");
+    EXPECT_EQ(game->HiScoreTable, other);
+    EXPECT_EQ(ScoreFileText(), TableText(other));
+}
+
+// A file that is not a table of ours is said at start-up and left as it is by
+// the save, which keeps the new table in memory and says it was not saved.
+TEST_F(ScoresGameTest, WhatIsNotATableOfOursIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path outside = workingDir / "passwd";
+    std::ofstream(outside) << "root:x:0:0:root:/root:/bin/bash\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    };
+    std::vector<Case> cases = {
+        {"other text", [&] { PutScoreFile("root:x:0:0\n"); }, "holds no [Scores] section"},
+        {"too large", [&] { PutScoreFile("[Scores]\r\n" + std::string(MaxScoreFileBytes, ';')); },
+         "is larger than 1 MiB"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(ScoreFile().c_str(), 0644), 0); },
+         "is not a regular file but a FIFO"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", ScoreFile()); },
+         "is not a regular file but a device"},
+        {"a link out of the folder", [&] { fs::create_symlink(outside, ScoreFile()); },
+         "holds no [Scores] section"},
+    };
+    if (geteuid() != 0) {  // permissions do not bind root
+        cases.push_back({"unreadable",
+                         [&] {
+                             PutScoreFile(TableText(HiScores{}));
+                             fs::permissions(ScoreFile(), fs::perms::owner_write);
+                         },
+                         "cannot be read (Permission denied)"});
+    }
+    for (const Case& c : cases) {
+        fs::remove(ScoreFile());
+        c.make();
+        const bool regular = fs::is_regular_file(ScoreFile());  // a FIFO would wait for a writer
+        const std::string before = regular ? ScoreFileText() : "";
+        const std::string atStart = SaidBy([&] { Start(); });
+        EXPECT_TRUE(Mentions(atStart, c.said)) << c.what << ": " << atStart;
+        EXPECT_TRUE(Mentions(atStart, "kept as it is")) << c.what << ": " << atStart;
+
+        EndGameOnNameEntry(300, 2);
+        Type("holly");
+        const std::string atSave = SaidBy([&] { game->FormKeyPress(Enter); });
+        EXPECT_TRUE(atSave.starts_with("tinsel: the high scores were not saved: ")) << c.what;
+        EXPECT_TRUE(Mentions(atSave, std::string(c.said) + "; it is left as it is")) << atSave;
+        EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "300", "2"})) << c.what;
+        EXPECT_EQ(game->GameState, gsTitleStart) << c.what;
+        if (regular) EXPECT_EQ(ScoreFileText(), before) << c.what;
+        for (const std::string& name : DataNames()) EXPECT_FALSE(name.starts_with("011.t98.tmp")) << name;
+    }
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "root:x:0:0:root:/root:/bin/bash\n");
 }
 
 }  // namespace
