@@ -63,6 +63,14 @@ SEEDS = {
                             ).encode(),
         "junk.ini": b"[Scores\r\nScore3=9999999999999\r\n=\r\n[]\r\nName2=a\0b\r\n",
     },
+    "fuzz_settings": {
+        "every-setting.ini": b"fullscreen = no\nscaling = sharp\nsoundfont = /f/a b.sf2\n"
+                             b"effect_volume = 7\nmusic_volume = 0\npause_on_focus_loss = no\n"
+                             b"key_left = a\nkey_right = Left\nkey_down = Keypad 4\nkey_turn = s\n",
+        "hand-edited.ini": b"; mine\r\nFullScreen=yes  \r\ncolour = red\r\n\r\n"
+                           b"music_volume = loud\r\n  fullscreen = no\r\n# the end",
+        "refused-keys.ini": b"key_left = Escape\nkey_turn = return\nkey_down = Up\nkey_right = f11\r",
+    },
     "fuzz_wave": {
         "mono8.wav": wave(1, 11025, 8, 4),
         "stereo16-list.wav": wave(2, 22050, 16, 2, extra=chunk(b"LIST", b"INFOx")),

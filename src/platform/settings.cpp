@@ -10,8 +10,18 @@ namespace {
 
 // Longer than any sensible path: a longer line is noise, not a setting.
 constexpr size_t MaxLineLength = 1024;
+// Short enough that any setting's line with its value, as written, stays
+// within MaxLineLength.
+constexpr size_t MaxValueLength = 1000;
 
-constexpr std::array<const char*, ActionCount> ActionNames = {"left", "right", "down", "turn"};
+// Every setting, in the file's order; the keys last, in Action's order.
+enum class Name { Fullscreen, Scaling, Soundfont, EffectVolume, MusicVolume, PauseOnFocusLoss, KeyLeft };
+constexpr int NameCount = static_cast<int>(Name::KeyLeft) + ActionCount;
+constexpr std::array<std::string_view, NameCount> Names = {
+    "fullscreen",   "scaling",  "soundfont", "effect_volume", "music_volume",
+    "pause_on_focus_loss", "key_left", "key_right", "key_down", "key_turn"};
+
+constexpr int KeyIndex(int action) { return static_cast<int>(Name::KeyLeft) + action; }
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -26,6 +36,13 @@ std::string Lower(std::string_view text) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return lower;
+}
+
+std::optional<int> NameIndex(std::string_view name) {
+    const std::string lower = Lower(name);
+    const auto found = std::find(Names.begin(), Names.end(), lower);
+    if (found == Names.end()) return std::nullopt;
+    return static_cast<int>(found - Names.begin());
 }
 
 bool IsText(std::string_view line) {
@@ -69,33 +86,109 @@ const char* ScalingName(Scaling scaling) {
 
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
+// A setting's value as the file writes it.
+std::string ValueText(const Settings& s, int index) {
+    switch (static_cast<Name>(index)) {
+        case Name::Fullscreen: return YesNo(s.fullscreen);
+        case Name::Scaling: return ScalingName(s.scaling);
+        case Name::Soundfont: return s.soundfont;
+        case Name::EffectVolume: return std::to_string(s.effectVolume);
+        case Name::MusicVolume: return std::to_string(s.musicVolume);
+        case Name::PauseOnFocusLoss: return YesNo(s.pauseOnFocusLoss);
+        default: return s.keys[index - KeyIndex(0)];
+    }
+}
+
+// "name = value", or "name =" for an empty value.
+std::string SettingLine(std::string_view name, const std::string& value) {
+    return std::string(name) + (value.empty() ? " =" : " = " + value);
+}
+
+struct Setting {
+    std::string_view name, value;
+};
+
+// The name and value of a "name = value" line; an empty name for a blank
+// line or a comment. Returns what is wrong with any other line.
+std::optional<std::string> Split(std::string_view line, Setting& setting) {
+    setting = {};
+    if (line.size() > MaxLineLength) return std::string("too long; ignored");
+    if (!IsText(line)) return std::string("not text; ignored");
+    line = Trim(line);
+    if (line.empty() || line.front() == '#' || line.front() == ';') return std::nullopt;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return std::string("not 'name = value'; ignored");
+    setting = {Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+    if (setting.value.size() > MaxValueLength) return std::string("value too long; ignored");
+    return std::nullopt;
+}
+
+// Calls `visit(number, line, end)` for each line, numbered from 1: `line`
+// without its line end, `end` the "\n" or "\r\n" after it (or a last line's
+// "\r", or nothing).
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+    int number = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t newline = text.find('\n', start);
+        const size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+        std::string_view line = text.substr(start, end - start);
+        size_t cut = line.ends_with('\n') ? 1 : 0;
+        if (line.substr(0, line.size() - cut).ends_with('\r')) ++cut;
+        visit(++number, line.substr(0, line.size() - cut), line.substr(line.size() - cut));
+        start = end;
+    }
+}
+
+std::string LinePrefix(int number) { return "line " + std::to_string(number) + ": "; }
+
 // Reads one "name = value" line into `settings`; returns what is wrong, if anything.
 class LineReader {
 public:
-    LineReader(Settings& settings, const KeyNameCheck& isKeyName)
-        : settings_(settings), isKeyName_(isKeyName) {}
+    LineReader(Settings& settings, const KeyNameLookup& keyName)
+        : settings_(settings), keyName_(keyName) {}
 
-    std::optional<std::string> Read(std::string_view name, std::string_view value) {
-        const std::string key = Lower(name);
-        if (key == "fullscreen") return YesNoValue(key, value, settings_.fullscreen);
-        if (key == "pause_on_focus_loss") return YesNoValue(key, value, settings_.pauseOnFocusLoss);
-        if (key == "effect_volume") return PercentValue(key, value, settings_.effectVolume);
-        if (key == "music_volume") return PercentValue(key, value, settings_.musicVolume);
-        if (key == "soundfont") {
-            settings_.soundfont = std::string(value);
-            return std::nullopt;
+    std::optional<std::string> Read(int number, std::string_view name, std::string_view value) {
+        const std::optional<int> index = NameIndex(name);
+        if (!index) return "unknown setting '" + std::string(name) + "'; ignored";
+        const std::string key(Names[*index]);
+        switch (static_cast<Name>(*index)) {
+            case Name::Fullscreen: return YesNoValue(key, value, settings_.fullscreen);
+            case Name::PauseOnFocusLoss: return YesNoValue(key, value, settings_.pauseOnFocusLoss);
+            case Name::EffectVolume: return PercentValue(key, value, settings_.effectVolume);
+            case Name::MusicVolume: return PercentValue(key, value, settings_.musicVolume);
+            case Name::Soundfont: settings_.soundfont = std::string(value); return std::nullopt;
+            case Name::Scaling: {
+                const auto scaling = ParseScaling(value);
+                if (!scaling) return Bad(key, "auto, sharp or smooth", value, ScalingName(settings_.scaling));
+                settings_.scaling = *scaling;
+                return std::nullopt;
+            }
+            default: return KeyValue(number, key, value, *index - KeyIndex(0));
         }
-        if (key == "scaling") {
-            const auto scaling = ParseScaling(value);
-            const char* current = ScalingName(settings_.scaling);
-            if (!scaling) return Bad(key, "auto, sharp or smooth", value, current);
-            settings_.scaling = *scaling;
-            return std::nullopt;
+    }
+
+    // A key bound to two actions is refused where it was bound last; its
+    // action takes its default key, which may in turn clash with a binding.
+    void RefuseSharedKeys(std::vector<std::string>& problems) {
+        const Settings defaults;
+        for (bool clash = true; clash;) {
+            clash = false;
+            for (int a = 0; a < ActionCount && !clash; ++a) {
+                for (int b = a + 1; b < ActionCount && !clash; ++b) {
+                    if (settings_.keys[a] != settings_.keys[b]) continue;
+                    const int later = keyLines_[a] > keyLines_[b] ? a : b;
+                    const int other = later == a ? b : a;
+                    problems.push_back(LinePrefix(keyLines_[later]) + std::string(Names[KeyIndex(later)]) +
+                                       ": " + settings_.keys[later] + " is already the key of " +
+                                       std::string(Names[KeyIndex(other)]) + "; using " +
+                                       defaults.keys[later]);
+                    settings_.keys[later] = defaults.keys[later];
+                    keyLines_[later] = 0;
+                    clash = true;
+                }
+            }
         }
-        for (int i = 0; i < ActionCount; ++i) {
-            if (key == std::string("key_") + ActionNames[i]) return KeyValue(key, value, i);
-        }
-        return "unknown setting '" + std::string(name) + "'; ignored";
     }
 
 private:
@@ -123,73 +216,110 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> KeyValue(const std::string& key, std::string_view value,
+    std::optional<std::string> KeyValue(int number, const std::string& key, std::string_view value,
                                         int action) {
-        if (!value.empty() && isKeyName_(value)) {
-            settings_.keys[action] = std::string(value);
-            return std::nullopt;
+        std::string& bound = settings_.keys[action];
+        const std::optional<std::string> found = value.empty() ? std::nullopt : keyName_(value);
+        if (!found) return Bad(key, "a key name", value, bound);
+        if (std::find(ReservedKeys.begin(), ReservedKeys.end(), *found) != ReservedKeys.end()) {
+            return key + " cannot be " + *found +
+                   ": Escape, Return, Keypad Enter and F11 are the game's own; using " + bound;
         }
-        return Bad(key, "a key name", value, settings_.keys[action]);
+        bound = *found;
+        keyLines_[action] = number;
+        return std::nullopt;
     }
 
     Settings& settings_;
-    const KeyNameCheck& isKeyName_;
+    const KeyNameLookup& keyName_;
+    std::array<int, ActionCount> keyLines_{};  // 0: the default
 };
-
-std::optional<std::string> ReadLine(std::string_view line, LineReader& reader) {
-    if (line.size() > MaxLineLength) return std::string("too long; ignored");
-    if (!IsText(line)) return std::string("not text; ignored");
-    line = Trim(line);
-    if (line.empty() || line.front() == '#' || line.front() == ';') return std::nullopt;
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos) return std::string("not 'name = value'; ignored");
-    return reader.Read(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
-}
 
 }  // namespace
 
-ParsedSettings ParseSettings(std::string_view text, const KeyNameCheck& isKeyName) {
+ParsedSettings ParseSettings(std::string_view text, const KeyNameLookup& keyName) {
     ParsedSettings parsed;
-    LineReader reader(parsed.settings, isKeyName);
-    int number = 0;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        start = end + 1;
-        ++number;
-        if (auto problem = ReadLine(line, reader)) {
-            parsed.problems.push_back("line " + std::to_string(number) + ": " + *problem);
-        }
-    }
+    LineReader reader(parsed.settings, keyName);
+    ForEachLine(text, [&](int number, std::string_view line, std::string_view) {
+        Setting setting;
+        std::optional<std::string> problem = Split(line, setting);
+        if (!problem && !setting.name.empty()) problem = reader.Read(number, setting.name, setting.value);
+        if (problem) parsed.problems.push_back(LinePrefix(number) + *problem);
+    });
+    reader.RefuseSharedKeys(parsed.problems);
     return parsed;
 }
 
 std::string FormatSettings(const Settings& s) {
+    const auto line = [&s](Name name) {
+        const int index = static_cast<int>(name);
+        return SettingLine(Names[index], ValueText(s, index)) + "\n";
+    };
     std::string text =
         "# Tinsel's settings. Lines are 'name = value'; a line starting with # is a comment.\n"
         "# A value that cannot be read is replaced by its default, with a message.\n"
         "\n"
-        "# Full screen (yes) or a window (no). Alt+Enter and F11 switch at any time.\n"
-        "fullscreen = " + std::string(YesNo(s.fullscreen)) + "\n"
+        "# Full screen (yes) or a window (no). Alt+Enter and F11 switch at any time.\n" +
+        line(Name::Fullscreen) +
         "# How the picture is scaled: sharp (square pixels), smooth (filtered), or auto\n"
-        "# (sharp when the picture is scaled by a whole number, smooth otherwise).\n"
-        "scaling = " + ScalingName(s.scaling) + "\n"
+        "# (sharp when the picture is scaled by a whole number, smooth otherwise).\n" +
+        line(Name::Scaling) +
         "\n"
-        "# A General MIDI soundfont (.sf2) for the music; empty for the system's own.\n"
-        "soundfont =" + (s.soundfont.empty() ? "" : " " + s.soundfont) + "\n"
-        "# Volumes from 0 (silent) to 100 (the game's own level).\n"
-        "effect_volume = " + std::to_string(s.effectVolume) + "\n"
-        "music_volume = " + std::to_string(s.musicVolume) + "\n"
+        "# A General MIDI soundfont (.sf2) for the music; empty for the system's own.\n" +
+        line(Name::Soundfont) +
+        "# Volumes from 0 (silent) to 100 (the game's own level).\n" +
+        line(Name::EffectVolume) + line(Name::MusicVolume) +
         "\n"
-        "# Hold the game while its window is in the background or minimised.\n"
-        "pause_on_focus_loss = " + YesNo(s.pauseOnFocusLoss) + "\n"
+        "# Hold the game while its window is in the background or minimised.\n" +
+        line(Name::PauseOnFocusLoss) +
         "\n"
-        "# Keys by their names, e.g. Left, A, Space, \"Keypad 4\" (without the quotes).\n";
+        "# Keys by their names, e.g. Left, A, Space, \"Keypad 4\" (without the quotes).\n"
+        "# Escape, Return, Keypad Enter and F11 are the game's own.\n";
     for (int i = 0; i < ActionCount; ++i) {
-        text += std::string("key_") + ActionNames[i] + " = " + s.keys[i] + "\n";
+        text += SettingLine(Names[KeyIndex(i)], s.keys[i]) + "\n";
     }
     return text;
+}
+
+std::string EditSettings(std::string_view text, const Settings& before, const Settings& after) {
+    std::array<bool, NameCount> changed{};
+    for (int i = 0; i < NameCount; ++i) changed[i] = ValueText(before, i) != ValueText(after, i);
+    if (std::none_of(changed.begin(), changed.end(), [](bool c) { return c; })) return std::string(text);
+
+    // The last line that names a setting is the one that counts.
+    std::array<int, NameCount> lastLine{};
+    std::string_view lineEnd = "\n";
+    ForEachLine(text, [&](int number, std::string_view line, std::string_view end) {
+        if (number == 1 && end.ends_with('\n')) lineEnd = end;
+        Setting setting;
+        if (Split(line, setting) || setting.name.empty()) return;
+        if (const auto index = NameIndex(setting.name)) lastLine[*index] = number;
+    });
+
+    std::string edited;
+    ForEachLine(text, [&](int number, std::string_view line, std::string_view end) {
+        Setting setting;
+        Split(line, setting);
+        const std::optional<int> index = setting.name.empty() ? std::nullopt : NameIndex(setting.name);
+        if (index && changed[*index] && lastLine[*index] == number) {
+            edited += SettingLine(setting.name, ValueText(after, *index));
+        } else {
+            edited += line;
+        }
+        edited += end;
+    });
+    for (int i = 0; i < NameCount; ++i) {
+        if (!changed[i] || lastLine[i] != 0) continue;
+        // A last line may end in a bare CR: a LF after it ends it as a line.
+        if (edited.ends_with('\r')) {
+            edited += '\n';
+        } else if (!edited.empty() && !edited.ends_with('\n')) {
+            edited += lineEnd;
+        }
+        edited += SettingLine(Names[i], ValueText(after, i));
+        edited += lineEnd;
+    }
+    return edited;
 }
 
 }  // namespace tinsel

@@ -1,11 +1,12 @@
 // The player's desktop settings: a small INI-like file of "name = value" lines.
-// Platform-free: key names are checked by a function the caller gives, so SDL
-// stays out of the parser.
+// Platform-free: key names are looked up by a function the caller gives, so
+// SDL stays out of the parser.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,18 +34,32 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-using KeyNameCheck = std::function<bool(std::string_view name)>;
+// The key's own name for a name a player wrote ("a" gives "A"), or nothing
+// when no key has that name.
+using KeyNameLookup = std::function<std::optional<std::string>(std::string_view name)>;
+
+// Keys the game keeps for itself: leaving, ending name entry, the full-screen
+// switch (F11, and Alt with either Enter).
+constexpr std::array<std::string_view, 4> ReservedKeys = {"Escape", "Return", "Keypad Enter",
+                                                          "F11"};
 
 struct ParsedSettings {
     Settings settings;
     std::vector<std::string> problems;  // one message a broken line, naming it
 };
 
-// Reads the text; anything wrong falls back to its default and is reported.
-ParsedSettings ParseSettings(std::string_view text, const KeyNameCheck& isKeyName);
+// Reads the text; anything wrong falls back to its default and is reported,
+// and so does a reserved key or a key bound to two actions.
+ParsedSettings ParseSettings(std::string_view text, const KeyNameLookup& keyName);
 
 // The whole file, with comments, such that ParseSettings reads `settings` back.
 std::string FormatSettings(const Settings& settings);
+
+// The file's text with only the lines of the settings that differ between
+// `before` and `after` changed, to `after`'s values; every other byte is
+// kept (comments, unknown lines, order, line ends). A setting that has no
+// line yet gets one at the end.
+std::string EditSettings(std::string_view text, const Settings& before, const Settings& after);
 
 // $HOME, or when it is unset or empty the home folder the password database
 // gives the user; empty when neither says. `getenv` is the environment, a
@@ -58,11 +73,12 @@ std::filesystem::path SettingsPath(const std::function<const char*(const char*)>
 // Reads the file, writing one with the defaults first when there is none.
 // Problems go to stderr, prefixed with the path; nothing here throws. An
 // empty path gives the defaults.
-Settings LoadSettings(const std::filesystem::path& path, const KeyNameCheck& isKeyName);
+Settings LoadSettings(const std::filesystem::path& path, const KeyNameLookup& keyName);
 
-// Writes the whole file to a temporary one beside it and renames it over the
-// old, so a crash never leaves half a file. Returns false (and says why on
-// stderr) when it cannot; false at once for an empty path.
-bool SaveSettings(const std::filesystem::path& path, const Settings& settings);
+// Saves what changed from `before` (as loaded) to `after` into the file as
+// it is now, under its lock, through ReplaceFile; a missing file is written
+// whole. A file that cannot be read whole is not replaced. Returns false (and
+// says why, with the cause) when it cannot; false at once for an empty path.
+bool SaveSettings(const std::filesystem::path& path, const Settings& before, const Settings& after);
 
 }  // namespace tinsel

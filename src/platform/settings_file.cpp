@@ -1,14 +1,13 @@
 // Where the settings live and how they reach the disk.
-#include <cstdio>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <exception>
 #include <system_error>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include "platform/diagnostics.h"
+#include "platform/read_file.h"
+#include "platform/replace_file.h"
 #include "platform/settings.h"
 
 namespace tinsel {
@@ -18,29 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A settings file is a few hundred bytes; anything this big is not one.
-constexpr std::uintmax_t MaxFileBytes = 64 * 1024;
+constexpr size_t MaxFileBytes = 64 * 1024;
 
 void Complain(const fs::path& path, const std::string& what) {
     Warn(path.native(), ": ", what);
-}
-
-std::optional<std::string> ReadSmallFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > MaxFileBytes) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) return std::nullopt;
-    return text.str();
-}
-
-bool WriteAndSync(const fs::path& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
@@ -62,44 +42,45 @@ fs::path SettingsPath(const std::function<const char*(const char*)>& getenv) {
     return home / ".config" / "tinsel" / "settings.ini";
 }
 
-Settings LoadSettings(const fs::path& path, const KeyNameCheck& isKeyName) {
+Settings LoadSettings(const fs::path& path, const KeyNameLookup& keyName) {
     if (path.empty()) {
-        std::fputs("tinsel: no home folder to keep the settings in; using the defaults\n", stderr);
+        Warn("no home folder to keep the settings in; using the defaults");
         return Settings{};
     }
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-        SaveSettings(path, Settings{});
+    const FileContents file = ReadBoundedFile(path, MaxFileBytes);
+    if (file.status == FileContents::Status::Missing) {
+        SaveSettings(path, Settings{}, Settings{});
         return Settings{};
     }
-    const auto text = ReadSmallFile(path);
-    if (!text) {
-        Complain(path, "cannot be read or is too large; using the defaults");
+    if (file.status != FileContents::Status::Read) {
+        Complain(path, file.problem + "; using the defaults");
         return Settings{};
     }
-    ParsedSettings parsed = ParseSettings(*text, isKeyName);
+    ParsedSettings parsed = ParseSettings(file.bytes, keyName);
     for (const std::string& problem : parsed.problems) Complain(path, problem);
     return parsed.settings;
 }
 
-bool SaveSettings(const fs::path& path, const Settings& settings) {
+bool SaveSettings(const fs::path& path, const Settings& before, const Settings& after) {
     if (path.empty()) return false;
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    fs::path temporary = path;
-    temporary += ".new";
-    if (!WriteAndSync(temporary, FormatSettings(settings))) {
-        Complain(temporary, "cannot be written");
-        fs::remove(temporary, error);
+    try {
+        fs::create_directories(path.parent_path());
+        const FileLock lock(path);
+        // Read again: the player, or another game, may have changed it since.
+        const FileContents file = ReadBoundedFile(path, MaxFileBytes);
+        if (file.status == FileContents::Status::Missing) {
+            ReplaceFile(path, FormatSettings(after));
+        } else if (file.status == FileContents::Status::Read) {
+            const std::string edited = EditSettings(file.bytes, before, after);
+            if (edited != file.bytes) ReplaceFile(path, edited);
+        } else {
+            throw FileRefused(path, file.problem);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Warn("the settings were not saved: ", error.what());
         return false;
     }
-    fs::rename(temporary, path, error);
-    if (error) {
-        Complain(path, "cannot be replaced: " + error.message());
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace tinsel

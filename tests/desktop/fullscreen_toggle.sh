@@ -40,4 +40,31 @@ wait_for window_count_is 1 || fail "no game window after the restart"
 win=$(windows)
 wait_for shows $window || fail "the remembered window was not used: $(size_of "$win")"
 end_game "$game_pid"
-echo "PASS: F11 and Alt+Enter switch and the choice is remembered"
+
+# Under TINSEL_WINDOWED=1 the window is the run's, not the player's choice:
+# switching back and forth saves nothing, and a hand-edited file stays as it is.
+printf '; mine\r\nFullScreen = yes\r\ncolour = red\r\n' >"$settings"
+cp "$settings" "$work/hand-edited"
+start_game player TINSEL_WINDOWED=1
+wait_for window_count_is 1 || fail "no game window under TINSEL_WINDOWED=1"
+win=$(windows)
+wait_for shows $window || fail "not in a window under TINSEL_WINDOWED=1: $(size_of "$win")"
+xdotool windowactivate --sync "$win"
+xdotool key F11
+wait_for shows 1280x1024 || fail "F11 did not go full screen: $(size_of "$win")"
+xdotool key F11
+wait_for shows $window || fail "the second F11 did not leave full screen: $(size_of "$win")"
+end_game "$game_pid"
+cmp -s "$settings" "$work/hand-edited" || fail "F11 under TINSEL_WINDOWED=1 changed the settings: $(cat -A "$settings")"
+
+# The player's own switch changes that one line and keeps every other byte.
+start_game player
+wait_for window_count_is 1 || fail "no game window with the hand-edited settings"
+win=$(windows)
+wait_for shows 1280x1024 || fail "the hand-edited full screen was not used: $(size_of "$win")"
+xdotool windowactivate --sync "$win"
+xdotool key F11
+printf '; mine\r\nFullScreen = no\r\ncolour = red\r\n' >"$work/expected"
+wait_for cmp -s "$settings" "$work/expected" || fail "F11 did not change just its line: $(cat -A "$settings")"
+end_game "$game_pid"
+echo "PASS: F11 and Alt+Enter switch, the choice is remembered in the player's own file, and not under TINSEL_WINDOWED=1"

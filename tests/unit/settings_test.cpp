@@ -2,15 +2,23 @@
 // and that what it writes reads back the same.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/diagnostics.h"
 #include "platform/settings.h"
 
 namespace tinsel {
@@ -18,10 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool FakeKeyName(std::string_view name) {
-    static const std::set<std::string_view> names = {"Left", "Right", "Down",
-                                                     "Up",   "A",     "Keypad 4"};
-    return names.contains(name);
+// Names match in any case, as SDL's do, and come back in the key's own spelling.
+std::optional<std::string> FakeKeyName(std::string_view name) {
+    static const std::vector<std::string> names = {"Left",   "Right",  "Down",         "Up",
+                                                   "A",      "Keypad 4", "Escape",     "Return",
+                                                   "Keypad Enter", "F11"};
+    for (const std::string& known : names) {
+        if (std::equal(known.begin(), known.end(), name.begin(), name.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return known;
+        }
+    }
+    return std::nullopt;
 }
 
 ParsedSettings Parse(std::string_view text) { return ParseSettings(text, FakeKeyName); }
@@ -87,6 +104,20 @@ TEST(ParseSettings, ABrokenLineIsNamedAndItsSettingKeepsItsDefault) {
         {"key_left = NoSuchKey",
          "line 1: key_left must be a key name, not 'NoSuchKey'; using Left"},
         {"key_turn =", "line 1: key_turn must be a key name, not ''; using Up"},
+        {"key_left = escape",
+         "line 1: key_left cannot be Escape: Escape, Return, Keypad Enter and F11 are the game's "
+         "own; using Left"},
+        {"key_turn = Return",
+         "line 1: key_turn cannot be Return: Escape, Return, Keypad Enter and F11 are the game's "
+         "own; using Up"},
+        {"key_down = KEYPAD ENTER",
+         "line 1: key_down cannot be Keypad Enter: Escape, Return, Keypad Enter and F11 are the "
+         "game's own; using Down"},
+        {"key_right = f11",
+         "line 1: key_right cannot be F11: Escape, Return, Keypad Enter and F11 are the game's "
+         "own; using Right"},
+        {"key_turn = Left", "line 1: key_turn: Left is already the key of key_left; using Up"},
+        {"soundfont = " + std::string(1001, 'x'), "line 1: value too long; ignored"},
         {"colour = red", "line 1: unknown setting 'colour'; ignored"},
         {"just words", "line 1: not 'name = value'; ignored"},
         {"[tinsel]", "line 1: not 'name = value'; ignored"},
@@ -112,6 +143,30 @@ TEST(ParseSettings, GoodLinesAroundABrokenOneStillCount) {
     EXPECT_EQ(parsed.settings.effectVolume, 40);
 }
 
+TEST(ParseSettings, AKeyBoundTwiceIsRefusedWhereItWasBoundLast) {
+    struct Case {
+        std::string text;
+        std::array<std::string, ActionCount> keys;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"key_left = Right\nkey_right = Left\n", {"Right", "Left", "Down", "Up"}, {}},
+        {"key_left = A\nkey_turn = a\n",
+         {"A", "Right", "Down", "Up"},
+         {"line 2: key_turn: A is already the key of key_left; using Up"}},
+        // The turn key's default is the left key's now: that binding goes too.
+        {"key_left = Up\n#\nkey_turn = Up\n",
+         {"Left", "Right", "Down", "Up"},
+         {"line 3: key_turn: Up is already the key of key_left; using Up",
+          "line 1: key_left: Up is already the key of key_turn; using Left"}},
+    };
+    for (const Case& c : cases) {
+        const ParsedSettings parsed = Parse(c.text);
+        EXPECT_EQ(parsed.settings.keys, c.keys) << c.text;
+        EXPECT_EQ(parsed.problems, c.problems) << c.text;
+    }
+}
+
 TEST(ParseSettings, BinaryNoiseNeverThrows) {
     std::mt19937 gen(7);
     for (int run = 0; run < 200; ++run) {
@@ -135,6 +190,60 @@ TEST(FormatSettings, ReadsBackAsWritten) {
         EXPECT_EQ(parsed.problems, std::vector<std::string>{});
         EXPECT_EQ(parsed.settings, settings);
     }
+}
+
+// A file as a player leaves it: comments, odd spacing and case, a line the
+// game does not know, a broken one, a setting given twice, Windows line ends.
+constexpr std::string_view HandEdited =
+    "; my settings\r\n"
+    "FullScreen=yes   \r\n"
+    "colour = red\r\n"
+    "\r\n"
+    "music_volume = loud\r\n"
+    "  fullscreen   =  yes\r\n"
+    "key_left = a\r\n"
+    "# the end";
+
+TEST(EditSettings, ChangesOnlyTheLinesOfWhatChanged) {
+    const ParsedSettings parsed = Parse(HandEdited);
+    const Settings before = parsed.settings;
+    EXPECT_EQ(EditSettings(HandEdited, before, before), HandEdited);
+
+    Settings after = before;
+    after.fullscreen = false;
+    EXPECT_EQ(EditSettings(HandEdited, before, after),
+              "; my settings\r\n"
+              "FullScreen=yes   \r\n"
+              "colour = red\r\n"
+              "\r\n"
+              "music_volume = loud\r\n"
+              "fullscreen = no\r\n"
+              "key_left = a\r\n"
+              "# the end");
+
+    // A broken line is the one to mend; a setting without a line gets one at
+    // the end, in the file's own line ends.
+    after.musicVolume = 40;
+    after.soundfont = "/fonts/Bright Bells.sf2";
+    after.keys[3] = "Down";
+    after.keys[2] = "Up";
+    const std::string edited = EditSettings(HandEdited, before, after);
+    EXPECT_EQ(edited,
+              "; my settings\r\n"
+              "FullScreen=yes   \r\n"
+              "colour = red\r\n"
+              "\r\n"
+              "music_volume = 40\r\n"
+              "fullscreen = no\r\n"
+              "key_left = a\r\n"
+              "# the end\r\n"
+              "soundfont = /fonts/Bright Bells.sf2\r\n"
+              "key_down = Up\r\n"
+              "key_turn = Down\r\n");
+    EXPECT_EQ(Parse(edited).settings, after);
+    EXPECT_EQ(EditSettings("", before, after), EditSettings("\n", before, after).substr(1));
+    // A last line may end in a bare CR, which reads as its line end.
+    EXPECT_EQ(Parse(EditSettings("fullscreen = maybe\r", Settings{}, after)).settings, after);
 }
 
 TEST(SettingsPath, FollowsTheXdgConfigFolder) {
@@ -167,7 +276,7 @@ TEST(SettingsPath, WithoutHomeTheUserEntryGivesTheFolder) {
 
 TEST(SettingsFileWithoutAPath, GivesTheDefaultsAndWritesNothing) {
     EXPECT_EQ(LoadSettings({}, FakeKeyName), Settings{});
-    EXPECT_FALSE(SaveSettings({}, Settings{}));
+    EXPECT_FALSE(SaveSettings({}, Settings{}, Settings{}));
     EXPECT_FALSE(fs::exists(".new"));
 }
 
@@ -202,10 +311,63 @@ TEST_F(SettingsFile, ASavedFileLoadsBackAndLeavesNoTemporaryFile) {
     settings.fullscreen = false;
     settings.musicVolume = 55;
     Write("fullscreen = yes\n");
-    ASSERT_TRUE(SaveSettings(path_, settings));
+    // A link planted at a name the save might have used is left alone.
+    fs::create_symlink(folder_ / "victim", path_.string() + ".new");
+    ASSERT_TRUE(SaveSettings(path_, Settings{}, settings));
+    EXPECT_EQ(Read(path_), "fullscreen = no\nmusic_volume = 55\n");
     EXPECT_EQ(LoadSettings(path_, FakeKeyName), settings);
-    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(path_.parent_path()), {}),
-              std::vector<fs::path>{path_});
+    EXPECT_FALSE(fs::exists(folder_ / "victim"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_.parent_path())) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock", "settings.ini.new"}));
+}
+
+TEST_F(SettingsFile, SavingKeepsTheHandEditedFile) {
+    Write(std::string(HandEdited));
+    const Settings before = LoadSettings(path_, FakeKeyName);
+    Settings after = before;
+    after.fullscreen = false;
+    ASSERT_TRUE(SaveSettings(path_, before, after));
+    EXPECT_EQ(Read(path_), EditSettings(HandEdited, before, after));
+    ASSERT_TRUE(SaveSettings(path_, after, after));
+    EXPECT_EQ(Read(path_), EditSettings(HandEdited, before, after));
+}
+
+// What is not a settings file of ours is said, with its cause, and never replaced.
+TEST_F(SettingsFile, WhatCannotBeReadIsSaidAndLeftAsItIs) {
+    fs::create_directories(path_.parent_path());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string said;
+    };
+    std::vector<Case> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0); }, "is not a regular file but a FIFO"},
+        {"a folder", [&] { fs::create_directory(path_); }, "is not a regular file but a folder"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", path_); },
+         "is not a regular file but a device"},
+        {"too large", [&] { Write(std::string(65 * 1024, '#')); }, "is larger than 64 KiB"},
+    };
+    if (geteuid() != 0) {  // permissions do not bind root
+        cases.push_back({"unreadable", [&] { Write("fullscreen = no\n"); fs::permissions(path_, fs::perms::owner_write); },
+                         std::string("cannot be read (") + std::strerror(EACCES) + ")"});
+    }
+    for (const Case& c : cases) {
+        fs::remove_all(path_);
+        c.make();
+        const fs::file_status before = fs::symlink_status(path_);
+        const std::string atLoad = SaidBy([&] { EXPECT_EQ(LoadSettings(path_, FakeKeyName), Settings{}); });
+        EXPECT_EQ(atLoad, "tinsel: " + path_.native() + ": " + c.said + "; using the defaults\n") << c.what;
+        Settings after;
+        after.fullscreen = false;
+        const std::string atSave = SaidBy([&] { EXPECT_FALSE(SaveSettings(path_, Settings{}, after)); });
+        EXPECT_EQ(atSave, "tinsel: the settings were not saved: " + path_.native() + " " + c.said +
+                              "; it is left as it is\n") << c.what;
+        EXPECT_EQ(fs::symlink_status(path_).type(), before.type()) << c.what;
+    }
 }
 
 TEST_F(SettingsFile, BrokenOrHugeFilesGiveTheDefaults) {
@@ -215,9 +377,11 @@ TEST_F(SettingsFile, BrokenOrHugeFilesGiveTheDefaults) {
     EXPECT_FALSE(LoadSettings(path_, FakeKeyName).fullscreen);
 }
 
-TEST_F(SettingsFile, AFolderThatCannotBeMadeFailsTheSaveQuietly) {
+TEST_F(SettingsFile, AFolderThatCannotBeMadeFailsTheSaveWithItsCause) {
     Write("");
-    EXPECT_FALSE(SaveSettings(path_ / "below-a-file.ini", Settings{}));
+    const std::string said =
+        SaidBy([&] { EXPECT_FALSE(SaveSettings(path_ / "below-a-file.ini", Settings{}, Settings{})); });
+    EXPECT_NE(said.find(std::strerror(ENOTDIR)), std::string::npos) << said;
 }
 
 }  // namespace

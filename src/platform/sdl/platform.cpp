@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/diagnostics.h"
@@ -62,8 +64,10 @@ private:
     }
 };
 
-bool IsKeyName(std::string_view name) {
-    return SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
+std::optional<std::string> KeyName(std::string_view name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+    if (key == SDLK_UNKNOWN) return std::nullopt;
+    return std::string(SDL_GetKeyName(key));
 }
 
 KeyBindings BindingsOf(const Settings& settings) {
@@ -81,7 +85,7 @@ class SdlPlatform final : public Platform {
 public:
     SdlPlatform()
         : settingsPath_(SettingsPath(std::getenv)),
-          settings_(LoadSettings(settingsPath_, IsKeyName)),
+          settings_(LoadSettings(settingsPath_, KeyName)),
           video_(settings_.fullscreen, settings_.scaling),
           mixer_(std::make_unique<SdlMixer>()),
           music_(std::make_unique<SdlMusic>(settings_.soundfont, settings_.musicVolume)),
@@ -195,8 +199,13 @@ void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) 
 void SdlPlatform::ToggleFullscreen() {
     const bool fullscreen = !video_.Fullscreen();
     if (!video_.SetFullscreen(fullscreen)) return;
-    settings_.fullscreen = fullscreen;
-    SaveSettings(settingsPath_, settings_);
+    // TINSEL_WINDOWED is this run's, not the player's choice: a switch made
+    // under it is not kept.
+    if (SdlVideo::WindowedByEnvironment()) return;
+    Settings chosen = settings_;
+    chosen.fullscreen = fullscreen;
+    SaveSettings(settingsPath_, settings_, chosen);
+    settings_ = chosen;
 }
 
 // No tick runs while the game is held, by the pause key or with the window

@@ -213,6 +213,8 @@ std::string SdlVideo::RendererName() const {
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
 }
 
+bool SdlVideo::WindowedByEnvironment() { return Windowed(); }
+
 bool SdlVideo::Fullscreen() const {
     return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -95,6 +95,8 @@ public:
     // SDL's name for the renderer chosen: "software", "opengl", ...
     std::string RendererName() const;
     bool Fullscreen() const;
+    // TINSEL_WINDOWED=1: this run is in a window whatever the settings say.
+    static bool WindowedByEnvironment();
     // Switches between full screen and the window; false if SDL refused.
     bool SetFullscreen(bool fullscreen);
     // Fits the picture to the window's size again, after a resize.
