@@ -3,8 +3,9 @@
 # with moves, turns and drops until the field fills, the curtain, a new high
 # score typed with a correction, the title's roll showing it, and Escape.
 # Then the same start with "nosound", which must stay silent; and a game
-# paused and played on, then ended with Down held down: the game-over screen
-# stays for the player to see, rather than the repeats skipping it.
+# paused and played on, its music holding meanwhile, then ended with Down
+# held down: the game-over screen stays for the player to see, rather than the
+# repeats skipping it.
 #
 # usage: play_in_window.sh TINSEL TINSEL_SIM BUILD_DATA_DIR
 source "$(dirname "$0")/lib.sh"
@@ -191,16 +192,20 @@ stands_still() {
 
 held=$(e2e_make_folder held)
 cp "$fullTable" "$held/data/011.t98"
-e2e_start_game "$held" nosound
+e2e_start_game "$held"
 e2e_wait_for_window
 e2e_start_a_game
 stands_still && e2e_fail "the game stood still before the pause"
 e2e_keys p
 e2e_wait_for 10 "paused plate after P" shows_plate
+pausedFrom=$(e2e_game_seconds)
 stands_still || e2e_fail "the ticks went on under the paused plate"
+stands_still || e2e_fail "the ticks went on under the paused plate"
+pausedTo=$(e2e_game_seconds)
 e2e_note "P paused the game under its plate"
 e2e_keys p
 e2e_wait_for 10 "the play screen again after a second P" e2e_shows play
+playedOn=$(e2e_game_seconds)
 stands_still && e2e_fail "the game stood still after the pause"
 e2e_note "a second P played on"
 
@@ -214,5 +219,13 @@ e2e_keys Escape
 e2e_wait_for 20 "title screen after the game over" e2e_shows title
 e2e_keys Escape
 e2e_expect_exit 0
+
+# The music holds while the game does, and plays on after it.
+pausedLength=$(awk -v from="$pausedFrom" -v to="$pausedTo" 'BEGIN { print to - from - 0.6 }')
+still=$(e2e_audio_rms "$held/audio.raw" "$(awk -v t="$pausedFrom" 'BEGIN { print t + 0.3 }')" "$pausedLength")
+e2e_at_least "$E2E_SILENCE" "$still" || e2e_fail "the music went on under the paused plate: RMS $still"
+after=$(e2e_audio_rms "$held/audio.raw" "$(awk -v t="$playedOn" 'BEGIN { print t + 0.5 }')" 1.5)
+e2e_at_least "$after" "$E2E_MUSIC_FLOOR" || e2e_fail "the music did not play on after the pause: RMS $after"
+e2e_note "music: RMS $still while paused, $after after"
 
 e2e_pass
