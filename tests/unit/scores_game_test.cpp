@@ -287,7 +287,9 @@ TEST_F(ScoresGameTest, WhatIsNotATableOfOursIsNeverReplaced) {
         EXPECT_TRUE(Mentions(atSave, std::string(c.said) + "; it is left as it is")) << atSave;
         EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "300", "2"})) << c.what;
         EXPECT_EQ(game->GameState, gsTitleStart) << c.what;
-        if (regular) EXPECT_EQ(ScoreFileText(), before) << c.what;
+        if (regular) {
+            EXPECT_EQ(ScoreFileText(), before) << c.what;
+        }
         for (const std::string& name : DataNames()) EXPECT_FALSE(name.starts_with("011.t98.tmp")) << name;
     }
     std::ifstream in(outside);
