@@ -205,7 +205,9 @@ void ReplaceFile(const fs::path& file, std::string_view contents, const WriteCal
 
 FileLock::FileLock(const fs::path& file) {
     const fs::path lockFile = file.string() + ".lock";
-    fd_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, NewFileMode);
+    // Read-only is enough for flock, so a lock file another player of a shared
+    // folder made serves everyone who may read it.
+    fd_ = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, NewFileMode);
     if (fd_ < 0) Fail("cannot make the lock", lockFile.string());
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -249,6 +249,18 @@ TEST_F(ReplaceFileTest, LeavesWhatIsNotARegularFileOfItsFolder) {
     EXPECT_TRUE(fs::is_character_file(scores));
 }
 
+// Another player of a shared folder made the lock file, which this one may
+// only read: it locks all the same. A link in its place is not followed.
+TEST_F(ReplaceFileTest, TheLockFileNeedsOnlyToBeReadable) {
+    Put(folder / "011.t98.lock", "");
+    fs::permissions(folder / "011.t98.lock", static_cast<fs::perms>(0444));
+    EXPECT_NO_THROW(FileLock{file});
+    fs::remove(folder / "011.t98.lock");
+    fs::create_symlink(folder / "elsewhere", folder / "011.t98.lock");
+    EXPECT_THROW(FileLock{file}, std::system_error);
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
 TEST_F(ReplaceFileTest, RepeatedSavesLeakNothing) {
     const int before = OpenDescriptors();
     for (int i = 0; i < 200; ++i) ReplaceFile(file, "save " + std::to_string(i));
