@@ -15,6 +15,7 @@ game_packages=(
 test_packages=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14
+  clang-tidy-14 cppcheck
   xvfb xdotool x11-apps x11-utils imagemagick sox openbox time
   desktop-file-utils appstream groff-base lintian
 )

@@ -13,13 +13,13 @@ HeardLines* listener = nullptr;
 
 }  // namespace
 
-void SayLine(std::string_view line) {
+void SayLine(const std::string& line) {
     const std::lock_guard guard(lineLock);
     if (listener != nullptr) {
         listener->Hear(line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 HeardLines::HeardLines() {

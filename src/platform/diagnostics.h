@@ -10,7 +10,7 @@ namespace tinsel {
 
 // Writes one whole line (a newline is added) to stderr, or to the listening
 // HeardLines.
-void SayLine(std::string_view line);
+void SayLine(const std::string& line);
 
 // The parts as one string, `first` first.
 template <typename... Parts>

@@ -10,12 +10,12 @@ namespace tinsel {
 
 void ForgetReadOnlyPages(std::span<const uint8_t> bytes) {
 #if defined(__linux__)
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<uintptr_t>(bytes.data());
-    const uintptr_t first = (begin + page - 1) / page * page;
-    const uintptr_t end = (begin + bytes.size()) / page * page;
+    // The whole pages inside the bytes: from the first page start on, as many as fit.
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t skip = (page - reinterpret_cast<uintptr_t>(bytes.data()) % page) % page;
+    const size_t whole = bytes.size() > skip ? (bytes.size() - skip) / page * page : 0;
     // The data are never written: their pages are the file's own, not copies.
-    if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    if (whole > 0) madvise(const_cast<uint8_t*>(bytes.data() + skip), whole, MADV_DONTNEED);
 #else
     (void)bytes;
 #endif

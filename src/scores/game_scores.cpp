@@ -21,7 +21,7 @@ std::string ShortReason(const std::exception& error) {
     if (dynamic_cast<const FileRefused*>(&error) != nullptr) return "its file is not a table of ours";
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     std::string reason = system != nullptr ? system->code().message() : error.what();
-    if (reason.size() > Longest) reason = reason.substr(0, Longest - 3) + "...";
+    if (reason.size() > Longest) reason.replace(Longest - 3, std::string::npos, "...");
     return reason;
 }
 

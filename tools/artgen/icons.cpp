@@ -70,7 +70,8 @@ void WriteIcon(const std::string& path, int size) {
                 data[y * stride + x] = byte(p.a) << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
             }
         cairo_surface_mark_dirty(art);
-        cairo_set_source_surface(cr, art, margin + (k % 2) * cell, margin + (k / 2) * cell);
+        const int column = k % 2, row = k / 2;
+        cairo_set_source_surface(cr, art, margin + column * cell, margin + row * cell);
         cairo_paint(cr);
         cairo_surface_destroy(art);
     }

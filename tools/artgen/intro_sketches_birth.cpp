@@ -126,7 +126,8 @@ void SketchCalendar(Pencil& pencil, cairo_t* cr) {
         cairo_fill(cr);
     }
     // The day that matters, ringed twice in a hurry.
-    const double cx = left + cellW * (25 % 7 + 0.5), cy = top + cellH * (25 / 7 + 0.5) - 1;
+    constexpr int Day = 25, DayColumn = Day % 7, DayRow = Day / 7;
+    const double cx = left + cellW * (DayColumn + 0.5), cy = top + cellH * (DayRow + 0.5) - 1;
     pencil.Stroke(EllipsePoints(cx, cy, 17, 14, -0.3, 2 * Pi + 0.6), 2.0);
     pencil.Stroke(EllipsePoints(cx + 1, cy, 19, 13, 0.4, 2 * Pi + 0.2), 1.2);
     // The lower corner curls up.

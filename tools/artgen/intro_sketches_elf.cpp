@@ -21,6 +21,7 @@ constexpr Point HeadCentre{148, 164};
 Point OnHead(double x, double y) { return {HeadCentre.x + x, HeadCentre.y + y}; }
 std::vector<Point> OnHead(const std::vector<Point>& points) {
     std::vector<Point> moved;
+    moved.reserve(points.size());
     for (const Point& p : points) moved.push_back(OnHead(p.x, p.y));
     return moved;
 }
@@ -237,7 +238,7 @@ void DroppedBow(Pencil& pencil, cairo_t* cr, Point c) {
 // Two letters still in the air, knocked flying.
 void FlyingLetters(Pencil& pencil) {
     for (const auto& [c, angle] : {std::pair{Point{30, 62}, -0.5}, std::pair{Point{62, 30}, 0.4}}) {
-        auto at = [&](double x, double y) {
+        auto at = [c = c, angle = angle](double x, double y) {
             return Point{c.x + x * std::cos(angle) - y * std::sin(angle), c.y + x * std::sin(angle) + y * std::cos(angle)};
         };
         pencil.Stroke({at(-11, -7), at(11, -7), at(11, 7), at(-11, 7), at(-11, -7)}, 1.0);

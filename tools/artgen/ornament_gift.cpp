@@ -28,7 +28,7 @@ struct View {
     Vec Turn(Vec p) const {
         return {p.x * std::cos(yaw) - p.z * std::sin(yaw), p.y, p.x * std::sin(yaw) + p.z * std::cos(yaw)};
     }
-    void MoveTo(cairo_t* cr, Vec p, bool line) const {
+    void MoveTo(cairo_t* cr, const Vec& p, bool line) const {
         const Vec q = Turn(p);
         const double sx = CentreX + q.x;
         const double sy = FloorY - q.y * std::cos(Tilt) + q.z * std::sin(Tilt);

@@ -7,7 +7,8 @@ namespace songgen {
 Song::Song(const std::string& title) : conductor_(title) {}
 
 Part& Song::AddPart(const PartSetup& setup) {
-  Part& part = parts_.emplace_back(Part{MidiTrack(setup.name), setup.channel, setup.pedal});
+  parts_.push_back(Part{MidiTrack(setup.name), setup.channel, setup.pedal});
+  Part& part = parts_.back();
   MidiTrack& track = part.track;
   track.Program(0, setup.channel, setup.program);
   track.Control(0, setup.channel, 7, setup.volume);

@@ -90,6 +90,8 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::FinishMix(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
+    // The device's format is float; SDL hands its samples over as bytes.
+    // cppcheck-suppress invalidPointerCast
     device->limiter_.Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
     device->framesMixed_.fetch_add(bytes / BytesPerFrame, std::memory_order_release);
     const int64_t since = device->startWaiting_.exchange(0, std::memory_order_acq_rel);

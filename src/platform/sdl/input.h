@@ -16,7 +16,7 @@ namespace tinsel {
 
 class KeyboardInput {
 public:
-    explicit KeyboardInput(KeyBindings bindings = KeyBindings()) : bindings_(bindings) {}
+    explicit KeyboardInput(const KeyBindings& bindings = KeyBindings()) : bindings_(bindings) {}
 
     // Hands one event to the sink; events of no interest to the game are
     // dropped. Returns the platform's own shortcut the event asked for.

@@ -36,6 +36,8 @@ bool SdlMusic::HasSoundfont() { return live_.Ready(soundfontSetting_, volumePerc
 
 void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
     auto* music = static_cast<SdlMusic*>(self);
+    // The device's format is float; SDL hands its samples over as bytes.
+    // cppcheck-suppress invalidPointerCast
     auto* out = reinterpret_cast<float*>(stream);
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
     std::memset(stream, 0, static_cast<size_t>(bytes));

@@ -65,6 +65,8 @@ constexpr int WindowIconSize = 128;
 
 void SetWindowIcon(SDL_Window* window) {
     constexpr size_t bytes = WindowIconSize * WindowIconSize * sizeof(uint32_t);
+    // The two symbols bound the one blob the assembler laid down.
+    // cppcheck-suppress comparePointers
     if (static_cast<size_t>(tinsel_window_icon_end - tinsel_window_icon_begin) != bytes) return;
     // SDL only reads the pixels, whatever the pointer's constness.
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -58,7 +58,7 @@ Library Load() {
         image.height = Int32(lib.bytes, at + 4);
         image.name.assign(lib.bytes.begin() + static_cast<ptrdiff_t>(at + 9),
                           lib.bytes.begin() + static_cast<ptrdiff_t>(at + 9 + lib.bytes[at + 8]));
-        const size_t stride = static_cast<size_t>((image.width * 8 + 31) / 32 * 4);
+        const size_t stride = (static_cast<size_t>(image.width) * 8 + 31) / 32 * 4;
         at += 20;
         for (int y = 0; y < image.height && at + stride <= lib.bytes.size(); ++y, at += stride)
             image.pixels.insert(image.pixels.end(), lib.bytes.begin() + static_cast<ptrdiff_t>(at),
@@ -209,6 +209,7 @@ TEST_F(LibraryTest, OrnamentTypesHaveDistinctColours) {
     } views[] = {{"normal vision", NormalVision, 0.12}, {"deuteranopia", Deuteranopia, 0.07}, {"protanopia", Protanopia, 0.07}};
     for (const auto& view : views) {
         std::vector<Lab> means;
+        means.reserve(std::size(OrnamentTypes));
         for (const OrnamentType& type : OrnamentTypes) means.push_back(MeanColour(*library, type, view.vision));
         for (size_t a = 0; a < means.size(); ++a)
             for (size_t b = a + 1; b < means.size(); ++b)
