@@ -13,7 +13,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr int ScreenW = 640, ScreenH = 480;
 
 Picture Crop(int index, const std::string& name, Rect r) {
