@@ -86,7 +86,7 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 // anything of anyone's.
 fs::path LinkTarget(const fs::path& link) {
     std::error_code dangling, unreachable;
-    const fs::path target = fs::canonical(link, dangling);
+    fs::path target = fs::canonical(link, dangling);
     const fs::path folder = fs::canonical(FolderOf(link), unreachable);
     if (dangling || unreachable) Refuse(link, "is a link to nothing");
     if (!IsWithin(target, folder)) Refuse(link, "is a link out of its folder");
