@@ -142,6 +142,23 @@ case_score_file_is_a_folder() {
         e2e_fail "the failed save left a file behind"
 }
 
+# A FIFO, or a link to a device, in the score file's place: the game neither
+# waits on it nor replaces it.
+score_file_special_case() {
+    local name=$1 kind=$2 folder
+    folder=$(e2e_make_folder "$name")
+    "${@:3}" "$folder/data/011.t98"
+    play_to_failed_save "$folder"
+    expect_message "011\\.t98 is not a regular file but $kind; it is left as it is"
+    [ -p "$folder/data/011.t98" ] || [ -L "$folder/data/011.t98" ] ||
+        e2e_fail "what was in the score file's place was replaced"
+}
+
+case_score_file_is_a_fifo() { score_file_special_case score-fifo 'a FIFO' mkfifo; }
+case_score_file_links_to_a_device() {
+    score_file_special_case score-device 'a device' ln -s /dev/null
+}
+
 # A score file that cannot be read as a table: the game starts with what it
 # can read, and leaves the file as it was until a save.
 score_file_case() {
