@@ -1,6 +1,8 @@
-// One of Santa's elves, out cold on his back: one knee up, his floppy hat and
-// its bell spilled on the floor, stars and birds going round his head, and
-// the bow he was tying dropped beside him. Light from the upper left.
+// One of Santa's elves, out cold on his back on a heap of letters: one knee
+// up, his floppy hat and its bell spilled over, stars and birds going round
+// his head, and the bow he was tying dropped beside him. He is outlined more
+// heavily and shaded more lightly than the heap, so he reads at 1x as a shape
+// of his own. Light from the upper left.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -46,8 +48,8 @@ void StockingPart(Pencil& pencil, cairo_t* cr, Point a, Point b, double width) {
         pencil.Hatch(std::atan2(along.y, along.x) + 1.0, 1.1, 0.55);
     }
     cairo_restore(cr);
-    pencil.Line(part[0], part[1], 1.3);
-    pencil.Line(part[3], part[2], 1.3);
+    pencil.Line(part[0], part[1], 1.8);
+    pencil.Line(part[3], part[2], 1.8);
 }
 
 // A leg from hip to ankle, the knee a rounded joint.
@@ -57,7 +59,7 @@ void Stocking(Pencil& pencil, cairo_t* cr, Point hip, Point knee, Point ankle, d
     const std::vector<Point> joint = EllipsePoints(knee.x, knee.y, width, width);
     Erase(cr, joint);
     const double out = std::atan2(knee.y - (hip.y + ankle.y) / 2, knee.x - (hip.x + ankle.x) / 2);
-    pencil.Stroke(EllipsePoints(knee.x, knee.y, width, width, out - 1.5, out + 1.5), 1.3);
+    pencil.Stroke(EllipsePoints(knee.x, knee.y, width, width, out - 1.5, out + 1.5), 1.8);
 }
 
 // A pointed shoe whose toe curls back into a ring with a tiny bell; at turn 0
@@ -73,7 +75,7 @@ void CurlyShoe(Pencil& pencil, cairo_t* cr, Point heel, double turn) {
     Shade(pencil, cr, shoe, {at(-40, -5), at(20, -5), at(20, 10), at(-40, 10)}, 0.9, 2.0, 0.5);
     Outline(cr, shoe);
     pencil.Hatch(-0.7, 3.2, 0.4);
-    pencil.Stroke(shoe, 1.4);
+    pencil.Stroke(shoe, 1.9);
     pencil.Line(at(-18, -1.5), at(6, -1.5), 0.8);
     pencil.Ellipse(at(-24, -24).x, at(-24, -24).y, 2.5, 2.5, 1.0);
 }
@@ -93,9 +95,8 @@ void Tunic(Pencil& pencil, cairo_t* cr) {
                                              {70, 150}, {82, 148}, {92, 138}, {110, 136}, {124, 148}, {130, 168}},
                                             true);
     Erase(cr, tunic);
-    Shade(pencil, cr, tunic, Below(170), 0.95, 2.6, 0.5);
-    Shade(pencil, cr, tunic, Below(180), -0.7, 2.8, 0.45);
-    pencil.Stroke(tunic, 1.7);
+    Shade(pencil, cr, tunic, Below(172), 0.95, 3.6, 0.45);
+    pencil.Stroke(tunic, 2.3);
     // The belt round the belly, its buckle catching the light.
     const std::vector<Point> belt{{96, 137}, {104, 136.5}, {107, 186}, {99, 186}};
     Erase(cr, belt);
@@ -123,10 +124,10 @@ void FarArm(Pencil& pencil, cairo_t* cr) {
     // Flung up and back, the hand gone limp.
     const std::vector<Point> far = Spline({{118, 144}, {110, 122}, {102, 106}, {96, 104}, {96, 112}, {102, 126}, {108, 146}}, true);
     Erase(cr, far);
-    Shade(pencil, cr, far, {{0, 0}, {200, 0}, {200, 200}, {106, 200}, {102, 0}}, 1.0, 2.4, 0.45);
-    pencil.Stroke(Spline({{118, 144}, {110, 122}, {102, 106}}), 1.3);
-    pencil.Stroke(Spline({{108, 146}, {102, 126}, {96, 112}}), 1.3);
-    pencil.Stroke(Spline({{102, 106}, {100, 98}, {94, 96}, {90, 101}, {94, 110}, {96, 112}}), 1.1);
+    Shade(pencil, cr, far, {{0, 0}, {200, 0}, {200, 200}, {106, 200}, {102, 0}}, 1.0, 3.2, 0.45);
+    pencil.Stroke(Spline({{118, 144}, {110, 122}, {102, 106}}), 1.8);
+    pencil.Stroke(Spline({{108, 146}, {102, 126}, {96, 112}}), 1.8);
+    pencil.Stroke(Spline({{102, 106}, {100, 98}, {94, 96}, {90, 101}, {94, 110}, {96, 112}}), 1.5);
     pencil.Line({92, 97}, {88, 92}, 0.8);
     pencil.Line({90, 100}, {84, 98}, 0.8);
 }
@@ -135,9 +136,9 @@ void NearArm(Pencil& pencil, cairo_t* cr) {
     // Across the floor, palm up, the bow it was tying let go.
     const std::vector<Point> near = Spline({{124, 176}, {110, 190}, {94, 194}, {94, 187}, {106, 183}, {118, 170}}, true);
     Erase(cr, near);
-    Shade(pencil, cr, near, Below(188), 1.0, 2.2, 0.45);
-    pencil.Stroke(near, 1.3);
-    pencil.Stroke(Spline({{94, 194}, {88, 195}, {84, 192}, {87, 188}, {94, 187}}), 1.1);
+    Shade(pencil, cr, near, Below(188), 1.0, 3.0, 0.45);
+    pencil.Stroke(near, 1.8);
+    pencil.Stroke(Spline({{94, 194}, {88, 195}, {84, 192}, {87, 188}, {94, 187}}), 1.5);
     pencil.Line({85, 190}, {80, 189}, 0.7);
 }
 
@@ -149,8 +150,8 @@ void Head(Pencil& pencil, cairo_t* cr) {
                                                    {6, -21}, {14, -18}, {18, -8}, {18, 6}, {12, 16}, {0, 19}, {-12, 18}}),
                                            true);
     Erase(cr, head);
-    Shade(pencil, cr, head, Below(HeadCentre.y + 6), 0.6, 2.6, 0.45);
-    pencil.Stroke(head, 1.7);
+    Shade(pencil, cr, head, Below(HeadCentre.y + 6), 0.6, 3.4, 0.45);
+    pencil.Stroke(head, 2.3);
     // Nostril, a crossed-out eye under the brow, a round cheek.
     pencil.Stroke(EllipsePoints(OnHead(-15, -22).x, OnHead(-15, -22).y, 2, 1.5, 0, Pi), 0.7);
     const Point eye = OnHead(-5, -14);
@@ -186,9 +187,9 @@ void Hat(Pencil& pencil, cairo_t* cr) {
                                           true);
     Erase(cr, hat);
     Outline(cr, hat);
-    pencil.Hatch(-0.5, 3.6, 0.45);
-    Shade(pencil, cr, hat, Below(HeadCentre.y), 0.6, 2.4, 0.45);
-    pencil.Stroke(hat, 1.5);
+    pencil.Hatch(-0.5, 4.4, 0.45);
+    Shade(pencil, cr, hat, Below(HeadCentre.y), 0.6, 3.2, 0.45);
+    pencil.Stroke(hat, 2.1);
     pencil.Curve(OnHead(22, -14), OnHead(30, -8), OnHead(36, 0), OnHead(40, 10), 0.7);
     pencil.Curve(OnHead(22, 2), OnHead(28, 0), OnHead(32, 2), OnHead(36, 8), 0.6);
     // The turned-up brim in points.
@@ -216,7 +217,7 @@ void Ear(Pencil& pencil, cairo_t* cr) {
                                           true);
     Erase(cr, ear);
     Shade(pencil, cr, ear, {OnHead(18, -50), OnHead(40, -50), OnHead(40, 10), OnHead(14, 10)}, 0.9, 2.2, 0.45);
-    pencil.Stroke(ear, 1.4);
+    pencil.Stroke(ear, 2.0);
     pencil.Curve(OnHead(12, -4), OnHead(14, -14), OnHead(18, -26), OnHead(22, -36), 0.7);
 }
 
@@ -252,7 +253,7 @@ void FlyingLetters(Pencil& pencil) {
 void LetterHeap(Pencil& pencil, cairo_t* cr) {
     Noise& noise = pencil.noise();
     auto top = [](double x) {  // the heap's outline, flat where he lies
-        const double t = (x - 100) / 96;
+        const double t = (x - 102) / 66;
         return HeapTop + 2 + (Ground - HeapTop - 2) * std::pow(std::abs(t), 3.5);
     };
     struct Letter {
@@ -260,8 +261,8 @@ void LetterHeap(Pencil& pencil, cairo_t* cr) {
         double w, h, angle;
     };
     std::vector<Letter> letters;
-    for (int row = 0; row < 4; ++row)
-        for (double x = 6 + row * 9; x < 190; x += noise.Uniform(20, 30)) {
+    for (int row = 0; row < 3; ++row)
+        for (double x = 46 + row * 9; x < 162; x += noise.Uniform(20, 30)) {
             const double y = top(x) + 6 + row * 10 + noise.Uniform(-2, 2);
             if (y > Ground - 6) continue;
             letters.push_back({{x, y}, noise.Uniform(24, 30), noise.Uniform(15, 18), noise.Normal(0.4)});
@@ -305,20 +306,21 @@ void Bird(Pencil& pencil, cairo_t* cr, Point c, double facing) {
 }
 
 void Orbit(Pencil& pencil, cairo_t* cr) {
-    const Point c{HeadCentre.x - 8, HeadCentre.y - 58};
-    pencil.Stroke(EllipsePoints(c.x, c.y, 40, 10, 0.3, 2 * Pi - 0.3), 0.7);
-    pencil.Stroke(EllipsePoints(c.x, c.y, 44, 12, Pi * 0.6, Pi * 1.1), 0.5);
-    SketchStar(pencil, c.x - 30, c.y + 6, 6, 1.2);
-    SketchStar(pencil, c.x + 16, c.y + 9, 5, 1.1);
-    SketchStar(pencil, c.x + 2, c.y - 9, 4, 1.0);
-    Bird(pencil, cr, {c.x + 35, c.y - 2}, 1);
-    Bird(pencil, cr, {c.x - 18, c.y - 9}, -1);
+    // Close round his head, so they read as his.
+    const Point c{HeadCentre.x - 6, HeadCentre.y - 38};
+    pencil.Stroke(EllipsePoints(c.x, c.y, 30, 8, 0.3, 2 * Pi - 0.3), 0.8);
+    pencil.Stroke(EllipsePoints(c.x, c.y, 34, 10, Pi * 0.6, Pi * 1.1), 0.5);
+    SketchStar(pencil, c.x - 24, c.y + 5, 6, 1.3);
+    SketchStar(pencil, c.x + 14, c.y + 8, 5.5, 1.3);
+    SketchStar(pencil, c.x + 2, c.y - 8, 4.5, 1.2);
+    Bird(pencil, cr, {c.x + 28, c.y - 2}, 1);
+    Bird(pencil, cr, {c.x - 14, c.y - 8}, -1);
 }
 
 }  // namespace
 
 void SketchKnockedOutElf(Pencil& pencil, cairo_t* cr) {
-    GroundShadow(pencil, cr, 96, Ground + 1, 92);
+    GroundShadow(pencil, cr, 100, Ground + 1, 74);
     pencil.Curve({2, Ground}, {60, Ground - 2}, {130, Ground + 1}, {189, Ground - 1}, 1.3);
     LetterHeap(pencil, cr);
     DroppedBow(pencil, cr, {160, 162});

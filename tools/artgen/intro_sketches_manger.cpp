@@ -67,6 +67,9 @@ void Donkey(Pencil& pencil, cairo_t* cr) {
 }
 
 void Manger(Pencil& pencil, cairo_t* cr, Noise& noise) {
+    // A light clearing in the stable's shadows round the child, so he reads
+    // at a glance; the trough covers its lower half.
+    Erase(cr, EllipsePoints(150, 124, 36, 24));
     // Crossed legs at each end, behind and in front.
     for (double x : {122.0, 182.0}) {
         pencil.Stroke({{x - 10, Ground}, {x + 8, 148}}, 1.6);

@@ -39,16 +39,17 @@ void Cracks(Pencil& pencil, cairo_t* cr) {
 }
 
 void StandingLeg(Pencil& pencil, cairo_t* cr) {
-    const std::vector<Point> leg = Spline({{70, 124}, {68, 150}, {70, 176}, {92, 176}, {94, 148}, {96, 138}});
+    // Tapering from the hip to the ankle.
+    const std::vector<Point> leg = Spline({{69, 124}, {70, 150}, {74, 176}, {90, 176}, {93, 148}, {97, 138}});
     Shade(pencil, cr, leg, RightOf(84), 0.95, 2.6, 0.5);
     Outline(cr, leg);
     pencil.Hatch(-0.9, 5.5, 0.4);
-    pencil.Stroke(Spline({{70, 124}, {68, 150}, {70, 176}}), 1.4);
-    pencil.Stroke(Spline({{96, 138}, {94, 150}, {92, 176}}), 1.3);
+    pencil.Stroke(Spline({{69, 124}, {70, 150}, {74, 176}}), 1.4);
+    pencil.Stroke(Spline({{97, 138}, {93, 150}, {90, 176}}), 1.3);
     // Folds gathered at the knee and the turned-up hem.
     pencil.Curve({74, 150}, {78, 148}, {82, 150}, {86, 148}, 0.7);
     pencil.Curve({76, 156}, {80, 155}, {84, 157}, {88, 155}, 0.6);
-    pencil.Stroke({{69, 170}, {80, 172}, {92, 170}}, 1.0);
+    pencil.Stroke({{73, 170}, {82, 172}, {91, 170}}, 1.0);
     // A big boot with its toe to the left.
     const std::vector<Point> boot = Spline({{72, 174}, {92, 174}, {96, 184}, {92, Ground}, {60, Ground}, {56, 183}, {62, 178}}, true);
     Outline(cr, boot);
@@ -61,18 +62,18 @@ void StandingLeg(Pencil& pencil, cairo_t* cr) {
 
 void RaisedLeg(Pencil& pencil, cairo_t* cr) {
     // Thigh out to the side, knee high, shin straight down over the crack.
-    const std::vector<Point> leg = Spline({{104, 126}, {126, 112}, {146, 106}, {154, 116}, {152, 150}, {136, 150},
-                                           {136, 128}, {118, 136}, {100, 142}},
+    const std::vector<Point> leg = Spline({{104, 126}, {126, 112}, {146, 106}, {154, 116}, {150, 150}, {139, 150},
+                                           {137, 128}, {118, 136}, {100, 142}},
                                           true);
     Outline(cr, leg);
     pencil.Hatch(-0.9, 5.5, 0.4);
     Shade(pencil, cr, leg, {{100, 130}, {200, 118}, {200, 200}, {100, 200}}, 0.95, 2.6, 0.5);
     Shade(pencil, cr, leg, RightOf(146), 0.3, 2.8, 0.45);
-    pencil.Stroke(Spline({{104, 126}, {126, 112}, {146, 106}, {154, 116}, {152, 150}}), 1.4);
-    pencil.Stroke(Spline({{100, 142}, {118, 136}, {136, 128}, {136, 150}}), 1.3);
+    pencil.Stroke(Spline({{104, 126}, {126, 112}, {146, 106}, {154, 116}, {150, 150}}), 1.4);
+    pencil.Stroke(Spline({{100, 142}, {118, 136}, {137, 128}, {139, 150}}), 1.3);
     pencil.Curve({136, 118}, {140, 124}, {142, 128}, {140, 134}, 0.7);
     pencil.Curve({124, 120}, {128, 124}, {130, 126}, {128, 130}, 0.6);
-    pencil.Stroke({{135, 146}, {144, 148}, {153, 146}}, 1.0);
+    pencil.Stroke({{138, 146}, {144, 148}, {151, 146}}, 1.0);
     // The boot, sole down, ready to come down again.
     const std::vector<Point> boot = Spline({{136, 148}, {154, 148}, {158, 154}, {172, 158}, {174, 164}, {132, 164}, {132, 156}}, true);
     Outline(cr, boot);
@@ -133,8 +134,9 @@ void Arm(Pencil& pencil, cairo_t* cr, Point shoulder, Point elbow, Point fist, b
     const std::vector<Point> sleeve = Spline({cap, {start.x + n1.x, start.y + n1.y}, {roll.x + n1.x, roll.y + n1.y},
                                               {roll.x - n1.x, roll.y - n1.y}, {start.x - n1.x, start.y - n1.y}},
                                              true);
-    const std::vector<Point> forearm{{roll.x + n2.x * 1.1, roll.y + n2.y * 1.1}, {fist.x + n2.x * 0.8, fist.y + n2.y * 0.8},
-                                     {fist.x - n2.x * 0.8, fist.y - n2.y * 0.8}, {roll.x - n2.x * 1.1, roll.y - n2.y * 1.1}};
+    // The forearm tapers from the elbow to the wrist.
+    const std::vector<Point> forearm{{roll.x + n2.x * 1.25, roll.y + n2.y * 1.25}, {fist.x + n2.x * 0.7, fist.y + n2.y * 0.7},
+                                     {fist.x - n2.x * 0.7, fist.y - n2.y * 0.7}, {roll.x - n2.x * 1.25, roll.y - n2.y * 1.25}};
     Outline(cr, forearm);
     if (shaded) pencil.Hatch(1.0, 3.0, 0.45);
     pencil.Line(forearm[0], forearm[1], 1.3);
@@ -327,9 +329,10 @@ void SketchStomp(Pencil& pencil, cairo_t* cr) {
     Fist(pencil, cr, {149, 38}, -0.2);
     for (double r : {13.0, 17.0}) pencil.Stroke(EllipsePoints(149, 38, r, r, -Pi * 0.95, -Pi * 0.6), 0.7);
     pencil.Stroke(EllipsePoints(149, 38, 14, 14, -Pi * 0.35, -Pi * 0.1), 0.7);
-    Arm(pencil, cr, {70, 78}, {58, 98}, {50, 120}, false);
-    Sock(pencil, cr, {49, 127});
-    Fist(pencil, cr, {50, 122}, 0.3);
+    // Bent at the elbow, the socks held out from his side.
+    Arm(pencil, cr, {70, 78}, {50, 100}, {58, 122}, false);
+    Sock(pencil, cr, {57, 129});
+    Fist(pencil, cr, {58, 124}, 0.1);
     Head(pencil, cr);
     Beard(pencil, cr);
     Steam(pencil, cr);
