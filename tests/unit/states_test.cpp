@@ -72,6 +72,28 @@ TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
     EXPECT_TRUE(TakeSamples().empty());
 }
 
+// What the platform's key filter sees of each state: held keys repeat in play
+// and type on in the name entry only.
+TEST_F(StatesTest, EachStateIsAScreenForTheKeys) {
+    Start();
+    const struct {
+        int32_t state;
+        InputScreen screen;
+    } cases[] = {
+        {gsIntroStart, InputScreen::Menu},   {gsIntro, InputScreen::Menu},
+        {gsTitleStart, InputScreen::Menu},   {gsTitle, InputScreen::Menu},
+        {gsGameStart, InputScreen::Menu},    {gsGameOverStart, InputScreen::Menu},
+        {gsScoreCheck, InputScreen::Menu},   {gsGameOverScreen, InputScreen::Menu},
+        {gsNameEntry, InputScreen::NameEntry}, {gsDropping, InputScreen::Play},
+        {gsMatching, InputScreen::Play},     {gsFalling, InputScreen::Play},
+        {gsRemoving, InputScreen::Play},     {gsCurtain, InputScreen::Play},
+    };
+    for (const auto& c : cases) {
+        game->GameState = c.state;
+        EXPECT_EQ(game->Screen(), c.screen) << "state " << c.state;
+    }
+}
+
 TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
     StartPlaying();
     game->FormKeyPress('s');
