@@ -35,10 +35,11 @@ start_game visitor TINSEL_WINDOWED=1
 visitor_pid=$game_pid
 wait_for window_count_is 2 || fail "no second window"
 other=$(windows | grep -vx "$win")
-xdotool windowmove --sync "$other" 1200 0
+xdotool windowmove --sync "$other" 1300 0  # clear of the first, 1280 wide
 xdotool windowactivate --sync "$other"
 sleep 0.5
-still || { cp "$work/a.png" "$work/b.png" /tmp/ 2>/dev/null; fail "the game went on without the focus"; }
+# The paused plate is drawn as the hold begins: the picture stands still from then on.
+wait_for still || fail "the game went on without the focus"
 
 end_game "$visitor_pid"
 xdotool windowactivate --sync "$win"
