@@ -34,6 +34,11 @@ void Game::LoadScores() {
     if (!stored.problem.empty()) {
         const char* kept = stored.ours ? "" : ": the table starts from its defaults and the file is kept as it is";
         Warn(file.native(), " ", stored.problem, kept);
+        // Said on the screen too: a player who started from a menu or a web
+        // page sees no messages.
+        const char* notice = stored.ours ? "the high-score file had faults:\nwhat could be read is kept"
+                                         : "the high scores could not be read:\ntheir file is left as it is";
+        platform_.ShowNotice(notice, NoticeLength::Long);
     }
     HiScoreTable = stored.table;
 }

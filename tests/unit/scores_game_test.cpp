@@ -65,26 +65,32 @@ protected:
 };
 
 TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
+    constexpr const char* Faults = "the high-score file had faults:\nwhat could be read is kept";
+    constexpr const char* Unread = "the high scores could not be read:\ntheir file is left as it is";
     struct Case {
         const char* what;
         std::string text;
         const char* said;
+        const char* notice;
     } cases[] = {
-        {"empty", "", "holds no [Scores] section"},
-        {"noise", std::string("\x01\xFE\0[Sco\xFFres\n==\x7F", 14), "holds no [Scores] section"},
-        {"one long line", std::string(MaxScoreFileBytes + 10, 'x'), "larger than 1 MiB"},
-        {"a good file", "[scores]\r\nscore0=5\r\n", nullptr},
+        {"empty", "", "holds no [Scores] section", Faults},
+        {"noise", std::string("\x01\xFE\0[Sco\xFFres\n==\x7F", 14), "holds no [Scores] section", Unread},
+        {"one long line", std::string(MaxScoreFileBytes + 10, 'x'), "larger than 1 MiB", Unread},
+        {"a good file", "[scores]\r\nscore0=5\r\n", nullptr, nullptr},
         {"junk values", "[Scores]\r\nScore0=5\r\nScore2=lots\r\nLevel2=\r\nLevel4=x\r\nScore9=1e3\r\n",
-         "has values that are not numbers (Score2, Level2, Level4 and 1 more)"},
+         "has values that are not numbers (Score2, Level2, Level4 and 1 more)", Faults},
     };
     for (const Case& c : cases) {
         PutScoreFile(c.text);
+        platform.notices.clear();
         const std::string said = SaidBy([&] { Start(); });
         if (c.said) {
             EXPECT_TRUE(Mentions(said, c.said)) << c.what << ": " << said;
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+            EXPECT_EQ(platform.notices, std::vector<std::string>{c.notice}) << c.what;
         } else {
             EXPECT_EQ(said, "") << c.what;
+            EXPECT_TRUE(platform.notices.empty()) << c.what;
         }
         EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{}) << c.what;
     }
