@@ -62,6 +62,7 @@ void Game::KeyPress(uint8_t key) {
             QuitSequence();
             return;
         }
+        // Kept: on the name entry this drops the typed name unstored.
         GameState = gsTitleStart;
     }
     if (GameState == gsNameEntry) TypeNameCharacter(key);

@@ -27,6 +27,7 @@ void Game::StepTimer() {
     }
     if (GameState == gsTitleStart) {
         PlayMidi(1);
+        // Kept: the sway's phases go on from where they were, never reset.
         TitleTicks = 0;
         GameState = gsTitle;
     }
@@ -38,6 +39,8 @@ void Game::StepTimer() {
     if (IsPlayScreenState(GameState)) PlayScreenStep();
 }
 
+// Kept: DropTicks and ShrinkStep carry over from the last game, so its
+// first drop may come early and a removal left with Escape ends sooner.
 void Game::NewGame() {
     PlayMidi(4);
     DrawDisplay();

@@ -58,6 +58,7 @@ void Game::DrawPiece(const Piece& piece, int32_t left, int32_t top) {
 // all four sides, and in its last frame nothing is drawn while they vanish.
 void Game::DrawGrid() {
     const bool removing = GameState == gsRemoving;
+    // Kept: the removal ends here, in the drawing, as the game always did it.
     if (removing && ShrinkStep >= ShrinkFrames) {
         FinishRemoval();
         return;
@@ -87,6 +88,7 @@ void Game::DrawCurtain() {
          Images[CurtainImage]);
     back.ClipRect = WholeScreen;
     CurtainOffset += 8;
+    // Kept: the curtain's end is found in its drawing, too.
     if (CurtainOffset >= 432) GameState = gsScoreCheck;
 }
 

@@ -16,6 +16,7 @@ std::optional<int32_t> StoredNumber(std::string_view text) {
     return value;
 }
 
+// Chosen: a stored score that is no number counts as 0, the lowest place.
 int32_t StoredScoreValue(std::string_view text) { return StoredNumber(text).value_or(0); }
 
 int32_t RankFor(const HiScores& table, int32_t score) {

@@ -24,6 +24,7 @@ void Game::Intro() {
     }
     // The end pieces go over the sketches, which slide in and out under them.
     Draw(back, 0, BandTop, true, Images[LeftEndImage]);
+    // Kept: 539, one pixel left of the band's end, as the game always had it.
     Draw(back, 539, BandTop, true, Images[RightEndImage]);
 
     back.ClipRect = StoryWindow;

@@ -25,6 +25,7 @@ void DrawLines(const Sway& sway, std::span<const SwayingLine> lines) {
 }  // namespace
 
 // Every item on these screens is centred and swings about the centre line.
+// Kept: at the sway's extremes the longest lines run off the screen, cut.
 void Game::GameOver() {
     // The last frame is still drawn and shown.
     if (++GameOverTicks == GameOverFrames) {

@@ -91,6 +91,7 @@ void SdlMusic::RetireRender(bool fade) {
     tailFade_ = fade ? CutFadeFrames : -1;
 }
 
+// Chosen: a song that cannot play is said once, not at each retry of the loop.
 void SdlMusic::ReportOnce(const std::string& fileName, const std::string& why) {
     if (failed_.insert(fileName).second)
         Warn("song ", fileName, " ", why, "; it stays silent");
