@@ -107,27 +107,31 @@ private:
 void BM_ConvertPage(benchmark::State& state) {
     const Film& film = FilmOf(Scene::Play);
     const ColourTable colours = ArgbColours(film.palette);
-    auto argb = std::make_unique<ArgbPage>();
+    std::vector<uint32_t> texture(ScreenWidth * ScreenHeight);
     for (auto _ : state) {
-        ConvertPage(film.frames[0], colours, *argb);
-        benchmark::DoNotOptimize(argb->data());
+        ConvertRect(film.frames[0], colours, WholePage, texture.data(), ScreenWidth * 4);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ConvertPage)->Unit(benchmark::kMicrosecond);
 
+// What the present does before SDL: finds the changes and converts them.
 void BM_ConvertChanges(benchmark::State& state, Scene scene) {
     const Film& film = FilmOf(scene);
     const ColourTable colours = ArgbColours(film.palette);
-    auto argb = std::make_unique<ArgbPage>();
+    std::vector<uint32_t> texture(ScreenWidth * ScreenHeight);
     PagePixels shown = film.frames[0];
-    ConvertPage(shown, colours, *argb);
     FilmPlayer player(film);
     int64_t spans = 0, area = 0;
     for (auto _ : state) {
-        const PageChanges changes = ConvertChanges(player.Next(), colours, shown, *argb);
+        const PagePixels& page = player.Next();
+        const PageChanges changes = FindChanges(page, shown);
+        for (int i = 0; i < changes.count; ++i) {
+            const PageRect& r = changes.rects[i];
+            ConvertRect(page, colours, r, texture.data() + r.y * ScreenWidth + r.x, ScreenWidth * 4);
+            area += r.width * r.height;
+        }
         spans += changes.spans;
-        for (int i = 0; i < changes.count; ++i) area += changes.rects[i].width * changes.rects[i].height;
         benchmark::ClobberMemory();
     }
     const int64_t frames = std::max<int64_t>(state.iterations(), 1);

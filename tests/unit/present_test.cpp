@@ -1,7 +1,6 @@
-// Turning a page into the texture's pixels, whole or only where it changed.
+// Turning a page into the texture's pixels: where it changed, and converted.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/sdl/video.h"
@@ -9,15 +8,17 @@
 namespace tinsel {
 namespace {
 
-TEST(PresentTest, ConvertingOnlyTheChangesGivesTheWholeConversionAndSaysWhere) {
+TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
     Palette palette;
     for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)};
     const ColourTable colours = ArgbColours(palette);
     EXPECT_EQ(colours[1], 0xFF01FE00u);
 
     PagePixels shown{}, page{};
-    auto argb = std::make_unique<ArgbPage>();
-    ConvertPage(shown, colours, *argb);
+    // A pitch wider than a row, as textures may have.
+    constexpr int Pitch = (ScreenWidth + 8) * 4;
+    std::vector<uint32_t> texture(static_cast<size_t>(Pitch / 4) * ScreenHeight, 0xDEADBEEF);
+    ConvertRect(shown, colours, WholePage, texture.data(), Pitch);
 
     // Changes at span edges, a lone pixel, the page's last pixel, one column
     // of spans in two bands of rows, and in one band each two changes far
@@ -27,19 +28,23 @@ TEST(PresentTest, ConvertingOnlyTheChangesGivesTheWholeConversionAndSaysWhere) {
                      at(20, 33), at(0, 160), at(600, 160), at(100, 176), at(150, 176)}) {
         page[i] = static_cast<uint8_t>(i % 251 + 1);
     }
-    const PageChanges changes = ConvertChanges(page, colours, shown, *argb);
+    const PageChanges changes = FindChanges(page, shown);
     EXPECT_EQ(changes.spans, 10);  // pixels 0 and 15 share a span
     EXPECT_EQ(shown, page);
     const std::vector<PageRect> expected = {
-        {0, 0, 32, 16},     {16, 16, 16, 32},   {320, 96, 16, 16}, {0, 160, 16, 16},
-        {592, 160, 16, 16}, {96, 176, 64, 16},  {624, 464, 16, 16}};
+        {0, 0, 32, 16},     {16, 16, 16, 32},  {320, 96, 16, 16}, {0, 160, 16, 16},
+        {592, 160, 16, 16}, {96, 176, 64, 16}, {624, 464, 16, 16}};
     EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
               expected);
 
-    auto whole = std::make_unique<ArgbPage>();
-    ConvertPage(page, colours, *whole);
-    EXPECT_TRUE(*argb == *whole);
-    EXPECT_EQ(ConvertChanges(page, colours, shown, *argb).count, 0);
+    for (const PageRect& r : expected) {
+        ConvertRect(page, colours, r, texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x,
+                    Pitch);
+    }
+    std::vector<uint32_t> whole(texture.size(), 0xDEADBEEF);
+    ConvertRect(page, colours, WholePage, whole.data(), Pitch);
+    EXPECT_EQ(texture, whole);
+    EXPECT_EQ(FindChanges(page, shown).count, 0);
 }
 
 }  // namespace

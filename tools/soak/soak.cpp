@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <exception>
 #include <memory>
 
@@ -68,26 +69,28 @@ public:
 
     SoakResult Go() {
         game_.TinselScreenInitialize(options_.seed);
-        using Clock = std::chrono::steady_clock;
         const int64_t warmUpTicks = options_.ticks / 10;
         const int64_t lastTenthStart = options_.ticks - warmUpTicks;
-        const auto microsecondsPerTick = [warmUpTicks](Clock::time_point from) {
-            return std::chrono::duration<double, std::micro>(Clock::now() - from).count() /
+        // Processor time, which other work on the machine does not stretch.
+        const auto microsecondsPerTick = [warmUpTicks](std::clock_t from) {
+            return 1e6 * static_cast<double>(std::clock() - from) / CLOCKS_PER_SEC /
                    static_cast<double>(warmUpTicks);
         };
-        const auto start = Clock::now();
-        auto lastTenth = start;
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t firstTenth = std::clock();
+        std::clock_t lastTenth = firstTenth;
         for (int64_t tick = 1; tick <= options_.ticks && !result_.failure; ++tick) {
             Tick(tick);
             if (tick == warmUpTicks) {
-                result_.firstTenthMicrosecondsPerTick = microsecondsPerTick(start);
+                result_.firstTenthMicrosecondsPerTick = microsecondsPerTick(firstTenth);
                 result_.residentAfterWarmUpKiB = ResidentKiB();
             }
-            if (tick == lastTenthStart) lastTenth = Clock::now();
+            if (tick == lastTenthStart) lastTenth = std::clock();
         }
         if (warmUpTicks > 0 && result_.ticksRun == options_.ticks)
             result_.lastTenthMicrosecondsPerTick = microsecondsPerTick(lastTenth);
-        result_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        result_.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         result_.residentAtEndKiB = ResidentKiB();
         CheckMemory();
         return result_;

@@ -22,8 +22,8 @@ struct SoakResult {
     int32_t highestLevel = 0;
     int32_t highestLevelFromFirst = 0;  // of the games that started at level 1
     double seconds = 0;  // wall time of the ticks
-    // Wall time a tick of the first tenth of the run and of the last: nothing
-    // the game gathers as it goes may make later ticks dearer.
+    // Processor time a tick in the first tenth of the run and in the last:
+    // nothing the game gathers as it goes may make later ticks dearer.
     double firstTenthMicrosecondsPerTick = 0, lastTenthMicrosecondsPerTick = 0;
     int64_t residentAfterWarmUpKiB = 0, residentAtEndKiB = 0;
     std::optional<std::string> failure;  // what went wrong, and at which tick

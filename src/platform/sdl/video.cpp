@@ -117,8 +117,14 @@ ColourTable ArgbColours(const Palette& palette) {
     return colours;
 }
 
-void ConvertPage(const PagePixels& page, const ColourTable& colours, ArgbPage& argb) {
-    for (size_t i = 0; i < page.size(); ++i) argb[i] = colours[page[i]];
+void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
+                 uint32_t* pixels, int pitchBytes) {
+    auto* row = reinterpret_cast<uint8_t*>(pixels);
+    for (int y = rect.y; y < rect.y + rect.height; ++y, row += pitchBytes) {
+        const uint8_t* source = page.data() + y * ScreenWidth + rect.x;
+        uint32_t* target = reinterpret_cast<uint32_t*>(row);
+        for (int x = 0; x < rect.width; ++x) target[x] = colours[source[x]];
+    }
 }
 
 namespace {
@@ -154,8 +160,7 @@ void AddBand(PageChanges& changes, uint64_t changedSpans, int top) {
 
 }  // namespace
 
-PageChanges ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
-                           ArgbPage& argb) {
+PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
     static_assert(ScreenWidth % ChangeSpan == 0 && ScreenHeight % BandRows == 0);
     PageChanges changes;
     for (int top = 0; top < ScreenHeight; top += BandRows) {
@@ -165,14 +170,12 @@ PageChanges ConvertChanges(const PagePixels& page, const ColourTable& colours, P
             uint8_t* old = shown.data() + y * ScreenWidth;
             // Most rows of most frames are as they were.
             if (std::memcmp(source, old, ScreenWidth) == 0) continue;
-            uint32_t* target = argb.data() + y * ScreenWidth;
             for (int span = 0; span < SpansPerRow; ++span) {
                 const int x = span * ChangeSpan;
                 if (std::memcmp(source + x, old + x, ChangeSpan) == 0) continue;
                 ++changes.spans;
                 changedSpans |= uint64_t{1} << span;
                 std::memcpy(old + x, source + x, ChangeSpan);
-                for (int k = x; k < x + ChangeSpan; ++k) target[k] = colours[source[k]];
             }
         }
         AddBand(changes, changedSpans, top);
@@ -261,16 +264,15 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (palette != shownPalette_) {
         shownPalette_ = palette;
         colours_ = ArgbColours(palette);
-        convertedWhole_ = false;
+        textureCurrent_ = false;
     }
     PageChanges changes;
-    if (convertedWhole_) {
-        changes = ConvertChanges(page, colours_, shownPage_, *argb_);
+    if (textureCurrent_) {
+        changes = FindChanges(page, shownPage_);
     } else {
-        ConvertPage(page, colours_, *argb_);
         shownPage_ = page;
-        convertedWhole_ = true;
-        changes.rects[changes.count++] = {0, 0, ScreenWidth, ScreenHeight};
+        textureCurrent_ = true;
+        changes.rects[changes.count++] = WholePage;
     }
     DrawPage(changes);
     DrawOverlay();
@@ -285,10 +287,13 @@ void SdlVideo::DrawPage(const PageChanges& changes) {
     for (int i = 0; i < changes.count; ++i) {
         const PageRect& r = changes.rects[i];
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
-        if (SDL_UpdateTexture(texture_.get(), &rect, argb_->data() + r.y * ScreenWidth + r.x,
-                              ScreenWidth * 4) != 0) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_.get(), &rect, &pixels, &pitch) != 0) {
             throw SdlFailure("Cannot draw the screen");
         }
+        ConvertRect(shownPage_, colours_, r, static_cast<uint32_t*>(pixels), pitch);
+        SDL_UnlockTexture(texture_.get());
     }
     // The software renderer draws on the window's own pixels: what did not
     // change is still there. GL may hand back any old buffer to draw on.

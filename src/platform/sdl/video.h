@@ -46,16 +46,10 @@ ColourTable ArgbColours(const Palette& palette);
 // this size; 1 when not even one does.
 int WindowScale(int usableWidth, int usableHeight);
 
-// The page converted to the texture's 32-bit pixels, row by row.
-using ArgbPage = std::array<uint32_t, ScreenWidth * ScreenHeight>;
-
-// Writes the whole page through the colour table.
-void ConvertPage(const PagePixels& page, const ColourTable& colours, ArgbPage& argb);
-
-// Pixels compared and converted together by ConvertChanges; the rows whose
-// changes it gathers into rectangles; and the gap, in spans, below which two
-// runs of changes in a band are one rectangle: each costs SDL a call or two,
-// and each span between them a copy of 64 bytes.
+// Pixels compared together by FindChanges; the rows whose changes it gathers
+// into rectangles; and the gap, in spans, below which two runs of changes in a
+// band are one rectangle: each costs SDL a call or two, and each span between
+// them a conversion and a copy of 64 bytes.
 constexpr int ChangeSpan = 16;
 constexpr int BandRows = 16;
 constexpr int JoinedGapSpans = 4;
@@ -64,6 +58,13 @@ struct PageRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const PageRect&) const = default;
 };
+
+constexpr PageRect WholePage{0, 0, ScreenWidth, ScreenHeight};
+
+// Writes a rectangle of the page through the colour table into rows of 32-bit
+// pixels `pitchBytes` apart, the rectangle's top left pixel first.
+void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
+                 uint32_t* pixels, int pitchBytes);
 
 // Where a page differs from the one before: in each band of rows a rectangle
 // a run of changed spans, joined to a rectangle of the same columns above.
@@ -75,11 +76,9 @@ struct PageChanges {
     int spans = 0;  // spans of ChangeSpan pixels that differ
 };
 
-// Brings `shown` up to `page`, and `argb` (which holds `shown` converted) with
-// it: only the spans that differ are converted. A frame of play changes about
-// one span in twenty, of the title's wobble one in three.
-PageChanges ConvertChanges(const PagePixels& page, const ColourTable& colours, PagePixels& shown,
-                           ArgbPage& argb);
+// Brings `shown` up to `page`, and says where they differed. A frame of play
+// changes about one span in twenty-five, of the title's wobble one in three.
+PageChanges FindChanges(const PagePixels& page, PagePixels& shown);
 
 class SdlVideo final : public Video {
 public:
@@ -129,12 +128,11 @@ private:
     Overlay overlay_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
-    // The page shown, and the same converted: the texture is sent only the
-    // rectangles that change, so no renderer need keep a streaming texture's
-    // pixels between frames.
+    // The page shown. The texture is sent only the rectangles that change,
+    // each converted whole from the page: right on renderers that do not keep
+    // a streaming texture's pixels, and no converted copy of our own.
     PagePixels shownPage_{};
-    std::unique_ptr<ArgbPage> argb_ = std::make_unique<ArgbPage>();
-    bool convertedWhole_ = false;  // argb_ holds shownPage_ through the shown palette
+    bool textureCurrent_ = false;  // the texture holds shownPage_ through the shown palette
     Scaling scaling_;
     BlankClock clock_;
     bool presented_ = false;
