@@ -213,6 +213,16 @@ TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
     EXPECT_GT(OutputRms(), 0.003) << "the render was silent";
 }
 
+constexpr bool AddressSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
 // Current address space of this process, in bytes.
 uint64_t AddressSpace() {
     std::ifstream statm("/proc/self/statm");
@@ -224,9 +234,8 @@ uint64_t AddressSpace() {
 // Under a tight address-space limit the soundfont is refused up front, said
 // once, instead of FluidSynth failing somewhere inside its load.
 TEST(Soundfont, TooLittleMemoryIsSaidAndRefused) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit";
-#endif
+    if (AddressSanitized())
+        GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit";
     const Synth synth = MakeSynth(100);
     ASSERT_TRUE(synth.synth);
     // In a child, so the limit ends with it: 0 when refused and said, 1 when

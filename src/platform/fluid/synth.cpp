@@ -1,9 +1,9 @@
 #include "platform/fluid/synth.h"
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -40,10 +40,13 @@ void LoadOnOneThread() {
 // Whether the memory to load a soundfont of `bytes` can be had now: under a
 // tight address-space limit the allocation fails here instead of in the load.
 bool RoomFor(uintmax_t bytes) {
-    const uintmax_t need = SoundfontCopies * bytes + SoundfontMargin;
-    void* probe = std::malloc(static_cast<size_t>(need));
-    std::free(probe);
-    return probe != nullptr;
+    // Address space reserved and given back at once: nothing is touched, and,
+    // unlike a malloc and free, the compiler cannot leave it out.
+    const auto need = static_cast<size_t>(SoundfontCopies * bytes + SoundfontMargin);
+    void* probe = ::mmap(nullptr, need, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe == MAP_FAILED) return false;
+    ::munmap(probe, need);
+    return true;
 }
 
 }  // namespace
