@@ -78,14 +78,14 @@ TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
 }
 
 TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
-    PlacePiece(3, 16);
+    PlacePiece(3, 15);  // its lower blocks in row 16, as low as a piece goes
     game->FormKeyDown(40);
     EXPECT_EQ(game->GameState, gsFalling);
     EXPECT_EQ(game->Score, 26);
     EXPECT_EQ(game->Landed, 1);
     EXPECT_THAT(TakeSamples(), ElementsAre(1));
-    EXPECT_EQ(Field()[16], "...12.....");
-    EXPECT_EQ(Field()[17], "...43.....");
+    EXPECT_EQ(Field()[15], "...12.....");
+    EXPECT_EQ(Field()[16], "...43.....");
 }
 
 TEST_F(PlayfieldTest, DownKeyMoveScoresTwo) {
