@@ -1,3 +1,4 @@
+// The game object built from its pictures, and where its data files are.
 #include "app/game.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The key and close handlers: KeyDown, KeyPress, the quit sequence.
 #include <exception>
 
 #include "app/game.h"

@@ -1,3 +1,4 @@
+// The start-up sequence: caption, fade, scores, snow, samples, transparent colours.
 #include "app/game.h"
 
 namespace tinsel {

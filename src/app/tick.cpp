@@ -1,3 +1,4 @@
+// One tick of the game (StepTimer): the states in their order, and a new game.
 #include "app/game.h"
 
 namespace tinsel {

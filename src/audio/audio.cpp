@@ -1,3 +1,4 @@
+// Samples and songs: PlaySample, PlayMidi, the music loop, loading the samples.
 #include <cstdio>
 #include <exception>
 #include <string>

@@ -1,3 +1,4 @@
+// Finding the shapes of four or more (RemoveMap) and wearing them away.
 #include "app/game.h"
 
 namespace tinsel {

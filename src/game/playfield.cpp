@@ -1,3 +1,4 @@
+// The playfield and the falling piece: reset, move, turn, fall, land, animate.
 #include "app/game.h"
 
 namespace tinsel {

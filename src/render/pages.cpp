@@ -1,3 +1,4 @@
+// The two pages and the palette: flip, fades, the transparent colours.
 #include <utility>
 
 #include "app/game.h"

@@ -1,3 +1,4 @@
+// The play screen: the panels, the field, the pieces, the snow, the curtain.
 #include <string>
 
 #include "app/game.h"

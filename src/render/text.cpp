@@ -1,3 +1,4 @@
+// The bitmap font: Print, and its letters for the platform's notices.
 #include "app/game.h"
 
 namespace tinsel {

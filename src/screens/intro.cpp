@@ -1,3 +1,4 @@
+// The intro: the sketches sliding under the band, the story scrolling up.
 #include "app/game.h"
 #include "screens/screen_text.h"
 #include "screens/story.h"

@@ -1,3 +1,4 @@
+// The game-over and name-entry screens.
 #include "app/game.h"
 #include "screens/screen_text.h"
 #include "screens/sway.h"

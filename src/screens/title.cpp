@@ -1,3 +1,4 @@
+// The title: logo, prompt, and the cycle of greeting, roll, credits, contact.
 #include "screens/title.h"
 
 #include "app/credits.h"
