@@ -213,6 +213,29 @@ TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
     EXPECT_GT(OutputRms(), 0.003) << "the render was silent";
 }
 
+TEST_F(SdlMusicTest, ARenderPlaysAtTheSettingsVolume) {
+    const Bytes bytes = Midi(0, 1, {OneNote});
+    const std::string song = Write("006.t98", bytes);
+    try {
+        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes), SongHash(bytes));
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    const auto levelAt = [&](int percent) {
+        {
+            SdlMusic music("", percent);
+            music.OpenSong(song);
+            music.PlaySong();
+            SecondsPlaying(music);
+        }
+        return OutputRms();
+    };
+    const double full = levelAt(100);
+    EXPECT_GT(full, 0.003);
+    EXPECT_NEAR(levelAt(25) / full, 0.25, 0.03);
+    EXPECT_EQ(levelAt(0), 0.0);
+}
+
 constexpr bool AddressSanitized() {
 #if defined(__SANITIZE_ADDRESS__)
     return true;
