@@ -18,6 +18,10 @@
 
 #include "platform/read_file.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace tinsel {
 
 namespace {
@@ -38,6 +42,24 @@ constexpr auto LockRetry = std::chrono::milliseconds(5);
 }
 
 [[noreturn]] void Refuse(const fs::path& file, std::string_view why) { throw FileRefused(file, why); }
+
+#ifdef __EMSCRIPTEN__
+// A page's files last only as long as the page: each replaced one is kept in
+// the browser's storage as well (ports/web/storage.js), whole or not at all.
+EM_JS(int, KeepInBrowserStorage, (const char* path), {
+    return TinselStorage.keep(UTF8ToString(path)) ? 1 : 0;
+});
+
+void Keep(const fs::path& file) {
+    const std::string path = fs::absolute(file).lexically_normal().string();
+    if (KeepInBrowserStorage(path.c_str()) == 0) {
+        throw std::runtime_error(path + " cannot be kept in the browser's storage");
+    }
+}
+#else
+// The file system keeps what was written.
+void Keep(const fs::path&) {}
+#endif
 
 fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -197,10 +219,14 @@ void ReplaceFile(const fs::path& file, std::string_view contents, const WriteCal
     const Folder folder(FolderOf(file));
     const std::string name = file.filename().string();
     const std::optional<struct stat> found = Look(folder, name);
-    if (!found || !S_ISLNK(found->st_mode)) return WriteInto(folder, name, contents, writeCall);
+    if (!found || !S_ISLNK(found->st_mode)) {
+        WriteInto(folder, name, contents, writeCall);
+        return Keep(file);
+    }
     // A link the player made to a file of the folder stays a link.
     const fs::path target = LinkTarget(file);
     WriteInto(Folder(target.parent_path()), target.filename().string(), contents, writeCall);
+    Keep(target);
 }
 
 FileLock::FileLock(const fs::path& file) {

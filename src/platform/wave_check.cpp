@@ -58,7 +58,8 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName, s
         if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes(size);
+    // Within maxBytes, a size_t.
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
     return bytes;

@@ -2,10 +2,13 @@
 // Linux and the browser (host_linux.cpp, host_web.cpp); the build takes one.
 #pragma once
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
 #include <chrono>
 #include <cstdint>
+
+#include "platform/input_filter.h"
 
 namespace tinsel {
 
@@ -16,8 +19,8 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 // and no spin burns the core meanwhile. The browser sleeps by yielding to it.
 void SleepUntil(SteadyTime deadline);
 
-// Makes short sleeps precise (see SleepUntil), for the whole process.
-void UseFineTimers();
+// Makes the game's own sleeps the only ones, and precise (see SleepUntil).
+void PrepareTimers();
 
 // Since the process started, or -1 where the machine does not say.
 int64_t MillisecondsSinceStart();
@@ -38,5 +41,18 @@ void WatchForLoss(SDL_Window* window);
 
 // Whether the watched window was destroyed by someone else.
 bool WindowLost();
+
+// Waits until the game may open its sound: a browser allows it only after the
+// player's first click or key on the page.
+void WaitUntilSoundMayStart();
+
+// Waits up to `milliseconds` for an event, as SDL_WaitEventTimeout does. The
+// browser hands over events only while the game sleeps, so there the wait is
+// one sleep and the events come at its end, still before the next tick.
+int WaitEventTimeout(SDL_Event* event, int milliseconds);
+
+// Said after each tick's pause: the browser's page keeps the count of ticks
+// and the kind of screen, for its test to read the pace and the screens.
+void ReportTick(InputScreen screen);
 
 }  // namespace tinsel

@@ -21,7 +21,7 @@ namespace tinsel {
 void SleepUntil(SteadyTime deadline) { std::this_thread::sleep_until(deadline); }
 
 // The default slack of 50 us would make every short sleep late.
-void UseFineTimers() { prctl(PR_SET_TIMERSLACK, 1UL); }
+void PrepareTimers() { prctl(PR_SET_TIMERSLACK, 1UL); }
 
 // To the kernel's clock tick (10 ms) and never less.
 int64_t MillisecondsSinceStart() {
@@ -104,5 +104,15 @@ bool GlDrawnByCpu(SDL_Window* window) {
     }
     return !gpu;
 }
+
+// A desktop plays sound from the start.
+void WaitUntilSoundMayStart() {}
+
+int WaitEventTimeout(SDL_Event* event, int milliseconds) {
+    return SDL_WaitEventTimeout(event, milliseconds);
+}
+
+// Nothing outside the game watches its ticks here.
+void ReportTick(InputScreen) {}
 
 }  // namespace tinsel

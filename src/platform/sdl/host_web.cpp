@@ -1,3 +1,4 @@
+#include <SDL2/SDL_hints.h>
 #include <emscripten.h>
 
 #include <chrono>
@@ -7,6 +8,25 @@
 
 namespace tinsel {
 
+namespace {
+
+// The page's start plate: shown once the game is ready, it hands back the
+// player's click or key.
+EM_ASYNC_JS(void, WaitForStartPlate, (), {
+    await new Promise((resolve) => {
+        Module.tinselStart = resolve;
+        Module.tinselReady();
+    });
+});
+
+EM_JS(void, CountTickOnPage, (int screen), {
+    Module.tinselTicks = (Module.tinselTicks || 0) + 1;
+    if (Module.tinselTicks == 1) Module.tinselFirstTick = performance.now();
+    Module.tinselScreen = ["menu", "play", "name entry"][screen];
+});
+
+}  // namespace
+
 // The page lives only while the game yields to the browser: the sleep does.
 void SleepUntil(SteadyTime deadline) {
     using Ms = std::chrono::duration<double, std::milli>;
@@ -15,8 +35,10 @@ void SleepUntil(SteadyTime deadline) {
     if (left > 0) emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
 }
 
-// The browser's timers are as fine as it makes them.
-void UseFineTimers() {}
+// SDL would yield to the browser at every present as well: the game's pause,
+// right after it, shows the frame anyway, and a second sleep a tick would cost
+// the pace its margin.
+void PrepareTimers() { SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0"); }
 
 // Since the page started loading.
 int64_t MillisecondsSinceStart() { return static_cast<int64_t>(emscripten_get_now()); }
@@ -28,5 +50,15 @@ bool GlDrawnByCpu(SDL_Window*) { return false; }
 void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
+
+void WaitUntilSoundMayStart() { WaitForStartPlate(); }
+
+int WaitEventTimeout(SDL_Event* event, int milliseconds) {
+    if (SDL_PollEvent(event) != 0) return 1;
+    if (milliseconds > 0) emscripten_sleep(static_cast<unsigned>(milliseconds));
+    return SDL_PollEvent(event);
+}
+
+void ReportTick(InputScreen screen) { CountTickOnPage(static_cast<int>(screen)); }
 
 }  // namespace tinsel

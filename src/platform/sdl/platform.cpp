@@ -45,7 +45,7 @@ public:
             SDL_Quit();
             throw std::runtime_error("No display: no screen to show the game on");
         }
-        UseFineTimers();
+        PrepareTimers();
     }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
@@ -135,6 +135,7 @@ void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
     if (Held()) Hold(sink);
     // A window another program destroyed is closed as far as the game goes.
     if (WindowLost() && !sink.Ended()) sink.FormClose();
+    ReportTick(sink.Screen());
 }
 
 void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
@@ -156,7 +157,7 @@ void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) break;
         const auto wait = std::chrono::ceil<Ms>(std::max(wake - now, SteadyTime::duration{}));
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) Handle(event, sink);
+        if (WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) Handle(event, sink);
     }
     while (!sink.Ended() && !Held() && SDL_PollEvent(&event) != 0) Handle(event, sink);
 }
@@ -221,7 +222,7 @@ void SdlPlatform::Hold(InputSink& sink) {
     while (Held() && !sink.Ended() && !WindowLost()) {
         // Each wake draws anew: a notice may have run out, the window been uncovered.
         video_.Redraw();
-        if (SDL_WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);
+        if (WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);
     }
     pausedByKey_ = heldByFocus_ = false;
     video_.overlay().ShowPlate(false);
@@ -248,7 +249,10 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
 
 }  // namespace
 
-std::unique_ptr<Platform> CreateSdlPlatform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<Platform> CreateSdlPlatform() {
+    WaitUntilSoundMayStart();
+    return std::make_unique<SdlPlatform>();
+}
 
 void ShowErrorBox(const std::string& caption, const std::string& message) {
     ShowErrorBoxOver(nullptr, caption, message);
