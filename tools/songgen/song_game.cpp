@@ -209,7 +209,12 @@ long Wishes(Band& band, long at) {
 // G (E flat, then D7, the trumpet leading up to the G of the start), the
 // sleigh bells running on: the restart follows as the next bar would.
 long Turnaround(Band& band, Song& song, long at) {
-  const std::vector<Chord> chords = ParseChords("| Eb:h D7:h |", kBar);
+  // The music loop restarts the song on the tick after its last event, about
+  // 20 ms late on average: the last notes let go that much early, so the
+  // start falls on the beat.
+  constexpr long kEarly = 27;
+  std::vector<Chord> chords = ParseChords("| Eb:h D7:h |", kBar);
+  chords.back().length -= kEarly;
   const Line lead = ParseLine("| Bb4q G4q A4q F#4q |", kBar);
   song.Meter(at, 4, 4);
   PlayLine(band.trumpet, lead, at, {88, 6, kBar, 0.85});
@@ -219,7 +224,7 @@ long Turnaround(Band& band, Song& song, long at) {
   PlayBass(band.bass, chords, at, 31, kQuarter, "R5", 88);
   PlayDrum(band.drums, at, Span(chords), gm::kJingleBell, "X-x-x-x-", kEighth, 48);
   PlayDrum(band.drums, at, Span(chords), gm::kBassDrum, "x...x...", kEighth, 46);
-  return at + Span(chords);
+  return at + Span(chords) + kEarly;
 }
 
 }  // namespace
