@@ -139,7 +139,7 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
         game->Landed = c.landedBefore;
         game->Level = c.level;
         game->GameState = gsDropping;
-        PlacePiece(0, 16);
+        PlacePiece(0, 15);
         TakeSamples();
         game->MoveBlocks(0, 1);
         EXPECT_EQ(game->Level, c.levelAfter) << c.landedBefore;
