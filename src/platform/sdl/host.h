@@ -42,6 +42,11 @@ void WatchForLoss(SDL_Window* window);
 // Whether the watched window was destroyed by someone else.
 bool WindowLost();
 
+// Whether a frame's picture goes to the texture whole, in one upload, rather
+// than as its changed rectangles: a browser hands each upload to its GPU
+// process, where one of the page costs less than many small ones.
+bool SendsWholePages();
+
 // Waits until the game may open its sound: a browser allows it only after the
 // player's first click or key on the page.
 void WaitUntilSoundMayStart();

@@ -105,6 +105,9 @@ bool GlDrawnByCpu(SDL_Window* window) {
     return !gpu;
 }
 
+// Locks of rectangles are cheap here, and the changes are a small part of a frame.
+bool SendsWholePages() { return false; }
+
 // A desktop plays sound from the start.
 void WaitUntilSoundMayStart() {}
 

@@ -51,6 +51,8 @@ void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
 
+bool SendsWholePages() { return true; }
+
 void WaitUntilSoundMayStart() { WaitForStartPlate(); }
 
 int WaitEventTimeout(SDL_Event* event, int milliseconds) {

@@ -267,7 +267,7 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
         textureCurrent_ = false;
     }
     PageChanges changes;
-    if (textureCurrent_) {
+    if (textureCurrent_ && !SendsWholePages()) {
         changes = FindChanges(page, shownPage_);
     } else {
         shownPage_ = page;
