@@ -128,7 +128,8 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
         const PageChanges changes = FindChanges(page, shown);
         for (int i = 0; i < changes.count; ++i) {
             const PageRect& r = changes.rects[i];
-            ConvertRect(page, colours, r, texture.data() + r.y * ScreenWidth + r.x, ScreenWidth * 4);
+            ConvertRect(page, colours, r, texture.data() + r.y * ScreenWidth + r.x,
+                        ScreenWidth * 4);
             area += r.width * r.height;
         }
         spans += changes.spans;
@@ -136,7 +137,8 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
     }
     const int64_t frames = std::max<int64_t>(state.iterations(), 1);
     state.SetLabel(std::to_string(spans / frames) + " spans a frame; " +
-                   std::to_string(100 * area / frames / (ScreenWidth * ScreenHeight)) + "% of the page sent");
+                   std::to_string(100 * area / frames / (ScreenWidth * ScreenHeight)) +
+                   "% of the page sent");
 }
 BENCHMARK_CAPTURE(BM_ConvertChanges, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ConvertChanges, title, Scene::Title)->Unit(benchmark::kMicrosecond);

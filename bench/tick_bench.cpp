@@ -21,7 +21,8 @@ struct Playing {
         game->StepTimer();
         // A field filled from the bottom with types in stripes no shape can match.
         for (int c = 0; c < Columns; ++c) {
-            for (int r = Rows - filledRows; r < Rows; ++r) game->TypeMap[c][r] = 1 + (c + 2 * r) % 8;
+            for (int r = Rows - filledRows; r < Rows; ++r)
+                game->TypeMap[c][r] = 1 + (c + 2 * r) % 8;
         }
     }
 };

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const tinsel::ImageLibrary library = tinsel::LoadImageLibrary({data, size});
         if (library.images.size() != tinsel::ImageCount) std::abort();
         for (const tinsel::Image& image : library.images) {
-            if (image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+            if (image.pixels.size() !=
+                static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
                 std::abort();
         }
     } catch (const std::runtime_error&) {

@@ -17,7 +17,8 @@ using namespace tinsel;
 std::optional<std::string> KeyName(std::string_view name) {
     if (name.empty() || name.size() > 16) return std::nullopt;
     for (char c : name) {
-        if (!(c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+        if (!(c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+              (c >= 'A' && c <= 'Z'))) {
             return std::nullopt;
         }
     }

@@ -26,17 +26,21 @@ struct Scan {
 };
 
 constexpr Group One(int8_t c, int8_t r) { return {{{c, r}, {0, 0}}, 1}; }
-constexpr Group Either(int8_t c1, int8_t r1, int8_t c2, int8_t r2) { return {{{c1, r1}, {c2, r2}}, 2}; }
+constexpr Group Either(int8_t c1, int8_t r1, int8_t c2, int8_t r2) {
+    return {{{c1, r1}, {c2, r2}}, 2};
+}
 
 constexpr Scan Scans[] = {
     // L and J upright; T pointing left or right, S and Z upright.
-    {2, 3,
+    {2,
+     3,
      {{{One(0, 0), One(0, 1), One(0, 2), Either(1, 0, 1, 2)}, 4},
       {{One(1, 0), One(1, 1), One(1, 2), Either(0, 0, 0, 2)}, 4},
       {{One(0, 1), One(1, 1), Either(0, 0, 1, 0), Either(0, 2, 1, 2)}, 4}},
      3},
     // L and J lying; T pointing up or down, S and Z lying.
-    {3, 2,
+    {3,
+     2,
      {{{One(0, 0), One(1, 0), One(2, 0), Either(0, 1, 2, 1)}, 4},
       {{One(0, 1), One(1, 1), One(2, 1), Either(0, 0, 2, 0)}, 4},
       {{One(1, 0), One(1, 1), Either(0, 0, 0, 1), Either(2, 0, 2, 1)}, 4}},
@@ -53,8 +57,7 @@ void Game::ResetRemoveMap() {
     for (auto& column : RemoveMap) column.fill(0);
 }
 
-void Game::SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height,
-                        int32_t value) {
+void Game::SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height, int32_t value) {
     for (int32_t c = column; c < column + width; ++c) {
         for (int32_t r = row; r < row + height; ++r) {
             if (TypeMap[c][r] == value) RemoveMap[c][r] = 1;
@@ -77,7 +80,8 @@ void Game::RemoveBlocks() {
                     bool passes = true;
                     for (int g = 0; g < test.size && passes; ++g) {
                         const Group& group = test.groups[g];
-                        passes = at(group.cells[0]) == v || (group.size == 2 && at(group.cells[1]) == v);
+                        passes =
+                            at(group.cells[0]) == v || (group.size == 2 && at(group.cells[1]) == v);
                     }
                     if (!passes) continue;
                     ++finds;

@@ -113,7 +113,8 @@ void Game::Animate() {
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
             const int32_t type = TypeMap[column][row];
-            if (type != 0) FrameMap[column][row] = (FrameMap[column][row] + 1) % FrameCount[type - 1];
+            if (type != 0)
+                FrameMap[column][row] = (FrameMap[column][row] + 1) % FrameCount[type - 1];
         }
     }
     for (Piece* piece : {&Blocks, &NextBlocks}) {

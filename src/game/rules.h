@@ -23,15 +23,15 @@ constexpr int32_t PointsPerShape = 250;
 // One entry per level, indexed by level - 1. LevelReachedAt[L] is the landing
 // count that takes level L to L + 1.
 constexpr std::array<int32_t, MaxLevel> LevelReachedAt = {
-    0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120,
+    0,   10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 110, 120,
     130, 140, 150, 160, 180, 200, 225, 250, 275, 300, 350, 500};
-constexpr std::array<int32_t, MaxLevel> LevelTypeBase = {
-    0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 1, 2, 1, 0, 1, 0, 0, 0, 0, 0};
-constexpr std::array<int32_t, MaxLevel> LevelTypeCount = {
-    4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 8, 8, 8, 8, 8};
-constexpr std::array<int32_t, MaxLevel> LevelDropInterval = {
-    20, 20, 20, 20, 20, 19, 19, 19, 19, 18, 18, 18, 17,
-    17, 17, 16, 16, 15, 15, 14, 14, 13, 12, 11, 10};
+constexpr std::array<int32_t, MaxLevel> LevelTypeBase = {0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 2,
+                                                         1, 0, 1, 2, 1, 0, 1, 0, 0, 0, 0, 0};
+constexpr std::array<int32_t, MaxLevel> LevelTypeCount = {4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5,
+                                                          5, 6, 6, 6, 6, 7, 7, 8, 8, 8, 8, 8};
+constexpr std::array<int32_t, MaxLevel> LevelDropInterval = {20, 20, 20, 20, 20, 19, 19, 19, 19,
+                                                             18, 18, 18, 17, 17, 17, 16, 16, 15,
+                                                             15, 14, 14, 13, 12, 11, 10};
 
 // A removal wears the marked blocks away over this many frames.
 constexpr int32_t ShrinkFrames = 12;

@@ -10,8 +10,7 @@ namespace {
 
 using Control = GamepadInput::Control;
 
-constexpr uint16_t VkEnter = 13, VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39,
-                   VkDown = 40;
+constexpr uint16_t VkEnter = 13, VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
 constexpr uint8_t CharBackspace = 8, CharEnter = 13, CharEscape = 27;
 
 // The letters up and down walk through, round and round; the font has them all.
@@ -43,8 +42,10 @@ uint16_t KeyOf(Control control) {
     switch (control) {
         case Control::Left: return VkLeft;
         case Control::Right: return VkRight;
-        case Control::Up: case Control::Turn: return VkUp;
-        case Control::Down: case Control::Push: return VkDown;
+        case Control::Up:
+        case Control::Turn: return VkUp;
+        case Control::Down:
+        case Control::Push: return VkDown;
         case Control::Start: return VkEnter;
         case Control::Back: break;
     }
@@ -99,7 +100,8 @@ Shortcut GamepadInput::Handle(const PadEvent& event, PadTime now, InputSink& sin
             }
             break;
         case Kind::ButtonUp: Release({event.pad, event.button}); break;
-        case Kind::StickX: case Kind::StickY: MoveStick(event, now, sink); break;
+        case Kind::StickX:
+        case Kind::StickY: MoveStick(event, now, sink); break;
     }
     return Shortcut::None;
 }
@@ -131,23 +133,23 @@ Shortcut GamepadInput::Act(Control control, bool repeat, InputSink& sink) {
 
 void GamepadInput::TypeName(Control control, InputSink& sink) {
     switch (control) {
-        case Control::Up: case Control::Down: {
+        case Control::Up:
+        case Control::Down: {
             const int step = control == Control::Up ? 1 : -1;
-            if (!choosing_ || sink.NameTyped().empty()) return TypeLetter(NameLetters.front(), sink);
+            if (!choosing_ || sink.NameTyped().empty())
+                return TypeLetter(NameLetters.front(), sink);
             const char letter = StepLetter(sink.NameTyped().back(), step);
             sink.FormKeyPress(CharBackspace);
             return TypeLetter(letter, sink);
         }
-        case Control::Right: case Control::Turn:
+        case Control::Right:
+        case Control::Turn:
             if (!choosing_) return TypeLetter(NameLetters.front(), sink);
             choosing_ = false;
             return;
-        case Control::Left: case Control::Push:
-            choosing_ = false;
-            return sink.FormKeyPress(CharBackspace);
-        case Control::Start:
-            choosing_ = false;
-            return sink.FormKeyPress(CharEnter);
+        case Control::Left:
+        case Control::Push: choosing_ = false; return sink.FormKeyPress(CharBackspace);
+        case Control::Start: choosing_ = false; return sink.FormKeyPress(CharEnter);
         case Control::Back: return;
     }
 }

@@ -17,7 +17,8 @@ struct KeyEvent {
 };
 
 constexpr bool ReachesGame(InputScreen screen, KeyEvent event) {
-    if (event.kind == KeyEvent::Kind::Typed) return !event.repeat || screen == InputScreen::NameEntry;
+    if (event.kind == KeyEvent::Kind::Typed)
+        return !event.repeat || screen == InputScreen::NameEntry;
     if (event.modifier && screen != InputScreen::Play) return false;
     return !event.repeat || screen == InputScreen::Play;
 }

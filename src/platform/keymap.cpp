@@ -35,10 +35,15 @@ std::optional<uint16_t> FromNamedKey(SDL_Scancode scancode) {
     switch (scancode) {
         case SDL_SCANCODE_BACKSPACE: return 8;
         case SDL_SCANCODE_TAB: return 9;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return 13;
-        case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return 16;
-        case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 17;
-        case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: case SDL_SCANCODE_MODE: return 18;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return 13;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return 16;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: return 17;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT:
+        case SDL_SCANCODE_MODE: return 18;
         case SDL_SCANCODE_PAUSE: return 19;
         case SDL_SCANCODE_CAPSLOCK: return 20;
         case SDL_SCANCODE_ESCAPE: return 27;
@@ -77,12 +82,9 @@ std::optional<uint16_t> FromScancodeRun(SDL_Scancode scancode) {
         uint16_t firstKey;
     };
     constexpr Run runs[] = {
-        {SDL_SCANCODE_A, SDL_SCANCODE_Z, 'A'},
-        {SDL_SCANCODE_1, SDL_SCANCODE_9, '1'},
-        {SDL_SCANCODE_0, SDL_SCANCODE_0, '0'},
-        {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, 97},
-        {SDL_SCANCODE_F1, SDL_SCANCODE_F12, 112},
-        {SDL_SCANCODE_F13, SDL_SCANCODE_F24, 124},
+        {SDL_SCANCODE_A, SDL_SCANCODE_Z, 'A'},    {SDL_SCANCODE_1, SDL_SCANCODE_9, '1'},
+        {SDL_SCANCODE_0, SDL_SCANCODE_0, '0'},    {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, 97},
+        {SDL_SCANCODE_F1, SDL_SCANCODE_F12, 112}, {SDL_SCANCODE_F13, SDL_SCANCODE_F24, 124},
     };
     for (const Run& run : runs) {
         if (scancode >= run.first && scancode <= run.last) {
@@ -103,7 +105,8 @@ std::optional<uint16_t> FromPunctuationPosition(SDL_Scancode scancode) {
         case SDL_SCANCODE_SLASH: return 191;
         case SDL_SCANCODE_GRAVE: return 192;
         case SDL_SCANCODE_LEFTBRACKET: return 219;
-        case SDL_SCANCODE_BACKSLASH: case SDL_SCANCODE_NONUSHASH: return 220;
+        case SDL_SCANCODE_BACKSLASH:
+        case SDL_SCANCODE_NONUSHASH: return 220;
         case SDL_SCANCODE_RIGHTBRACKET: return 221;
         case SDL_SCANCODE_APOSTROPHE: return 222;
         default: return std::nullopt;
@@ -112,10 +115,9 @@ std::optional<uint16_t> FromPunctuationPosition(SDL_Scancode scancode) {
 
 // Windows-1252 0x80..0x9F; zero where the code page has no character.
 constexpr std::array<char16_t, 32> HighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -174,7 +176,10 @@ uint16_t KeyBindings::Apply(SDL_Keycode key, uint16_t virtualKey) const {
 
 std::optional<uint8_t> KeyDownCharacter(uint16_t virtualKey) {
     switch (virtualKey) {
-        case 8: case 9: case 13: case 27: return static_cast<uint8_t>(virtualKey);
+        case 8:
+        case 9:
+        case 13:
+        case 27: return static_cast<uint8_t>(virtualKey);
         default: return std::nullopt;
     }
 }

@@ -19,8 +19,8 @@ public:
     void Process(std::span<float> frames);
 
 private:
-    float release_;        // how much of the held peak is kept per frame
-    float envelope_ = 0;   // the held peak
+    float release_;       // how much of the held peak is kept per frame
+    float envelope_ = 0;  // the held peak
 };
 
 }  // namespace tinsel

@@ -191,8 +191,8 @@ Canvas NoticePlate(const Font& font, std::string_view text) {
     int width = 0;
     for (const std::string_view line : lines) width = std::max(width, TextWidth(line, SmallSize));
     constexpr int Padding = 14;
-    Canvas canvas = Plate(width + 2 * Margin,
-                          static_cast<int>(lines.size()) * SmallLine + 2 * Padding);
+    Canvas canvas =
+        Plate(width + 2 * Margin, static_cast<int>(lines.size()) * SmallLine + 2 * Padding);
     int y = Padding;
     for (const std::string_view line : lines) {
         WriteCentred(canvas, font, y, line, SmallSize);

@@ -43,7 +43,9 @@ FileContents Examine(int fd, size_t limit) {
     struct stat info {};
     if (fstat(fd, &info) != 0) return Unreadable();
     if (!S_ISREG(info.st_mode)) {
-        return {Status::NotRegular, {}, std::string("is not a regular file but ") + FileKind(info.st_mode)};
+        return {Status::NotRegular,
+                {},
+                std::string("is not a regular file but ") + FileKind(info.st_mode)};
     }
     const std::string tooLarge = "is larger than " + SizeText(limit);
     if (static_cast<uintmax_t>(info.st_size) > limit) return {Status::TooLarge, {}, tooLarge};

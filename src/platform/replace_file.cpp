@@ -41,14 +41,15 @@ constexpr auto LockRetry = std::chrono::milliseconds(5);
     throw std::system_error(error, std::generic_category(), std::string(doing) + " " + path);
 }
 
-[[noreturn]] void Refuse(const fs::path& file, std::string_view why) { throw FileRefused(file, why); }
+[[noreturn]] void Refuse(const fs::path& file, std::string_view why) {
+    throw FileRefused(file, why);
+}
 
 #ifdef __EMSCRIPTEN__
 // A page's files last only as long as the page: each replaced one is kept in
 // the browser's storage as well (ports/web/storage.js), whole or not at all.
-EM_JS(int, KeepInBrowserStorage, (const char* path), {
-    return TinselStorage.keep(UTF8ToString(path)) ? 1 : 0;
-});
+EM_JS(int, KeepInBrowserStorage, (const char* path),
+      { return TinselStorage.keep(UTF8ToString(path)) ? 1 : 0; });
 
 void Keep(const fs::path& file) {
     const std::string path = fs::absolute(file).lexically_normal().string();
@@ -196,7 +197,8 @@ void WriteInto(const Folder& folder, const std::string& name, std::string_view c
                const WriteCall& writeCall) {
     const std::optional<struct stat> old = Look(folder, name);
     if (old && !S_ISREG(old->st_mode)) {
-        Refuse(folder.path() / name, std::string("is not a regular file but ") + FileKind(old->st_mode));
+        Refuse(folder.path() / name,
+               std::string("is not a regular file but ") + FileKind(old->st_mode));
     }
     // A file the player made read-only is left alone, as writing it in place
     // would have left it.
@@ -233,11 +235,13 @@ FileLock::FileLock(const fs::path& file) {
     const fs::path lockFile = file.string() + ".lock";
     // Read-only is enough for flock, so a lock file another player of a shared
     // folder made serves everyone who may read it.
-    fd_ = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, NewFileMode);
+    fd_ = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               NewFileMode);
     if (fd_ < 0) Fail("cannot make the lock", lockFile.string());
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() > deadline) {
             const int error = errno;
             close(fd_);
             errno = error;

@@ -15,11 +15,19 @@ constexpr size_t MaxLineLength = 1024;
 constexpr size_t MaxValueLength = 1000;
 
 // Every setting, in the file's order; the keys last, in Action's order.
-enum class Name { Fullscreen, Scaling, Soundfont, EffectVolume, MusicVolume, PauseOnFocusLoss, KeyLeft };
+enum class Name {
+    Fullscreen,
+    Scaling,
+    Soundfont,
+    EffectVolume,
+    MusicVolume,
+    PauseOnFocusLoss,
+    KeyLeft
+};
 constexpr int NameCount = static_cast<int>(Name::KeyLeft) + ActionCount;
 constexpr std::array<std::string_view, NameCount> Names = {
-    "fullscreen",   "scaling",  "soundfont", "effect_volume", "music_volume",
-    "pause_on_focus_loss", "key_left", "key_right", "key_down", "key_turn"};
+    "fullscreen",          "scaling",  "soundfont", "effect_volume", "music_volume",
+    "pause_on_focus_loss", "key_left", "key_right", "key_down",      "key_turn"};
 
 constexpr int KeyIndex(int action) { return static_cast<int>(Name::KeyLeft) + action; }
 
@@ -160,7 +168,8 @@ public:
             case Name::Soundfont: settings_.soundfont = std::string(value); return std::nullopt;
             case Name::Scaling: {
                 const auto scaling = ParseScaling(value);
-                if (!scaling) return Bad(key, "auto, sharp or smooth", value, ScalingName(settings_.scaling));
+                if (!scaling)
+                    return Bad(key, "auto, sharp or smooth", value, ScalingName(settings_.scaling));
                 settings_.scaling = *scaling;
                 return std::nullopt;
             }
@@ -179,10 +188,10 @@ public:
                     if (settings_.keys[a] != settings_.keys[b]) continue;
                     const int later = keyLines_[a] > keyLines_[b] ? a : b;
                     const int other = later == a ? b : a;
-                    problems.push_back(LinePrefix(keyLines_[later]) + std::string(Names[KeyIndex(later)]) +
-                                       ": " + settings_.keys[later] + " is already the key of " +
-                                       std::string(Names[KeyIndex(other)]) + "; using " +
-                                       defaults.keys[later]);
+                    problems.push_back(
+                        LinePrefix(keyLines_[later]) + std::string(Names[KeyIndex(later)]) + ": " +
+                        settings_.keys[later] + " is already the key of " +
+                        std::string(Names[KeyIndex(other)]) + "; using " + defaults.keys[later]);
                     settings_.keys[later] = defaults.keys[later];
                     keyLines_[later] = 0;
                     clash = true;
@@ -243,7 +252,8 @@ ParsedSettings ParseSettings(std::string_view text, const KeyNameLookup& keyName
     ForEachLine(text, [&](int number, std::string_view line, std::string_view) {
         Setting setting;
         std::optional<std::string> problem = Split(line, setting);
-        if (!problem && !setting.name.empty()) problem = reader.Read(number, setting.name, setting.value);
+        if (!problem && !setting.name.empty())
+            problem = reader.Read(number, setting.name, setting.value);
         if (problem) parsed.problems.push_back(LinePrefix(number) + *problem);
     });
     reader.RefuseSharedKeys(parsed.problems);
@@ -266,8 +276,7 @@ std::string FormatSettings(const Settings& s) {
         line(Name::Scaling) +
         "\n"
         "# A General MIDI soundfont (.sf2) for the music; empty for the system's own.\n" +
-        line(Name::Soundfont) +
-        "# Volumes from 0 (silent) to 100 (the game's own level).\n" +
+        line(Name::Soundfont) + "# Volumes from 0 (silent) to 100 (the game's own level).\n" +
         line(Name::EffectVolume) + line(Name::MusicVolume) +
         "\n"
         "# Hold the game while its window is in the background or minimised.\n" +
@@ -284,7 +293,8 @@ std::string FormatSettings(const Settings& s) {
 std::string EditSettings(std::string_view text, const Settings& before, const Settings& after) {
     std::array<bool, NameCount> changed{};
     for (int i = 0; i < NameCount; ++i) changed[i] = ValueText(before, i) != ValueText(after, i);
-    if (std::none_of(changed.begin(), changed.end(), [](bool c) { return c; })) return std::string(text);
+    if (std::none_of(changed.begin(), changed.end(), [](bool c) { return c; }))
+        return std::string(text);
 
     // The last line that names a setting is the one that counts.
     std::array<int, NameCount> lastLine{};
@@ -300,7 +310,8 @@ std::string EditSettings(std::string_view text, const Settings& before, const Se
     ForEachLine(text, [&](int number, std::string_view line, std::string_view end) {
         Setting setting;
         Split(line, setting);
-        const std::optional<int> index = setting.name.empty() ? std::nullopt : NameIndex(setting.name);
+        const std::optional<int> index =
+            setting.name.empty() ? std::nullopt : NameIndex(setting.name);
         if (index && changed[*index] && lastLine[*index] == number) {
             edited += SettingLine(setting.name, ValueText(after, *index));
         } else {

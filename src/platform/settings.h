@@ -25,7 +25,7 @@ constexpr int ActionCount = 4;
 struct Settings {
     bool fullscreen = true;
     Scaling scaling = Scaling::Auto;
-    std::string soundfont;  // empty: Debian's General MIDI soundfonts
+    std::string soundfont;   // empty: Debian's General MIDI soundfonts
     int effectVolume = 100;  // percent of the game's own level
     int musicVolume = 100;
     bool pauseOnFocusLoss = true;

@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 // A settings file is a few hundred bytes; anything this big is not one.
 constexpr size_t MaxFileBytes = 64 * 1024;
 
-void Complain(const fs::path& path, const std::string& what) {
-    Warn(path.native(), ": ", what);
-}
+void Complain(const fs::path& path, const std::string& what) { Warn(path.native(), ": ", what); }
 
 }  // namespace
 

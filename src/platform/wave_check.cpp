@@ -28,14 +28,16 @@ bool IsTag(std::span<const uint8_t> b, size_t at, const char* tag) {
 
 std::string TagText(std::span<const uint8_t> b, size_t at) {
     std::string tag;
-    for (size_t i = 0; i < 4; ++i) tag += (b[at + i] >= 32 && b[at + i] < 127) ? char(b[at + i]) : '?';
+    for (size_t i = 0; i < 4; ++i)
+        tag += (b[at + i] >= 32 && b[at + i] < 127) ? char(b[at + i]) : '?';
     return tag;
 }
 
 bool IsPcmFormat(std::span<const uint8_t> body, std::string& why) {
     if (body.size() < PcmFormatSize) return why = "format chunk too short", false;
     const uint16_t tag = Le16(body, 0);
-    if (tag != PcmFormatTag) return why = "format tag " + std::to_string(tag) + " is not PCM", false;
+    if (tag != PcmFormatTag)
+        return why = "format tag " + std::to_string(tag) + " is not PCM", false;
     const uint16_t channels = Le16(body, 2), bits = Le16(body, 14);
     if (channels == 0 || Le32(body, 4) == 0 || Le16(body, 12) == 0)
         return why = "format chunk has no channels, rate or block size", false;

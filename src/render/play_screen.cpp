@@ -73,7 +73,8 @@ void Game::DrawGrid() {
             const int32_t x = PlayfieldWindow.left + CellSize * c;
             const int32_t y = PlayfieldWindow.top + CellSize * r;
             if (removing && RemoveMap[c][r] == 1) {
-                DrawPart(*BackSurface, x + s, y + s, true, {s, s, CellSize - s, CellSize - s}, image);
+                DrawPart(*BackSurface, x + s, y + s, true, {s, s, CellSize - s, CellSize - s},
+                         image);
             } else {
                 Draw(*BackSurface, x, y, true, image);
             }

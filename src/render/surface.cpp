@@ -7,8 +7,8 @@ namespace tinsel {
 namespace {
 
 // Copies `width` pixels of one row, skipping the key when there is one.
-void CopyRow(uint8_t* __restrict to, const uint8_t* __restrict from, int32_t width, bool transparent,
-             uint8_t key) {
+void CopyRow(uint8_t* __restrict to, const uint8_t* __restrict from, int32_t width,
+             bool transparent, uint8_t key) {
     if (!transparent) {
         std::copy_n(from, width, to);
         return;

@@ -18,7 +18,8 @@ constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
 // Why, in a few words that fit the screen: the system's reason, without the path.
 std::string ShortReason(const std::exception& error) {
     constexpr size_t Longest = 34;
-    if (dynamic_cast<const FileRefused*>(&error) != nullptr) return "its file is not a table of ours";
+    if (dynamic_cast<const FileRefused*>(&error) != nullptr)
+        return "its file is not a table of ours";
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     std::string reason = system != nullptr ? system->code().message() : error.what();
     if (reason.size() > Longest) reason.replace(Longest - 3, std::string::npos, "...");
@@ -32,12 +33,14 @@ void Game::LoadScores() {
     const std::filesystem::path file = DataFile(ScoreFileName);
     const StoredTable stored = ReadStoredTable(file);
     if (!stored.problem.empty()) {
-        const char* kept = stored.ours ? "" : ": the table starts from its defaults and the file is kept as it is";
+        const char* kept =
+            stored.ours ? "" : ": the table starts from its defaults and the file is kept as it is";
         Warn(file.native(), " ", stored.problem, kept);
         // Said on the screen too: a player who started from a menu or a web
         // page sees no messages.
-        const char* notice = stored.ours ? "the high-score file had faults:\nwhat could be read is kept"
-                                         : "the high scores could not be read:\ntheir file is left as it is";
+        const char* notice =
+            stored.ours ? "the high-score file had faults:\nwhat could be read is kept"
+                        : "the high scores could not be read:\ntheir file is left as it is";
         platform_.ShowNotice(notice, NoticeLength::Long);
     }
     HiScoreTable = stored.table;
@@ -55,7 +58,8 @@ void Game::CheckScore() {
 }
 
 void Game::TypeNameCharacter(uint8_t key) {
-    if (IsNameCharacter(key) && NameBuffer.size() < MaxNameLength) NameBuffer += static_cast<char>(key);
+    if (IsNameCharacter(key) && NameBuffer.size() < MaxNameLength)
+        NameBuffer += static_cast<char>(key);
     if (key == CharEnter) {
         SaveScores({NameBuffer, std::to_string(Score), std::to_string(Level)});
         NameBuffer.clear();

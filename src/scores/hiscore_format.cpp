@@ -27,9 +27,9 @@ std::string TableText(const HiScores& table) {
     for (int i = 0; i < HiScoreEntries; ++i) {
         const std::string number = std::to_string(i);
         const HiScoreEntry& entry = table[i];
-        for (const auto& [key, value] : {std::pair{"Name", &entry.EntryName},
-                                         std::pair{"Score", &entry.EntryScore},
-                                         std::pair{"Level", &entry.EntryLevel}}) {
+        for (const auto& [key, value] :
+             {std::pair{"Name", &entry.EntryName}, std::pair{"Score", &entry.EntryScore},
+              std::pair{"Level", &entry.EntryLevel}}) {
             text.append(key).append(number).append("=").append(*value).append(LineEnd);
         }
     }

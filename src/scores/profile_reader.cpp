@@ -51,7 +51,9 @@ std::string Profile::Value(std::string_view section, std::string_view key,
     return found == values_.end() ? std::string(fallback) : found->second;
 }
 
-bool Profile::HasSection(std::string_view section) const { return sections_.contains(Lower(section)); }
+bool Profile::HasSection(std::string_view section) const {
+    return sections_.contains(Lower(section));
+}
 
 Profile ParseProfile(std::span<const uint8_t> bytes) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -71,7 +73,8 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
             continue;
         }
         const size_t equals = line.find('=');
-        if (!inFirstOfItsName || line.starts_with(';') || equals == std::string_view::npos) continue;
+        if (!inFirstOfItsName || line.starts_with(';') || equals == std::string_view::npos)
+            continue;
         const std::string_view value = Unquoted(Trimmed(line.substr(equals + 1)));
         profile.values_.try_emplace(LookupKey(section, Trimmed(line.substr(0, equals))),
                                     value.substr(0, MaxProfileValue));

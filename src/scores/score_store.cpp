@@ -30,7 +30,8 @@ std::string JunkValues(const HiScores& table) {
     for (size_t k = 0; k < std::min(keys.size(), NamedJunkValues); ++k) {
         named += (k == 0 ? "" : ", ") + keys[k];
     }
-    if (keys.size() > NamedJunkValues) named += " and " + std::to_string(keys.size() - NamedJunkValues) + " more";
+    if (keys.size() > NamedJunkValues)
+        named += " and " + std::to_string(keys.size() - NamedJunkValues) + " more";
     return named;
 }
 
@@ -40,8 +41,9 @@ StoredTable TableOf(const std::string& bytes) {
     if (!profile.HasSection("Scores")) {
         // An empty file holds nothing to lose; anything else is not a table.
         stored.ours = bytes.empty();
-        stored.problem = bytes.empty() ? "holds no [Scores] section: the table starts from its defaults"
-                                       : "holds no [Scores] section";
+        stored.problem = bytes.empty()
+                             ? "holds no [Scores] section: the table starts from its defaults"
+                             : "holds no [Scores] section";
         stored.found = stored.ours;
         return stored;
     }
@@ -49,16 +51,15 @@ StoredTable TableOf(const std::string& bytes) {
     stored.found = true;
     const std::string junk = JunkValues(stored.table);
     if (!junk.empty()) {
-        stored.problem = "has values that are not numbers (" + junk + "): a score that is not one counts as 0";
+        stored.problem =
+            "has values that are not numbers (" + junk + "): a score that is not one counts as 0";
     }
     return stored;
 }
 
 // The table as a later read of its file gives it: names lose their outer
 // blanks and quotes on the way.
-HiScores ReadBack(const HiScores& table) {
-    return TableFromProfile(ParseText(TableText(table)));
-}
+HiScores ReadBack(const HiScores& table) { return TableFromProfile(ParseText(TableText(table))); }
 
 }  // namespace
 

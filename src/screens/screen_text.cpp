@@ -32,9 +32,7 @@ ScreenText& ScreenText::operator<<(int32_t number) {
     return *this << Decimal(chars, number);
 }
 
-int32_t CentredX(std::string_view text) {
-    return 320 - 8 * static_cast<int32_t>(text.size());
-}
+int32_t CentredX(std::string_view text) { return 320 - 8 * static_cast<int32_t>(text.size()); }
 
 ScreenText ScoreRow(int32_t rank, std::string_view score, std::string_view name,
                     std::string_view level) {

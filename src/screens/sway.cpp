@@ -6,8 +6,7 @@
 namespace tinsel {
 
 void Sway::Draw(int32_t x, int32_t y, int32_t image, int32_t element, int32_t amplitude) const {
-    tinsel::Draw(*game_.BackSurface, x + Offset(element, amplitude), y, true,
-                 game_.Images[image]);
+    tinsel::Draw(*game_.BackSurface, x + Offset(element, amplitude), y, true, game_.Images[image]);
 }
 
 void Sway::Print(int32_t x, int32_t y, std::string_view text, int32_t element,

@@ -34,8 +34,8 @@ using Block = std::array<BlockLine, 4>;
 
 void DrawBlock(const Sway& sway, const Block& block) {
     for (int32_t k = 0; k < 4; ++k) {
-        sway.Print(block[k].x, BlockTop + BlockLineSpacing * k, block[k].text,
-                   FirstLineElement + k, BlockAmplitude);
+        sway.Print(block[k].x, BlockTop + BlockLineSpacing * k, block[k].text, FirstLineElement + k,
+                   BlockAmplitude);
     }
 }
 

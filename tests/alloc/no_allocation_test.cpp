@@ -41,8 +41,9 @@ protected:
     void SetUp() override {
         // No data folder: the samples are said to be missing, and play on silent.
         SaidBy([&] {
-            game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), false,
-                                          std::filesystem::temp_directory_path() / "tinsel-no-folder");
+            game =
+                std::make_unique<Game>(platform, EmbeddedImageLibrary(), false,
+                                       std::filesystem::temp_directory_path() / "tinsel-no-folder");
             game->TinselScreenInitialize(3);
         });
         // Room in the headless mixer's record for what any tick plays.

@@ -79,8 +79,8 @@ TEST_F(VirtualPad, ButtonsAndTheStickReachTheGameAsKeys) {
     Button(SDL_CONTROLLER_BUTTON_BACK, true);
     Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
     Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000);  // the right stick is not the game's
-    EXPECT_EQ(sink_.log, (std::vector<std::string>{"down 38", "down 37", "down 27", "press 27",
-                                                   "down 40"}));
+    EXPECT_EQ(sink_.log,
+              (std::vector<std::string>{"down 38", "down 37", "down 27", "press 27", "down 40"}));
 }
 
 TEST_F(VirtualPad, PullingThePadOutEndsItsRepeat) {
@@ -107,7 +107,7 @@ TEST(WindowScale, TheLargestWholeScaleTheDesktopHasRoomFor) {
     EXPECT_EQ(WindowScale(3840, 2100), 4);
     EXPECT_EQ(WindowScale(1280, 959), 1);
     EXPECT_EQ(WindowScale(800, 600), 1);
-    EXPECT_EQ(WindowScale(600, 400), 1);    // smaller than the picture: it still opens
+    EXPECT_EQ(WindowScale(600, 400), 1);  // smaller than the picture: it still opens
 }
 
 TEST(ChoosePictureFit, WholeNumbersOnceThePictureCanDouble) {
@@ -118,13 +118,13 @@ TEST(ChoosePictureFit, WholeNumbersOnceThePictureCanDouble) {
     };
     const FitCase cases[] = {
         {640, 480, Scaling::Auto, {false, false}},
-        {1024, 768, Scaling::Auto, {false, false}},    // 1.6: smooth, even pixels
-        {1366, 768, Scaling::Sharp, {false, true}},    // the player asked for square ones
+        {1024, 768, Scaling::Auto, {false, false}},  // 1.6: smooth, even pixels
+        {1366, 768, Scaling::Sharp, {false, true}},  // the player asked for square ones
         {1280, 960, Scaling::Auto, {true, true}},
-        {1920, 1080, Scaling::Auto, {true, true}},     // 2x with borders beats 2.25x
-        {1279, 1024, Scaling::Auto, {false, false}},   // one column short
+        {1920, 1080, Scaling::Auto, {true, true}},    // 2x with borders beats 2.25x
+        {1279, 1024, Scaling::Auto, {false, false}},  // one column short
         {2560, 1440, Scaling::Smooth, {true, false}},
-        {320, 240, Scaling::Auto, {false, false}},     // a small window shrinks the picture
+        {320, 240, Scaling::Auto, {false, false}},  // a small window shrinks the picture
     };
     for (const FitCase& c : cases) {
         EXPECT_EQ(ChoosePictureFit(c.width, c.height, c.scaling), c.fit)

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tinsel-save-loop: %s\n", error.what());
         return 1;
     }
-    std::fputs("usage: tinsel-save-loop save|check FILE, add FILE SCORE..., best FILE COUNT\n", stderr);
+    std::fputs("usage: tinsel-save-loop save|check FILE, add FILE SCORE..., best FILE COUNT\n",
+               stderr);
     return 2;
 }

@@ -9,7 +9,9 @@ namespace {
 // The two colours the game keys pictures with: black (17) and green (250).
 constexpr uint8_t KeyColours[] = {17, 250};
 
-bool IsKey(int colour) { return std::find(std::begin(KeyColours), std::end(KeyColours), colour) != std::end(KeyColours); }
+bool IsKey(int colour) {
+    return std::find(std::begin(KeyColours), std::end(KeyColours), colour) != std::end(KeyColours);
+}
 
 enum Side { Top, Bottom, Left, Right };
 
@@ -35,7 +37,8 @@ Palette FlatPalette() {
     Palette palette;
     for (int c = 0; c < 256; ++c) {
         // Neighbouring indices far apart, so that each block stands out.
-        palette[static_cast<size_t>(c)] = {static_cast<uint8_t>(c * 53), static_cast<uint8_t>(c * 97),
+        palette[static_cast<size_t>(c)] = {static_cast<uint8_t>(c * 53),
+                                           static_cast<uint8_t>(c * 97),
                                            static_cast<uint8_t>(c * 151)};
     }
     return palette;
@@ -64,7 +67,8 @@ void UseFlatLibrary(Game& game) {
                 if (y == image.height - 1 && keys[Bottom] >= 0) colour = keys[Bottom];
                 if (x == 0 && keys[Left] >= 0) colour = keys[Left];
                 if (x == image.width - 1 && keys[Right] >= 0) colour = keys[Right];
-                image.pixels[static_cast<size_t>(y) * image.width + x] = static_cast<uint8_t>(colour);
+                image.pixels[static_cast<size_t>(y) * image.width + x] =
+                    static_cast<uint8_t>(colour);
             }
         }
     }

@@ -35,7 +35,8 @@ std::vector<GoldenRun> Runs() {
         const std::string options = first.starts_with(Header) ? first.substr(Header.size()) : "";
         runs.push_back({entry.path().stem().string(), entry.path(), options});
     }
-    std::sort(runs.begin(), runs.end(), [](const GoldenRun& a, const GoldenRun& b) { return a.name < b.name; });
+    std::sort(runs.begin(), runs.end(),
+              [](const GoldenRun& a, const GoldenRun& b) { return a.name < b.name; });
     return runs;
 }
 
@@ -83,8 +84,8 @@ bool Updating() {
         return k < lines.size() ? lines[k] : std::string("(the end)");
     };
     return ::testing::AssertionFailure()
-           << golden.filename() << " differs from line " << line + 1 << "\n  golden: "
-           << side(want, line) << "\n  now:    " << side(got, line)
+           << golden.filename() << " differs from line " << line + 1
+           << "\n  golden: " << side(want, line) << "\n  now:    " << side(got, line)
            << "\n(scripts/golden --update rewrites it, if the change is meant)";
 }
 

@@ -120,7 +120,8 @@ std::vector<std::string> HashRun(const GoldenRun& run, int64_t keepWindow) {
         if (!PngFolder().empty()) {
             WritePng(run.name, "window-" + std::to_string(window), video.last);
             for (size_t k = 0; k < video.shownThisWindow.size(); ++k) {
-                WritePng(run.name, "window-" + std::to_string(window) + "-page-" + std::to_string(k),
+                WritePng(run.name,
+                         "window-" + std::to_string(window) + "-page-" + std::to_string(k),
                          video.shownThisWindow[k]);
             }
         }
@@ -169,8 +170,8 @@ TEST(GoldenFramesTest, EachRunShowsTheSamePagesWithFlatPictures) {
         // Again, keeping every page of the first window that differs.
         std::ifstream in(golden);
         int64_t window = 0;
-        for (std::string want; std::getline(in, want) && window < static_cast<int64_t>(lines.size());
-             ++window) {
+        for (std::string want;
+             std::getline(in, want) && window < static_cast<int64_t>(lines.size()); ++window) {
             if (want != lines[static_cast<size_t>(window)]) break;
         }
         HashRun(run, window);

@@ -39,8 +39,10 @@ Fields Split(std::string_view line) {
         for (; end < line.size(); ++end) {
             const char c = line[end];
             if (quoted) {
-                if (c == '\\') ++end;
-                else if (c == '"') quoted = false;
+                if (c == '\\')
+                    ++end;
+                else if (c == '"')
+                    quoted = false;
                 continue;
             }
             if (c == '"') quoted = true;
@@ -48,7 +50,8 @@ Fields Split(std::string_view line) {
             if (c == ']' || c == '}') --depth;
             if (depth < 0 || (depth == 0 && c == ',')) break;
         }
-        fields.emplace_back(std::move(key), Shortened(std::string(line.substr(start, end - start))));
+        fields.emplace_back(std::move(key),
+                            Shortened(std::string(line.substr(start, end - start))));
         at = end + 1;
     }
     return fields;

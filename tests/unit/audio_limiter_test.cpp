@@ -17,7 +17,8 @@ constexpr int Rate = 44100;
 std::vector<float> Sine(float amplitude, double seconds) {
     std::vector<float> frames(2 * static_cast<size_t>(seconds * Rate));
     for (size_t i = 0; i < frames.size() / 2; ++i) {
-        const auto v = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / Rate));
+        const auto v = static_cast<float>(
+            amplitude * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / Rate));
         frames[2 * i] = frames[2 * i + 1] = v;
     }
     return frames;

@@ -43,7 +43,7 @@ void PutChunk(Bytes& b, const char* tag, const Bytes& body) {
 }
 
 // One piano middle C of 240 ticks (a quarter of a second at the default tempo).
-const Bytes OneNote = {0x00, 0xC0, 0x00,        0x00, 0x90, 0x3C, 0x64, 0x81,
+const Bytes OneNote = {0x00, 0xC0, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x81,
                        0x70, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
 
 Bytes Midi(uint16_t format, uint16_t tracks, const std::vector<Bytes>& chunks,
@@ -126,8 +126,9 @@ protected:
 
     std::string Write(const std::string& name, const Bytes& bytes) const {
         const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
@@ -186,7 +187,8 @@ TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
     const Bytes bytes = Midi(0, 1, {OneNote});
     const std::string song = Write("006.t98", bytes);
     try {
-        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes), SongHash(bytes));
+        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes),
+                                SongHash(bytes));
     } catch (const std::runtime_error& error) {
         GTEST_SKIP() << error.what();
     }
@@ -217,7 +219,8 @@ TEST_F(SdlMusicTest, ARenderPlaysAtTheSettingsVolume) {
     const Bytes bytes = Midi(0, 1, {OneNote});
     const std::string song = Write("006.t98", bytes);
     try {
-        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes), SongHash(bytes));
+        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes),
+                                SongHash(bytes));
     } catch (const std::runtime_error& error) {
         GTEST_SKIP() << error.what();
     }
@@ -269,7 +272,9 @@ TEST(Soundfont, TooLittleMemoryIsSaidAndRefused) {
         ::setrlimit(RLIMIT_AS, &limit);
         bool loaded = false;
         const std::string said = SaidBy([&] { loaded = LoadSoundfont(synth.synth.get(), ""); });
-        ::_exit(loaded ? 2 : said.find("not enough memory for the soundfont") == std::string::npos ? 1 : 0);
+        ::_exit(loaded                                                                  ? 2
+                : said.find("not enough memory for the soundfont") == std::string::npos ? 1
+                                                                                        : 0);
     }
     int status = -1;
     ::waitpid(child, &status, 0);

@@ -49,7 +49,8 @@ Bytes Riff(const std::string& form, const std::vector<Chunk>& chunks) {
     Put(b, form);
     for (const Chunk& c : chunks) {
         Put(b, c.tag);
-        Put(b, c.declaredSize == UINT32_MAX ? static_cast<uint32_t>(c.body.size()) : c.declaredSize, 4);
+        Put(b, c.declaredSize == UINT32_MAX ? static_cast<uint32_t>(c.body.size()) : c.declaredSize,
+            4);
         b.insert(b.end(), c.body.begin(), c.body.end());
         if (c.body.size() % 2) b.push_back(0);
     }
@@ -103,7 +104,8 @@ std::vector<BadWave> BadWaves() {
         {"empty data", Riff("WAVE", {Format(), Data({})}), "empty data chunk"},
         {"no data", Riff("WAVE", {Format()}), "no data chunk"},
         {"no format", Riff("WAVE", {Data({1})}), "no format chunk"},
-        {"short format", Riff("WAVE", {{"fmt ", Bytes(14, 1)}, Data({1})}), "format chunk too short"},
+        {"short format", Riff("WAVE", {{"fmt ", Bytes(14, 1)}, Data({1})}),
+         "format chunk too short"},
         {"no channels", Riff("WAVE", {Format(1, 0), Data({1})}), "no channels"},
         {"truncated data", truncated, "'data' runs past the end"},
         {"huge chunk size", Riff("WAVE", {Format(), {"LIST", Bytes(4), 0xfffffff0u}, Data({1})}),
@@ -124,8 +126,8 @@ TEST(WaveCheck, AcceptsPcmWithPaddedOddChunksAndForeignChunks) {
     EXPECT_TRUE(IsPcmWave(ValidWave(), why)) << why;
     // An odd-sized chunk is followed by a pad byte; stepping over it wrongly would
     // land inside the next chunk.
-    const Bytes padded = Riff("WAVE", {{"LIST", {'a', 'b', 'c'}}, Format(1, 2, 8),
-                                       {"junk", {1}}, Data({5, 6, 7})});
+    const Bytes padded =
+        Riff("WAVE", {{"LIST", {'a', 'b', 'c'}}, Format(1, 2, 8), {"junk", {1}}, Data({5, 6, 7})});
     EXPECT_TRUE(IsPcmWave(padded, why)) << why;
 }
 
@@ -149,8 +151,9 @@ protected:
 
     std::string Write(const std::string& name, const Bytes& bytes) const {
         const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 

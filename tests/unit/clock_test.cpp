@@ -19,8 +19,8 @@ TEST(BlankClock, NextBlankIsTheFirstGridPointAfterNow) {
         nanoseconds now, blank;
     };
     const Case cases[] = {
-        {nanoseconds(-5'000'000), nanoseconds(0)},        // before the start: the start
-        {nanoseconds(0), nanoseconds(16'666'666)},        // strictly after, so not t0 itself
+        {nanoseconds(-5'000'000), nanoseconds(0)},  // before the start: the start
+        {nanoseconds(0), nanoseconds(16'666'666)},  // strictly after, so not t0 itself
         {nanoseconds(1), nanoseconds(16'666'666)},
         {nanoseconds(16'666'665), nanoseconds(16'666'666)},
         {nanoseconds(16'666'666), nanoseconds(33'333'333)},

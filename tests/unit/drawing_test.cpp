@@ -11,7 +11,8 @@ namespace {
 Image Numbered(int32_t width, int32_t height) {
     Image image{width, height, "test", {}, 17};
     for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) image.pixels.push_back(static_cast<uint8_t>(100 + x + y));
+        for (int32_t x = 0; x < width; ++x)
+            image.pixels.push_back(static_cast<uint8_t>(100 + x + y));
     }
     return image;
 }

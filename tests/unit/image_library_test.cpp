@@ -46,7 +46,8 @@ std::vector<uint8_t> MakeLibrary(std::vector<TestImage> images, const char* magi
         const int32_t stride = (image.width * 8 + 31) / 32 * 4;
         for (int32_t y = 0; y < image.height; ++y) {
             for (int32_t x = 0; x < stride; ++x) {
-                bytes.push_back(x < image.width ? static_cast<uint8_t>((i + x + 7 * y) % 256) : 0xEE);
+                bytes.push_back(x < image.width ? static_cast<uint8_t>((i + x + 7 * y) % 256)
+                                                : 0xEE);
             }
         }
     }
@@ -65,7 +66,7 @@ TEST(ImageLibraryTest, ReadsPaletteNamesAndPaddedRows) {
     const Image& baby = library.images[1];
     EXPECT_EQ(baby.width, 265);
     EXPECT_EQ(baby.At(264, 2), (1 + 264 + 14) % 256);
-    EXPECT_EQ(baby.At(0, 1), 1 + 7);  // rows are 268 bytes apart in the file
+    EXPECT_EQ(baby.At(0, 1), 1 + 7);             // rows are 268 bytes apart in the file
     EXPECT_EQ(library.images[2].name, "first");  // not the leftover bytes
     EXPECT_EQ(library.images[245].name, "dot");
 }
@@ -99,7 +100,8 @@ TEST(ImageLibraryTest, RefusesMalformedLibraries) {
     for (auto [field, value] : {std::pair{0, -1}, std::pair{4, 1 << 30}}) {
         auto bad = good;
         for (int shift = 0; shift < 32; shift += 8) {
-            bad[FirstRecord + field + shift / 8] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift);
+            bad[FirstRecord + field + shift / 8] =
+                static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift);
         }
         cases.push_back({field == 0 ? "negative width" : "absurd height", bad});
     }
@@ -119,10 +121,10 @@ TEST(ImageLibraryTest, EmbeddedLibraryHoldsTheCatalogue) {
         const char* name;
         int32_t width, height;
     } entries[] = {
-        {0, "first", 122, 19},    {1, "intro", 640, 480},     {5, "i_baby", 265, 200},
-        {13, "Screen", 640, 480}, {18, "SnwFlake", 2, 2},     {19, "Snowwall", 240, 432},
-        {22, "font_!", 16, 36},   {26, "font_*", 16, 36},     {68, "font_z", 16, 36},
-        {69, "ball0000", 24, 24}, {111, "bell0025", 24, 24},  {245, "wrth0035", 24, 24},
+        {0, "first", 122, 19},    {1, "intro", 640, 480},    {5, "i_baby", 265, 200},
+        {13, "Screen", 640, 480}, {18, "SnwFlake", 2, 2},    {19, "Snowwall", 240, 432},
+        {22, "font_!", 16, 36},   {26, "font_*", 16, 36},    {68, "font_z", 16, 36},
+        {69, "ball0000", 24, 24}, {111, "bell0025", 24, 24}, {245, "wrth0035", 24, 24},
     };
     for (const Entry& e : entries) {
         const Image& image = library.images[e.index];

@@ -89,11 +89,11 @@ TEST(VirtualKey, NamedKeysAndTheUsLayout) {
 
 TEST(VirtualKey, OtherLayoutsAndKeysWithoutACode) {
     const KeyCase cases[] = {
-        {SDLK_a, SDL_SCANCODE_Q, 65},                           // French: letters follow the layout
+        {SDLK_a, SDL_SCANCODE_Q, 65},  // French: letters follow the layout
         {SDLK_m, SDL_SCANCODE_SEMICOLON, 77},
-        {0xF6, SDL_SCANCODE_SEMICOLON, 186},                    // German o-umlaut: by position
-        {0x444, SDL_SCANCODE_A, 65},                            // Cyrillic: by position
-        {SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY, VkUnmapped},   // still a key that went down
+        {0xF6, SDL_SCANCODE_SEMICOLON, 186},                   // German o-umlaut: by position
+        {0x444, SDL_SCANCODE_A, 65},                           // Cyrillic: by position
+        {SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY, VkUnmapped},  // still a key that went down
         {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, VkUnmapped},
     };
     for (const KeyCase& c : cases) EXPECT_EQ(VirtualKey(c.key, c.scancode), c.vk) << c.key;
@@ -107,32 +107,48 @@ struct TextCase {
 TEST(ToWindows1252, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
     const TextCase cases[] = {
         {"Santa 42!", "Santa 42!"},
-        {"\xC3\xA9", "\xE9"},                  // e acute
-        {"\xC3\xBF", "\xFF"},                  // y diaeresis, the last one
-        {"\xC2\xA0", "\xA0"},                  // no-break space
-        {"\xE2\x82\xAC", "\x80"},              // euro sign
-        {"\xC5\x93", "\x9C"},                  // oe ligature
-        {"\xC5\xB8", "\x9F"},                  // Y diaeresis
-        {"\xE2\x84\xA2", "\x99"},              // trade mark
-        {"\xC4\x81", ""},                      // a macron: not in the code page
-        {"\xE6\x97\xA5", ""},                  // a CJK character
-        {"\xF0\x9F\x8E\x84", ""},              // a Christmas tree emoji
-        {"\xC2\x85", ""},                      // a C1 control, whose byte means "..." here
-        {"\t\x7F", ""},                        // control characters come from keys, not text
-        {"a\xE2\x82\xAC" "b\xE6\x97\xA5" "c", "a\x80" "bc"},
+        {"\xC3\xA9", "\xE9"},      // e acute
+        {"\xC3\xBF", "\xFF"},      // y diaeresis, the last one
+        {"\xC2\xA0", "\xA0"},      // no-break space
+        {"\xE2\x82\xAC", "\x80"},  // euro sign
+        {"\xC5\x93", "\x9C"},      // oe ligature
+        {"\xC5\xB8", "\x9F"},      // Y diaeresis
+        {"\xE2\x84\xA2", "\x99"},  // trade mark
+        {"\xC4\x81", ""},          // a macron: not in the code page
+        {"\xE6\x97\xA5", ""},      // a CJK character
+        {"\xF0\x9F\x8E\x84", ""},  // a Christmas tree emoji
+        {"\xC2\x85", ""},          // a C1 control, whose byte means "..." here
+        {"\t\x7F", ""},            // control characters come from keys, not text
+        {"a\xE2\x82\xAC"
+         "b\xE6\x97\xA5"
+         "c",
+         "a\x80"
+         "bc"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(ToWindows1252(c.utf8), c.windows1252) << c.utf8;
 }
 
 TEST(ToWindows1252, SkipsMalformedBytesAndKeepsWhatFollows) {
     const TextCase cases[] = {
-        {"\x80" "a", "a"},                   // a stray continuation byte
-        {"\xC3" "a", "a"},                   // a sequence cut short
-        {"x\xC3", "x"},                      // cut short at the end
-        {"\xC0\xAF" "b", "b"},               // overlong slash
-        {"\xED\xA0\x80" "c", "c"},           // a surrogate
-        {"\xF4\x90\x80\x80" "d", "d"},       // beyond Unicode
-        {"\xFF" "e", "e"},
+        {"\x80"
+         "a",
+         "a"},  // a stray continuation byte
+        {"\xC3"
+         "a",
+         "a"},           // a sequence cut short
+        {"x\xC3", "x"},  // cut short at the end
+        {"\xC0\xAF"
+         "b",
+         "b"},  // overlong slash
+        {"\xED\xA0\x80"
+         "c",
+         "c"},  // a surrogate
+        {"\xF4\x90\x80\x80"
+         "d",
+         "d"},  // beyond Unicode
+        {"\xFF"
+         "e",
+         "e"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(ToWindows1252(c.utf8), c.windows1252) << c.utf8;
 }
@@ -193,8 +209,7 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
         {"arrows type nothing",
          {Down(SDLK_LEFT, SDL_SCANCODE_LEFT), Down(SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1)},
          {"down 37", "down 40"}},
-        {"a key without a code",
-         {Down(SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY)}, {"down 255"}},
+        {"a key without a code", {Down(SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY)}, {"down 255"}},
         {"left alt types nothing",
          {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Down(SDLK_x, SDL_SCANCODE_X, KMOD_LALT),
           Text("x")},
@@ -202,8 +217,8 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
         {"alt+enter and f11 are the platform's; alt itself is a key",
          {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT),
           Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
-          Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
-          Down(SDLK_F11, SDL_SCANCODE_F11), Down(SDLK_F11, SDL_SCANCODE_F11, 0, 1)},
+          Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT), Down(SDLK_F11, SDL_SCANCODE_F11),
+          Down(SDLK_F11, SDL_SCANCODE_F11, 0, 1)},
          {"down 18"}},
         {"typing again once left alt is up",
          {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Up(SDLK_LALT, SDL_SCANCODE_LALT),
@@ -221,7 +236,8 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
          {Down(SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT), Text("@")},
          {"down 81", "press 64"}},
         {"composed text without a key-down",
-         {Text("\xC3\xA9"), Text("\xE6\x97\xA5")}, {"press 233"}},
+         {Text("\xC3\xA9"), Text("\xE6\x97\xA5")},
+         {"press 233"}},
         {"several characters at once", {Text("ho!")}, {"press 104", "press 111", "press 33"}},
         {"the window's close", {Quit()}, {"close"}},
     };
@@ -271,28 +287,40 @@ TEST(KeyboardInput, HeldKeysAndModifiersAsEachScreenHearsThem) {
     const SDL_Event downAgain = Down(SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1);
     const SDL_Event p = Down(SDLK_p, SDL_SCANCODE_P);
     const ScreenCase cases[] = {
-        {"held down in play", InputScreen::Play, {down, downAgain, downAgain},
+        {"held down in play",
+         InputScreen::Play,
+         {down, downAgain, downAgain},
          {"down 40", "down 40", "down 40"}},
         {"held down at game over", InputScreen::Menu, {down, downAgain, downAgain}, {"down 40"}},
-        {"held escape on the title", InputScreen::Menu,
-         {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)}, {}},
-        {"alt, then alt+enter, on the title", InputScreen::Menu,
+        {"held escape on the title",
+         InputScreen::Menu,
+         {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)},
+         {}},
+        {"alt, then alt+enter, on the title",
+         InputScreen::Menu,
          {Down(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT),
           Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)},
-         {}, {Shortcut::None, Shortcut::ToggleFullscreen}},
-        {"shift, ctrl, altgr and super alone on the intro", InputScreen::Menu,
+         {},
+         {Shortcut::None, Shortcut::ToggleFullscreen}},
+        {"shift, ctrl, altgr and super alone on the intro",
+         InputScreen::Menu,
          {Down(SDLK_RSHIFT, SDL_SCANCODE_RSHIFT), Down(SDLK_LCTRL, SDL_SCANCODE_LCTRL),
           Down(SDLK_MODE, SDL_SCANCODE_MODE), Down(SDLK_LGUI, SDL_SCANCODE_LGUI)},
          {}},
-        {"held letters and backspace type on in the name entry", InputScreen::NameEntry,
+        {"held letters and backspace type on in the name entry",
+         InputScreen::NameEntry,
          {Down(SDLK_e, SDL_SCANCODE_E), Text("e"), Down(SDLK_e, SDL_SCANCODE_E, 0, 1), Text("e"),
           Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, 1)},
          {"down 69", "press 101", "press 101", "press 8"}},
-        {"held m in play switches once", InputScreen::Play,
+        {"held m in play switches once",
+         InputScreen::Play,
          {Down(SDLK_m, SDL_SCANCODE_M), Text("m"), Down(SDLK_m, SDL_SCANCODE_M, 0, 1), Text("m")},
          {"down 77", "press 109", "down 77"}},
-        {"p pauses a game, once however long it is held", InputScreen::Play,
-         {p, Down(SDLK_p, SDL_SCANCODE_P, 0, 1)}, {}, {Shortcut::Pause, Shortcut::None}},
+        {"p pauses a game, once however long it is held",
+         InputScreen::Play,
+         {p, Down(SDLK_p, SDL_SCANCODE_P, 0, 1)},
+         {},
+         {Shortcut::Pause, Shortcut::None}},
         {"p on the title is a key", InputScreen::Menu, {p}, {"down 80"}, {Shortcut::None}},
     };
     for (const ScreenCase& c : cases) {
@@ -347,8 +375,10 @@ TEST(KeyBindings, ChosenKeysArriveAsTheArrowsAndFreedArrowsAsAnyKey) {
         {"other keys keep their codes", wasd, Down(SDLK_x, SDL_SCANCODE_X), {"down 88"}},
         {"a bound letter still types", wasd, Text("a"), {"press 97"}},
         {"swapped arrows", swapped, Down(SDLK_LEFT, SDL_SCANCODE_LEFT), {"down 39"}},
-        {"keypad by layout key", {SDLK_KP_4, SDLK_KP_6, SDLK_KP_2, SDLK_KP_8},
-         Down(SDLK_KP_8, SDL_SCANCODE_KP_8), {"down 38"}},
+        {"keypad by layout key",
+         {SDLK_KP_4, SDLK_KP_6, SDLK_KP_2, SDLK_KP_8},
+         Down(SDLK_KP_8, SDL_SCANCODE_KP_8),
+         {"down 38"}},
     };
     for (const BindingCase& c : cases) {
         KeyboardInput input{KeyBindings(c.keys)};

@@ -42,14 +42,14 @@ TEST_F(PadNameEntry, UpDownChooseRightAndAGoOnLeftAndBErase) {
         std::vector<PadButton> pressed;
         std::string name;
     } steps[] = {
-        {{DpadUp}, "A"},                    // the first letter shows at once
+        {{DpadUp}, "A"},  // the first letter shows at once
         {{DpadUp, DpadUp}, "C"},
         {{DpadDown}, "B"},
-        {{A}, "B"},                         // kept; the next letter is not chosen yet
+        {{A}, "B"},  // kept; the next letter is not chosen yet
         {{DpadDown}, "BA"},
-        {{DpadDown}, "B!"},                 // round the end of the letters
+        {{DpadDown}, "B!"},  // round the end of the letters
         {{B}, "B"},
-        {{DpadRight}, "BA"},                // right starts the next letter too
+        {{DpadRight}, "BA"},                      // right starts the next letter too
         {{DpadRight, DpadRight, DpadUp}, "BAB"},  // kept, started, changed
         {{DpadLeft}, "BA"},
     };
@@ -70,7 +70,8 @@ TEST_F(PadNameEntry, AHeldDirectionRunsThroughTheLetters) {
 }
 
 TEST_F(PadNameEntry, AFullNameKeepsItsLastLetterAndTheKeyboardItsOwn) {
-    for (const char c : std::string("abcdefghijklmnop")) game->FormKeyPress(static_cast<uint8_t>(c));
+    for (const char c : std::string("abcdefghijklmnop"))
+        game->FormKeyPress(static_cast<uint8_t>(c));
     Press({PadButton::DpadUp, PadButton::DpadUp});
     EXPECT_EQ(game->NameBuffer, "abcdefghijklmnop");  // nothing to choose: no letter erased
 

@@ -18,7 +18,8 @@ protected:
         for (int32_t row = 0; row < image.height; ++row) {
             for (int32_t column = 0; column < image.width; ++column) {
                 const uint8_t pixel = image.At(column, row);
-                if (pixel != image.transparentColor && page.At(x + column, y + row) != pixel) return false;
+                if (pixel != image.transparentColor && page.At(x + column, y + row) != pixel)
+                    return false;
             }
         }
         return true;
@@ -83,7 +84,8 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     }
     EXPECT_GT(inside, 0);
     EXPECT_LT(outside, 10);  // the worn ring shows the sky, bar a chance snowflake
-    EXPECT_TRUE(Shows(shown, FieldLeft + 24, y, game->Images[FirstImage[0] + game->FrameMap[1][17]]));
+    EXPECT_TRUE(
+        Shows(shown, FieldLeft + 24, y, game->Images[FirstImage[0] + game->FrameMap[1][17]]));
 }
 
 TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {

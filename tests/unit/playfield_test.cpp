@@ -128,10 +128,9 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
         int32_t landedBefore, level, levelAfter, dropInterval, typeBase, typeCount;
         bool levelUp;
     } cases[] = {
-        {0, 1, 1, 20, 0, 4, false},   // the first landing loads level 1's row
-        {9, 1, 2, 20, 1, 4, true},    // the 10th
-        {10, 2, 2, 20, 1, 4, false},
-        {499, 24, 25, 10, 0, 8, true},  // the 500th
+        {0, 1, 1, 20, 0, 4, false},  // the first landing loads level 1's row
+        {9, 1, 2, 20, 1, 4, true},   // the 10th
+        {10, 2, 2, 20, 1, 4, false},    {499, 24, 25, 10, 0, 8, true},  // the 500th
         {700, 25, 25, 10, 0, 8, false},
     };
     for (const Case& c : cases) {

@@ -58,7 +58,8 @@ int FirstWrongPixel(SDL_Surface* window, const PagePixels& page, const Palette& 
     const int scale = window->w / ScreenWidth;
     for (int y = 0; y < ScreenHeight; ++y) {
         for (int x = 0; x < ScreenWidth; ++x) {
-            const auto* row = static_cast<const uint8_t*>(window->pixels) + y * scale * window->pitch;
+            const auto* row =
+                static_cast<const uint8_t*>(window->pixels) + y * scale * window->pitch;
             Uint8 r = 0, g = 0, b = 0;
             SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x * scale], window->format, &r, &g, &b);
             const Rgb& want = palette[page[y * ScreenWidth + x]];
@@ -92,7 +93,8 @@ TEST(PresentTest, TheWindowShowsEachPageWholeThoughOnlyItsChangesAreCopied) {
                             static_cast<uint8_t>(20 + frame));
             }
             page[479 * ScreenWidth + 639] = static_cast<uint8_t>(frame % 2 * 200);
-            for (int x = 0; x < ScreenWidth; ++x) page[300 * ScreenWidth + x] = static_cast<uint8_t>((x + frame) % 7);
+            for (int x = 0; x < ScreenWidth; ++x)
+                page[300 * ScreenWidth + x] = static_cast<uint8_t>((x + frame) % 7);
             video.Present(page, palette);
             ASSERT_EQ(FirstWrongPixel(window, page, palette), -1) << "frame " << frame;
         }

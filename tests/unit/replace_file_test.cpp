@@ -48,7 +48,8 @@ protected:
     }
     Names FolderNames() const {
         Names names;
-        for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename());
+        for (const auto& item : fs::directory_iterator(folder))
+            names.push_back(item.path().filename());
         return names;
     }
     static int OpenDescriptors() {
@@ -211,11 +212,15 @@ TEST_F(ReplaceFileTest, LeavesWhatIsNotARegularFileOfItsFolder) {
         std::function<void()> make;  // puts it at `scores`
         std::string said;
     };
-    const auto link = [&](const fs::path& to) { return [&, to] { fs::create_symlink(to, scores); }; };
+    const auto link = [&](const fs::path& to) {
+        return [&, to] { fs::create_symlink(to, scores); };
+    };
     const Case cases[] = {
-        {"a folder", [&] { fs::rename(data / "folder", scores); }, "is not a regular file but a folder"},
+        {"a folder", [&] { fs::rename(data / "folder", scores); },
+         "is not a regular file but a folder"},
         {"a FIFO", [&] { fs::rename(data / "fifo", scores); }, "is not a regular file but a FIFO"},
-        {"a link to a file outside", link(folder / "elsewhere" / "passwd"), "is a link out of its folder"},
+        {"a link to a file outside", link(folder / "elsewhere" / "passwd"),
+         "is a link out of its folder"},
         {"a relative link outside", link("../elsewhere/passwd"), "is a link out of its folder"},
         {"a link to a device", link("/dev/null"), "is a link out of its folder"},
         {"a link to a FIFO inside", link("fifo"), "is not a regular file but a FIFO"},

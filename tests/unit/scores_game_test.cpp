@@ -66,7 +66,8 @@ protected:
 
 TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
     constexpr const char* Faults = "the high-score file had faults:\nwhat could be read is kept";
-    constexpr const char* Unread = "the high scores could not be read:\ntheir file is left as it is";
+    constexpr const char* Unread =
+        "the high scores could not be read:\ntheir file is left as it is";
     struct Case {
         const char* what;
         std::string text;
@@ -74,10 +75,12 @@ TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
         const char* notice;
     } cases[] = {
         {"empty", "", "holds no [Scores] section", Faults},
-        {"noise", std::string("\x01\xFE\0[Sco\xFFres\n==\x7F", 14), "holds no [Scores] section", Unread},
+        {"noise", std::string("\x01\xFE\0[Sco\xFFres\n==\x7F", 14), "holds no [Scores] section",
+         Unread},
         {"one long line", std::string(MaxScoreFileBytes + 10, 'x'), "larger than 1 MiB", Unread},
         {"a good file", "[scores]\r\nscore0=5\r\n", nullptr, nullptr},
-        {"junk values", "[Scores]\r\nScore0=5\r\nScore2=lots\r\nLevel2=\r\nLevel4=x\r\nScore9=1e3\r\n",
+        {"junk values",
+         "[Scores]\r\nScore0=5\r\nScore2=lots\r\nLevel2=\r\nLevel4=x\r\nScore9=1e3\r\n",
          "has values that are not numbers (Score2, Level2, Level4 and 1 more)", Faults},
     };
     for (const Case& c : cases) {
@@ -117,10 +120,10 @@ TEST_F(ScoresGameTest, ScoreCheckChoosesTheScreenAndItsSong) {
         int32_t score, rank, state;
         std::string_view song;
     };
-    for (const Case c : {Case{501, 0, gsNameEntry, "009.t98"}, Case{500, 1, gsNameEntry, "009.t98"},
-                         Case{101, 1, gsNameEntry, "009.t98"},
-                         Case{100, NoPlace, gsGameOverScreen, "008.t98"},
-                         Case{0, NoPlace, gsGameOverScreen, "008.t98"}}) {
+    for (const Case c :
+         {Case{501, 0, gsNameEntry, "009.t98"}, Case{500, 1, gsNameEntry, "009.t98"},
+          Case{101, 1, gsNameEntry, "009.t98"}, Case{100, NoPlace, gsGameOverScreen, "008.t98"},
+          Case{0, NoPlace, gsGameOverScreen, "008.t98"}}) {
         TakeSongs();
         game->Score = c.score;
         game->GameState = gsScoreCheck;
@@ -152,7 +155,8 @@ TEST_F(ScoresGameTest, TypingTakesOnlyNameCharactersUpTo16) {
 }
 
 TEST_F(ScoresGameTest, EnterInsertsSavesAndReturnsToTheTitle) {
-    PutScoreFile("[Scores]\r\nScore0=900\r\nName0=holly\r\nScore1=300\r\nextra=dropped\r\n[Other]\r\n");
+    PutScoreFile(
+        "[Scores]\r\nScore0=900\r\nName0=holly\r\nScore1=300\r\nextra=dropped\r\n[Other]\r\n");
     Start();
     EndGameOnNameEntry(300, 7);
     Type("Ivy");
@@ -202,8 +206,9 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
 
     EXPECT_TRUE(Mentions(message, "not saved")) << message;
     EXPECT_TRUE(Mentions(message, "is not a regular file but a folder")) << message;
-    EXPECT_EQ(platform.notices, std::vector<std::string>{
-                                    "the high scores were not saved:\nits file is not a table of ours"});
+    EXPECT_EQ(platform.notices,
+              std::vector<std::string>{
+                  "the high scores were not saved:\nits file is not a table of ours"});
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
     EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{});
@@ -296,10 +301,12 @@ TEST_F(ScoresGameTest, WhatIsNotATableOfOursIsNeverReplaced) {
         if (regular) {
             EXPECT_EQ(ScoreFileText(), before) << c.what;
         }
-        for (const std::string& name : DataNames()) EXPECT_FALSE(name.starts_with("011.t98.tmp")) << name;
+        for (const std::string& name : DataNames())
+            EXPECT_FALSE(name.starts_with("011.t98.tmp")) << name;
     }
     std::ifstream in(outside);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "root:x:0:0:root:/root:/bin/bash\n");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "root:x:0:0:root:/root:/bin/bash\n");
 }
 
 }  // namespace

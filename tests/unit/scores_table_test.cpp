@@ -28,13 +28,29 @@ HiScores Numbered() {
 
 TEST(HiScoreTableTest, StoredScoresAre32BitDecimalsOrCountZero) {
     const std::pair<std::string_view, int32_t> cases[] = {
-        {"0", 0},           {"250", 250},       {"007", 7},         {"-5", -5},
-        {"+5", 5},          {"-0", 0},          {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},       {"2147483648", 0},  {"-2147483649", 0},
-        {"99999999999999999999", 0},            {"", 0},            {"abc", 0},
-        {"12abc", 0},       {"12 ", 0},         {" 12", 0},         {"1.5", 0},
-        {"+", 0},           {"-", 0},           {"+-5", 0},         {"--5", 0},
-        {"0x10", 0},        {"1e3", 0},
+        {"0", 0},
+        {"250", 250},
+        {"007", 7},
+        {"-5", -5},
+        {"+5", 5},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},
+        {"-2147483649", 0},
+        {"99999999999999999999", 0},
+        {"", 0},
+        {"abc", 0},
+        {"12abc", 0},
+        {"12 ", 0},
+        {" 12", 0},
+        {"1.5", 0},
+        {"+", 0},
+        {"-", 0},
+        {"+-5", 0},
+        {"--5", 0},
+        {"0x10", 0},
+        {"1e3", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(StoredScoreValue(text), value) << text;
 }
@@ -69,7 +85,8 @@ TEST(HiScoreTableTest, InsertMovesTheRestDownAndDropsTheLast) {
     HiScores first = Numbered();
     InsertEntry(first, 0, entry);
     EXPECT_EQ(first[0], entry);
-    for (int i = 1; i < HiScoreEntries; ++i) EXPECT_EQ(first[i].EntryName, "e" + std::to_string(i - 1));
+    for (int i = 1; i < HiScoreEntries; ++i)
+        EXPECT_EQ(first[i].EntryName, "e" + std::to_string(i - 1));
 
     HiScores last = Numbered();
     InsertEntry(last, 24, entry);
@@ -117,8 +134,8 @@ TEST(HiScoreFormatTest, ReadsTheScoresSection) {
     const std::string_view text =
         "; kept by hand\r\n[other]\r\nName0=wrong\r\n[scores]\r\nname0 = holly \r\n"
         "SCORE0=007\r\nLevel0=\r\nName1=\"  ivy  \"\r\nScore1=lots\r\nextra=1\r\n";
-    const HiScores table =
-        TableFromProfile(ParseProfile({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
+    const HiScores table = TableFromProfile(
+        ParseProfile({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
     EXPECT_EQ(table[0], (HiScoreEntry{"holly", "007", ""}));
     EXPECT_EQ(table[1], (HiScoreEntry{"  ivy  ", "lots", "0"}));
     for (int i = 2; i < HiScoreEntries; ++i) EXPECT_EQ(table[i], HiScoreEntry{}) << i;
@@ -129,8 +146,8 @@ TEST(HiScoreFormatTest, WrittenTableReadsBackTheSame) {
     table[3] = {"it's me", "-12", "25"};
     table[4] = {"", "2147483647", "x"};
     const std::string text = TableText(table);
-    EXPECT_EQ(TableFromProfile(ParseProfile({reinterpret_cast<const uint8_t*>(text.data()),
-                                             text.size()})),
+    EXPECT_EQ(TableFromProfile(
+                  ParseProfile({reinterpret_cast<const uint8_t*>(text.data()), text.size()})),
               table);
 }
 

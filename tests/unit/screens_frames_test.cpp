@@ -37,8 +37,8 @@ protected:
         for (int y = top; y < bottom; ++y) {
             for (int x = 0; x < ScreenWidth; ++x) {
                 if (shown.At(x, y) != expected.At(x, y)) {
-                    return ::testing::AssertionFailure() << "first difference at (" << x << ", "
-                                                         << y << ")";
+                    return ::testing::AssertionFailure()
+                           << "first difference at (" << x << ", " << y << ")";
                 }
             }
         }
@@ -99,8 +99,8 @@ TEST_F(ScreensTest, TitleCycleBoundaries) {
         Block block;
     };
     const Case cases[] = {
-        {148, 149, Greeting}, {149, 150, Roll},     {748, 749, Roll},     {749, 750, Credits},
-        {898, 899, Credits},  {899, 900, Contact},  {1048, 1049, Contact}, {1049, 0, Greeting},
+        {148, 149, Greeting}, {149, 150, Roll},    {748, 749, Roll},      {749, 750, Credits},
+        {898, 899, Credits},  {899, 900, Contact}, {1048, 1049, Contact}, {1049, 0, Greeting},
     };
     const std::string author = credits::Author;
     const std::string wishes = author + " wishes you";
@@ -115,11 +115,12 @@ TEST_F(ScreensTest, TitleCycleBoundaries) {
         std::vector<std::pair<std::string, int32_t>> texts;  // text and base x, lines 1..4
         switch (c.block) {
             case Greeting:
-                texts = {{wishes, CentredX(wishes)}, {"a merry christmas", 184}, {"and", 296},
+                texts = {{wishes, CentredX(wishes)},
+                         {"a merry christmas", 184},
+                         {"and", 296},
                          {"a happy newyear", 200}};
                 break;
-            case Roll:
-                break;  // no row is in the window at either end of the roll
+            case Roll: break;  // no row is in the window at either end of the roll
             case Credits:
                 texts = {{signature, CentredX(signature)},
                          {"design, code and graphics by", 96},

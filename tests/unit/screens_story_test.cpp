@@ -23,8 +23,8 @@ TEST(Story, FixedOpeningAndClosingLines) {
         std::string_view text;
     };
     const Case cases[] = {
-        {0, "'t was christmas,"}, {1, "in the year 0 b.c."}, {56, "a merry christmas"},
-        {57, "and"},              {58, "a happy new year"},  {59, "to everyone"},
+        {0, "'t was christmas,"}, {1, "in the year 0 b.c."}, {56, "a merry christmas"}, {57, "and"},
+        {58, "a happy new year"}, {59, "to everyone"},
     };
     for (const Case& c : cases) EXPECT_EQ(StoryLines[c.line], c.text) << "line " << c.line;
 }

@@ -28,12 +28,12 @@ namespace fs = std::filesystem;
 
 // Names match in any case, as SDL's do, and come back in the key's own spelling.
 std::optional<std::string> FakeKeyName(std::string_view name) {
-    static const std::vector<std::string> names = {"Left",   "Right",  "Down",         "Up",
-                                                   "A",      "Keypad 4", "Escape",     "Return",
-                                                   "Keypad Enter", "F11"};
+    static const std::vector<std::string> names = {
+        "Left", "Right", "Down", "Up", "A", "Keypad 4", "Escape", "Return", "Keypad Enter", "F11"};
     for (const std::string& known : names) {
         if (std::equal(known.begin(), known.end(), name.begin(), name.end(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             })) {
             return known;
         }
@@ -137,8 +137,9 @@ TEST(ParseSettings, ABrokenLineIsNamedAndItsSettingKeepsItsDefault) {
 TEST(ParseSettings, GoodLinesAroundABrokenOneStillCount) {
     const ParsedSettings parsed =
         Parse("fullscreen = no\nfullscreen = perhaps\neffect_volume = 40\n");
-    EXPECT_EQ(parsed.problems, std::vector<std::string>{
-                                   "line 2: fullscreen must be yes or no, not 'perhaps'; using no"});
+    EXPECT_EQ(
+        parsed.problems,
+        std::vector<std::string>{"line 2: fullscreen must be yes or no, not 'perhaps'; using no"});
     EXPECT_FALSE(parsed.settings.fullscreen);
     EXPECT_EQ(parsed.settings.effectVolume, 40);
 }
@@ -322,7 +323,8 @@ TEST_F(SettingsFile, ASavedFileLoadsBackAndLeavesNoTemporaryFile) {
         names.push_back(entry.path().filename());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock", "settings.ini.new"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"settings.ini", "settings.ini.lock", "settings.ini.new"}));
 }
 
 TEST_F(SettingsFile, SavingKeepsTheHandEditedFile) {
@@ -345,27 +347,36 @@ TEST_F(SettingsFile, WhatCannotBeReadIsSaidAndLeftAsItIs) {
         std::string said;
     };
     std::vector<Case> cases = {
-        {"a FIFO", [&] { ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0); }, "is not a regular file but a FIFO"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0); },
+         "is not a regular file but a FIFO"},
         {"a folder", [&] { fs::create_directory(path_); }, "is not a regular file but a folder"},
         {"a link to a device", [&] { fs::create_symlink("/dev/null", path_); },
          "is not a regular file but a device"},
         {"too large", [&] { Write(std::string(65 * 1024, '#')); }, "is larger than 64 KiB"},
     };
     if (geteuid() != 0) {  // permissions do not bind root
-        cases.push_back({"unreadable", [&] { Write("fullscreen = no\n"); fs::permissions(path_, fs::perms::owner_write); },
+        cases.push_back({"unreadable",
+                         [&] {
+                             Write("fullscreen = no\n");
+                             fs::permissions(path_, fs::perms::owner_write);
+                         },
                          std::string("cannot be read (") + std::strerror(EACCES) + ")"});
     }
     for (const Case& c : cases) {
         fs::remove_all(path_);
         c.make();
         const fs::file_status before = fs::symlink_status(path_);
-        const std::string atLoad = SaidBy([&] { EXPECT_EQ(LoadSettings(path_, FakeKeyName), Settings{}); });
-        EXPECT_EQ(atLoad, "tinsel: " + path_.native() + ": " + c.said + "; using the defaults\n") << c.what;
+        const std::string atLoad =
+            SaidBy([&] { EXPECT_EQ(LoadSettings(path_, FakeKeyName), Settings{}); });
+        EXPECT_EQ(atLoad, "tinsel: " + path_.native() + ": " + c.said + "; using the defaults\n")
+            << c.what;
         Settings after;
         after.fullscreen = false;
-        const std::string atSave = SaidBy([&] { EXPECT_FALSE(SaveSettings(path_, Settings{}, after)); });
+        const std::string atSave =
+            SaidBy([&] { EXPECT_FALSE(SaveSettings(path_, Settings{}, after)); });
         EXPECT_EQ(atSave, "tinsel: the settings were not saved: " + path_.native() + " " + c.said +
-                              "; it is left as it is\n") << c.what;
+                              "; it is left as it is\n")
+            << c.what;
         EXPECT_EQ(fs::symlink_status(path_).type(), before.type()) << c.what;
     }
 }
@@ -379,8 +390,8 @@ TEST_F(SettingsFile, BrokenOrHugeFilesGiveTheDefaults) {
 
 TEST_F(SettingsFile, AFolderThatCannotBeMadeFailsTheSaveWithItsCause) {
     Write("");
-    const std::string said =
-        SaidBy([&] { EXPECT_FALSE(SaveSettings(path_ / "below-a-file.ini", Settings{}, Settings{})); });
+    const std::string said = SaidBy(
+        [&] { EXPECT_FALSE(SaveSettings(path_ / "below-a-file.ini", Settings{}, Settings{})); });
     EXPECT_NE(said.find(std::strerror(ENOTDIR)), std::string::npos) << said;
 }
 

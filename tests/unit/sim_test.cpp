@@ -96,8 +96,9 @@ protected:
     // Runs the simulator in the folder on `script`; returns its exit code.
     int Run(std::string_view script, const std::string& arguments) {
         std::ofstream(dir / "script.txt", std::ios::binary) << script;
-        const std::string command = "cd '" + dir.string() + "' && '" TINSEL_SIM "' --input script.txt " +
-                                    arguments + " >stdout.txt 2>stderr.txt";
+        const std::string command = "cd '" + dir.string() +
+                                    "' && '" TINSEL_SIM "' --input script.txt " + arguments +
+                                    " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -123,11 +124,12 @@ constexpr std::string_view StartGame =
     "10 press 13\n";
 
 constexpr std::array TraceKeys = {
-    "tick", "state", "score", "level", "landed", "drop_interval", "type_base",
-    "type_count", "drop_ticks", "shrink_step", "curtain_offset", "blocks", "next", "map",
-    "frame_map", "remove_map", "samples", "songs", "sound_on", "music_on", "wanted_song",
-    "playing_song", "hiscore_rank", "name", "title_ticks", "gameover_ticks", "intro_scroll",
-    "band_scroll", "ended"};
+    "tick",           "state",        "score",        "level",      "landed",
+    "drop_interval",  "type_base",    "type_count",   "drop_ticks", "shrink_step",
+    "curtain_offset", "blocks",       "next",         "map",        "frame_map",
+    "remove_map",     "samples",      "songs",        "sound_on",   "music_on",
+    "wanted_song",    "playing_song", "hiscore_rank", "name",       "title_ticks",
+    "gameover_ticks", "intro_scroll", "band_scroll",  "ended"};
 
 TEST_F(SimTest, TraceFollowsTheStatesFromIntroToPlay) {
     ASSERT_EQ(Run(StartGame, "--ticks 12 --trace trace.jsonl"), 0) << Errors();
@@ -176,9 +178,10 @@ TEST_F(SimTest, TraceFollowsTheStatesFromIntroToPlay) {
 }
 
 TEST_F(SimTest, PlayKeysSoundInTheLineOfTheirTick) {
-    const std::string script = std::string(StartGame) +
-                               "12 down 40\n"    // Down: sample 1, a point for the row and one for the key
-                               "13 down 38\n";   // Up: sample 3
+    const std::string script =
+        std::string(StartGame) +
+        "12 down 40\n"   // Down: sample 1, a point for the row and one for the key
+        "13 down 38\n";  // Up: sample 3
     ASSERT_EQ(Run(script, "--ticks 13 --trace trace.jsonl"), 0) << Errors();
     const auto lines = Trace();
     ASSERT_EQ(lines.size(), 13u);
@@ -218,9 +221,9 @@ TEST_F(SimTest, EndingStopsTheRunWithALastLine) {
 
 TEST_F(SimTest, MalformedScriptLinesStopTheRunBeforeItStarts) {
     const std::array<std::string_view, 14> bad = {
-        "0 down 13",   "-1 down 13", "1 down 65536", "1 press 256", "1 press -1",
-        "1 press",     "1 down",     "1 down 13 13", "1 close 1",  "1 up 38",
-        "x down 13",   "1 down 0x1", "1down 13",     "1 Down 13"};
+        "0 down 13", "-1 down 13", "1 down 65536", "1 press 256", "1 press -1",
+        "1 press",   "1 down",     "1 down 13 13", "1 close 1",   "1 up 38",
+        "x down 13", "1 down 0x1", "1down 13",     "1 Down 13"};
     for (const std::string_view line : bad) {
         SCOPED_TRACE(line);
         const std::string script = "1 down 13\n# a comment\n" + std::string(line) + "\n";
@@ -261,8 +264,9 @@ TEST_F(SimTest, EventsOfOneTickKeepTheirFileOrder) {
 
 TEST_F(SimTest, BadOptionsGiveTheUsage) {
     const std::array<std::string_view, 9> bad = {
-        "--ticks",    "--ticks x",     "--ticks -1", "--seed 4294967296", "--frames 0",
-        "--frames 1,,2", "--bogus", "--ticks 10 --frames 5,11", "--frames 1001"};
+        "--ticks",      "--ticks x",     "--ticks -1", "--seed 4294967296",
+        "--frames 0",   "--frames 1,,2", "--bogus",    "--ticks 10 --frames 5,11",
+        "--frames 1001"};
     for (const std::string_view arguments : bad) {
         SCOPED_TRACE(arguments);
         EXPECT_EQ(Run("", std::string(arguments)), 2);
@@ -334,7 +338,8 @@ TEST_F(SimTest, FramesArePngsOfTheScreen) {
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
         EXPECT_EQ(png.substr(12, 4), "IHDR");
         const auto be32 = [&](size_t at) {
-            return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+            return (static_cast<uint8_t>(png[at]) << 24) |
+                   (static_cast<uint8_t>(png[at + 1]) << 16) |
                    (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
         };
         EXPECT_EQ(be32(16), 640);

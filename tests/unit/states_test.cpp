@@ -46,9 +46,9 @@ TEST_F(StatesTest, EscapeQuitsOnlyFromTheTitle) {
 }
 
 TEST_F(StatesTest, EscapeElsewhereReturnsToTheTitle) {
-    const int32_t states[] = {gsIntro,   gsGameOverScreen, gsNameEntry, gsDropping, gsMatching,
-                              gsFalling, gsCurtain,        gsRemoving,  gsGameOverStart,
-                              gsScoreCheck};
+    const int32_t states[] = {gsIntro,         gsGameOverScreen, gsNameEntry, gsDropping,
+                              gsMatching,      gsFalling,        gsCurtain,   gsRemoving,
+                              gsGameOverStart, gsScoreCheck};
     Start();
     for (int32_t state : states) {
         game->GameState = state;
@@ -64,7 +64,8 @@ TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
     const Piece piece = game->Blocks;
     for (int32_t state : {gsFalling, gsMatching, gsRemoving, gsCurtain}) {
         game->GameState = state;
-        for (uint16_t key : {uint16_t{37}, uint16_t{38}, uint16_t{39}, uint16_t{40}}) game->FormKeyDown(key);
+        for (uint16_t key : {uint16_t{37}, uint16_t{38}, uint16_t{39}, uint16_t{40}})
+            game->FormKeyDown(key);
         EXPECT_EQ(game->Blocks.Column, piece.Column) << state;
         EXPECT_EQ(game->Blocks.Row, piece.Row) << state;
         EXPECT_EQ(game->Score, 0) << state;
@@ -80,13 +81,13 @@ TEST_F(StatesTest, EachStateIsAScreenForTheKeys) {
         int32_t state;
         InputScreen screen;
     } cases[] = {
-        {gsIntroStart, InputScreen::Menu},   {gsIntro, InputScreen::Menu},
-        {gsTitleStart, InputScreen::Menu},   {gsTitle, InputScreen::Menu},
-        {gsGameStart, InputScreen::Menu},    {gsGameOverStart, InputScreen::Menu},
-        {gsScoreCheck, InputScreen::Menu},   {gsGameOverScreen, InputScreen::Menu},
+        {gsIntroStart, InputScreen::Menu},     {gsIntro, InputScreen::Menu},
+        {gsTitleStart, InputScreen::Menu},     {gsTitle, InputScreen::Menu},
+        {gsGameStart, InputScreen::Menu},      {gsGameOverStart, InputScreen::Menu},
+        {gsScoreCheck, InputScreen::Menu},     {gsGameOverScreen, InputScreen::Menu},
         {gsNameEntry, InputScreen::NameEntry}, {gsDropping, InputScreen::Play},
-        {gsMatching, InputScreen::Play},     {gsFalling, InputScreen::Play},
-        {gsRemoving, InputScreen::Play},     {gsCurtain, InputScreen::Play},
+        {gsMatching, InputScreen::Play},       {gsFalling, InputScreen::Play},
+        {gsRemoving, InputScreen::Play},       {gsCurtain, InputScreen::Play},
     };
     for (const auto& c : cases) {
         game->GameState = c.state;
@@ -114,8 +115,8 @@ TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
     EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Playing);
     EXPECT_TRUE(TakeSongs().empty());
     // Each switch says so over the picture; 'M' switched nothing and says nothing.
-    EXPECT_EQ(platform.notices, (std::vector<std::string>{"sound off", "sound on", "music off",
-                                                          "music on"}));
+    EXPECT_EQ(platform.notices,
+              (std::vector<std::string>{"sound off", "sound on", "music off", "music on"}));
 }
 
 TEST_F(StatesTest, MusicOffDuringAGameStaysOffAfterwards) {

@@ -32,7 +32,8 @@ std::vector<Placed> Place(const Lettering& l, double size) {
     const double total = Advance(l.word, size), half = total / 2;
     for (size_t i = 0; i < l.word.size(); ++i) {
         const std::string letter = l.word.substr(i, 1);
-        const double x = l.centreX - half + Advance(l.word.substr(0, i), size) + Advance(letter, size) / 2;
+        const double x =
+            l.centreX - half + Advance(l.word.substr(0, i), size) + Advance(letter, size) / 2;
         const double t = (x - l.centreX) / half;
         Placed p{letter, {}};
         cairo_matrix_init_translate(&p.place, x, l.baseline - l.arch * (1 - t * t));
@@ -52,7 +53,8 @@ void AddLetter(cairo_t* cr, const Placed& p, double size, double lift = 0) {
     cairo_restore(cr);
 }
 
-void AddWord(cairo_t* cr, const std::vector<Placed>& letters, double size, double dx = 0, double dy = 0) {
+void AddWord(cairo_t* cr, const std::vector<Placed>& letters, double size, double dx = 0,
+             double dy = 0) {
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, dx, dy);
@@ -62,7 +64,8 @@ void AddWord(cairo_t* cr, const std::vector<Placed>& letters, double size, doubl
 
 // Snow lying on the letters' tops: each letter lifted a little, cut off by a
 // wavy line under its cap height.
-cairo_pattern_t* SnowMask(cairo_t* cr, const std::vector<Placed>& letters, double size, double capHeight) {
+cairo_pattern_t* SnowMask(cairo_t* cr, const std::vector<Placed>& letters, double size,
+                          double capHeight) {
     cairo_push_group(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     for (const Placed& p : letters) {
@@ -75,7 +78,9 @@ cairo_pattern_t* SnowMask(cairo_t* cr, const std::vector<Placed>& letters, doubl
         cairo_line_to(cr, size, -capHeight * 2);
         for (double x = size; x >= -size; x -= 3) {
             const double sx = x + p.place.x0;
-            cairo_line_to(cr, x, -capHeight + size * (0.07 + 0.03 * std::sin(sx / 7) + 0.025 * std::sin(sx / 3.1)));
+            cairo_line_to(
+                cr, x,
+                -capHeight + size * (0.07 + 0.03 * std::sin(sx / 7) + 0.025 * std::sin(sx / 3.1)));
         }
         cairo_close_path(cr);
         cairo_restore(cr);
@@ -87,7 +92,8 @@ cairo_pattern_t* SnowMask(cairo_t* cr, const std::vector<Placed>& letters, doubl
 
 // A gradient down one letter, from its cap height to its baseline.
 void FillLetter(cairo_t* cr, const Placed& p, double size, double capHeight,
-                std::initializer_list<std::pair<double, uint32_t>> stops, bool stroke, double width) {
+                std::initializer_list<std::pair<double, uint32_t>> stops, bool stroke,
+                double width) {
     cairo_new_path(cr);
     AddLetter(cr, p, size);
     cairo_pattern_t* pattern = cairo_pattern_create_linear(0, -capHeight, 0, 0);
@@ -97,8 +103,10 @@ void FillLetter(cairo_t* cr, const Placed& p, double size, double capHeight,
     cairo_pattern_set_matrix(pattern, &toLetter);
     cairo_set_source(cr, pattern);
     cairo_set_line_width(cr, width);
-    if (stroke) cairo_stroke(cr);
-    else cairo_fill(cr);
+    if (stroke)
+        cairo_stroke(cr);
+    else
+        cairo_fill(cr);
     cairo_pattern_destroy(pattern);
 }
 
@@ -134,7 +142,12 @@ void PaintFestiveWord(cairo_t* cr, const Lettering& l) {
         // The red rim, then gold with a bright band and a darker foot, like polished metal.
         FillLetter(cr, p, size, capHeight, {{0, 0xF04040}, {1, 0x9A0818}}, true, outline * 1.1);
         FillLetter(cr, p, size, capHeight,
-                   {{0, 0xFFF8C8}, {0.3, 0xF6CC50}, {0.52, 0xB8780E}, {0.6, 0xE8B038}, {0.85, 0xFFE090}, {1, 0xA86A08}},
+                   {{0, 0xFFF8C8},
+                    {0.3, 0xF6CC50},
+                    {0.52, 0xB8780E},
+                    {0.6, 0xE8B038},
+                    {0.85, 0xFFE090},
+                    {1, 0xA86A08}},
                    false, 0);
     }
     // Bevel: a lit rim on the upper left inside, a dark one on the lower right.
@@ -143,7 +156,8 @@ void PaintFestiveWord(cairo_t* cr, const Lettering& l) {
     cairo_save(cr);
     cairo_clip(cr);
     cairo_set_line_width(cr, outline * 0.9);
-    for (const auto& [dx, colour, alpha] : {std::tuple{1.0, 0xFFFFF0u, 0.6}, std::tuple{-1.0, 0x5A3000u, 0.5}}) {
+    for (const auto& [dx, colour, alpha] :
+         {std::tuple{1.0, 0xFFFFF0u, 0.6}, std::tuple{-1.0, 0x5A3000u, 0.5}}) {
         cairo_save(cr);
         cairo_translate(cr, dx * outline * 0.45, dx * outline * 0.45);
         cairo_append_path(cr, outlinePath);
@@ -199,12 +213,13 @@ void PaintTinsel(cairo_t* cr, Noise& noise, Point from, Point to, double sag, do
 
 void PaintHollySpray(cairo_t* cr, double x, double y, double angle, double size) {
     // Back leaves first, shorter and spread wide, then the front three.
-    for (const auto& [turn, length] : {std::pair{-1.15, 0.8}, std::pair{1.15, 0.8}, std::pair{-0.5, 1.0},
-                                       std::pair{0.5, 1.0}, std::pair{0.0, 0.9}})
+    for (const auto& [turn, length] :
+         {std::pair{-1.15, 0.8}, std::pair{1.15, 0.8}, std::pair{-0.5, 1.0}, std::pair{0.5, 1.0},
+          std::pair{0.0, 0.9}})
         PaintHollyLeaf(cr, x, y, angle + turn, size * length);
     const double r = size * 0.12;
-    for (const auto& [dx, dy] : {std::pair{-1.0, 0.3}, std::pair{1.0, 0.5}, std::pair{0.0, -0.8}, std::pair{-0.2, 1.3},
-                                 std::pair{1.2, -0.6}})
+    for (const auto& [dx, dy] : {std::pair{-1.0, 0.3}, std::pair{1.0, 0.5}, std::pair{0.0, -0.8},
+                                 std::pair{-0.2, 1.3}, std::pair{1.2, -0.6}})
         PaintBerry(cr, x + dx * r * 1.5, y + dy * r * 1.5, r);
 }
 
@@ -220,8 +235,10 @@ void PaintSparkle(cairo_t* cr, double cx, double cy, double r) {
     for (int k = 0; k < 4; ++k) {
         const double a = k * Pi / 2, len = r * 1.4;
         cairo_move_to(cr, cx + std::cos(a) * len, cy + std::sin(a) * len);
-        cairo_line_to(cr, cx + std::cos(a + Pi / 2) * r * 0.12, cy + std::sin(a + Pi / 2) * r * 0.12);
-        cairo_line_to(cr, cx + std::cos(a - Pi / 2) * r * 0.12, cy + std::sin(a - Pi / 2) * r * 0.12);
+        cairo_line_to(cr, cx + std::cos(a + Pi / 2) * r * 0.12,
+                      cy + std::sin(a + Pi / 2) * r * 0.12);
+        cairo_line_to(cr, cx + std::cos(a - Pi / 2) * r * 0.12,
+                      cy + std::sin(a - Pi / 2) * r * 0.12);
         cairo_close_path(cr);
     }
     SetColour(cr, 0xFFFFF0);

@@ -22,8 +22,9 @@ Picture Logo() {
     // Two swags of tinsel behind the letters' feet, baubles where they meet.
     PaintTinsel(cr, noise, {22, 150}, {270, 168}, 48, 9);
     PaintTinsel(cr, noise, {270, 168}, {518, 150}, 48, 9);
-    for (const auto& [x, top, colour] : {std::tuple{22.0, 150.0, 0xC01828u}, std::tuple{270.0, 168.0, 0x2050C0u},
-                                         std::tuple{518.0, 150.0, 0xC01828u}}) {
+    for (const auto& [x, top, colour] :
+         {std::tuple{22.0, 150.0, 0xC01828u}, std::tuple{270.0, 168.0, 0x2050C0u},
+          std::tuple{518.0, 150.0, 0xC01828u}}) {
         cairo_move_to(cr, x, top);
         cairo_line_to(cr, x, top + 54);
         SetColour(cr, 0xE8C060);

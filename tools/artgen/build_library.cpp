@@ -15,7 +15,8 @@ void CheckAgainstCatalogue(const std::vector<Picture>& pictures) {
     std::vector<int> seen(ImageCount, 0);
     for (const Picture& p : pictures) {
         const std::string where = "image " + std::to_string(p.index) + " (" + p.name + ")";
-        if (p.index < 0 || p.index >= ImageCount) throw std::runtime_error(where + ": index out of range");
+        if (p.index < 0 || p.index >= ImageCount)
+            throw std::runtime_error(where + ": index out of range");
         if (seen[p.index]++ != 0) throw std::runtime_error(where + ": drawn twice");
         const CatalogueEntry& e = catalogue[p.index];
         if (p.name != e.name || p.width != e.width || p.height != e.height || p.key != e.key)
@@ -23,10 +24,13 @@ void CheckAgainstCatalogue(const std::vector<Picture>& pictures) {
         const size_t pixels = p.cropOf >= 0 ? 0 : static_cast<size_t>(p.width) * p.height;
         if (p.argb.size() != pixels) throw std::runtime_error(where + ": wrong pixel count");
         for (uint32_t argb : p.argb)
-            if ((argb >> 24) != 0 && (argb >> 24) != 255) throw std::runtime_error(where + ": half-transparent pixel");
+            if ((argb >> 24) != 0 && (argb >> 24) != 255)
+                throw std::runtime_error(where + ": half-transparent pixel");
     }
     for (int i = 0; i < ImageCount; ++i)
-        if (seen[i] == 0) throw std::runtime_error("image " + std::to_string(i) + " (" + catalogue[i].name + ") missing");
+        if (seen[i] == 0)
+            throw std::runtime_error("image " + std::to_string(i) + " (" + catalogue[i].name +
+                                     ") missing");
 }
 
 IndexedImage Crop(const Picture& crop, const IndexedImage& source) {
@@ -35,7 +39,8 @@ IndexedImage Crop(const Picture& crop, const IndexedImage& source) {
         throw std::runtime_error(crop.name + ": crop outside " + source.name);
     IndexedImage image{crop.name, crop.width, crop.height, {}};
     for (int y = 0; y < crop.height; ++y) {
-        const auto row = source.pixels.begin() + static_cast<ptrdiff_t>(crop.cropY + y) * source.width + crop.cropX;
+        const auto row = source.pixels.begin() +
+                         static_cast<ptrdiff_t>(crop.cropY + y) * source.width + crop.cropX;
         image.pixels.insert(image.pixels.end(), row, row + crop.width);
     }
     return image;
@@ -45,13 +50,15 @@ IndexedImage Crop(const Picture& crop, const IndexedImage& source) {
 
 Library BuildLibrary(std::vector<Picture> pictures) {
     CheckAgainstCatalogue(pictures);
-    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.index < b.index; });
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Picture& a, const Picture& b) { return a.index < b.index; });
 
     Library library;
     library.palette = ChoosePalette(pictures);
     ColourMatcher matcher(library.palette);
     for (const Picture& p : pictures)
-        library.images.push_back({p.name, p.width, p.height, p.cropOf >= 0 ? std::vector<uint8_t>{} : Remap(p, matcher)});
+        library.images.push_back({p.name, p.width, p.height,
+                                  p.cropOf >= 0 ? std::vector<uint8_t>{} : Remap(p, matcher)});
     for (const Picture& p : pictures) {
         if (p.cropOf < 0) continue;
         if (pictures[p.cropOf].cropOf >= 0) throw std::runtime_error(p.name + ": crop of a crop");

@@ -23,13 +23,15 @@ uint32_t NearestGrey(uint32_t rgb) {
     const int level = static_cast<int>((rgb >> 8) & 255);  // white on black: every channel alike
     uint32_t best = Greys[0];
     for (uint32_t grey : Greys)
-        if (std::abs(static_cast<int>(grey & 255) - level) < std::abs(static_cast<int>(best & 255) - level)) best = grey;
+        if (std::abs(static_cast<int>(grey & 255) - level) <
+            std::abs(static_cast<int>(best & 255) - level))
+            best = grey;
     return best;
 }
 
 // One line centred on the caption, shrunk if it would not fit.
-void CentredLine(cairo_t* cr, const std::string& text, const char* font, double size, double tracking,
-                 double baseline) {
+void CentredLine(cairo_t* cr, const std::string& text, const char* font, double size,
+                 double tracking, double baseline) {
     if (text.empty()) return;
     cairo_set_font_face(cr, FontFace(font));
     for (;; size -= 0.5) {
@@ -55,7 +57,8 @@ void CentredLine(cairo_t* cr, const std::string& text, const char* font, double 
 
 std::vector<Picture> DrawCaption(const Credits& credits) {
     std::string title = credits.title;
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -75,7 +78,8 @@ std::vector<Picture> DrawCaption(const Credits& credits) {
     const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
     const int stride = cairo_image_surface_get_stride(surface) / 4;
     for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) picture.argb.push_back(0xFF000000u | NearestGrey(data[y * stride + x]));
+        for (int x = 0; x < Width; ++x)
+            picture.argb.push_back(0xFF000000u | NearestGrey(data[y * stride + x]));
     cairo_surface_destroy(surface);
     picture.weight = 4.0;
     return {picture};

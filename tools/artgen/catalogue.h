@@ -34,8 +34,14 @@ struct OrnamentType {
     int frameCount;
 };
 constexpr std::array<OrnamentType, 8> OrnamentTypes = {{
-    {"ball", 69, 17}, {"bell", 86, 26}, {"cndl", 112, 19}, {"crkr", 131, 30},
-    {"gift", 161, 16}, {"snow", 177, 16}, {"star", 193, 17}, {"wrth", 210, 36},
+    {"ball", 69, 17},
+    {"bell", 86, 26},
+    {"cndl", 112, 19},
+    {"crkr", 131, 30},
+    {"gift", 161, 16},
+    {"snow", 177, 16},
+    {"star", 193, 17},
+    {"wrth", 210, 36},
 }};
 constexpr int OrnamentSize = 24;
 

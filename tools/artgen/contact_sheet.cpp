@@ -21,7 +21,9 @@ struct Placement {
     int x, y, scale;
 };
 
-int ScaleOf(const IndexedImage& image) { return image.width <= 48 ? 3 : (image.width <= 320 ? 2 : 1); }
+int ScaleOf(const IndexedImage& image) {
+    return image.width <= 48 ? 3 : (image.width <= 320 ? 2 : 1);
+}
 
 // Shelf packing in index order, so the sheet reads like the catalogue.
 std::vector<Placement> Place(const Library& library, int& height) {
@@ -40,7 +42,8 @@ std::vector<Placement> Place(const Library& library, int& height) {
 
 bool IsKey(size_t index, uint8_t pixel) {
     const Key key = Catalogue()[index].key;
-    return (key == Key::Black17 && pixel == KeyBlack) || (key == Key::Green250 && pixel == KeyGreen);
+    return (key == Key::Black17 && pixel == KeyBlack) ||
+           (key == Key::Green250 && pixel == KeyGreen);
 }
 
 // The play screen with a full field of all eight types in small groups, the
@@ -67,7 +70,9 @@ std::vector<uint32_t> FullField(const Library& library) {
             for (int y = 0; y < OrnamentSize; ++y)
                 for (int x = 0; x < OrnamentSize; ++x) {
                     const uint8_t p = frame.pixels[Index(x, y, OrnamentSize)];
-                    if (p != KeyBlack) rgb[Index(left + x, top + y, ScreenWidth)] = 0xFF000000 | library.palette[p];
+                    if (p != KeyBlack)
+                        rgb[Index(left + x, top + y, ScreenWidth)] =
+                            0xFF000000 | library.palette[p];
                 }
         }
     return rgb;
@@ -77,12 +82,14 @@ std::vector<uint32_t> FullField(const Library& library) {
 void PaintFullField(const Library& library, uint32_t* data, int stride, int top) {
     const std::vector<uint32_t> field = FullField(library);
     for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) data[Index(Gap + x, top + y, stride)] = field[Index(x, y, ScreenWidth)];
+        for (int x = 0; x < ScreenWidth; ++x)
+            data[Index(Gap + x, top + y, stride)] = field[Index(x, y, ScreenWidth)];
     const int px = static_cast<int>(PlayfieldRect.x), py = static_cast<int>(PlayfieldRect.y);
     const int pw = static_cast<int>(PlayfieldRect.w), ph = static_cast<int>(PlayfieldRect.h);
     for (int y = 0; y < ph * FieldScale; ++y)
         for (int x = 0; x < pw * FieldScale; ++x)
-            data[Index(2 * Gap + ScreenWidth + x, top + y, stride)] = field[Index(px + x / FieldScale, py + y / FieldScale, ScreenWidth)];
+            data[Index(2 * Gap + ScreenWidth + x, top + y, stride)] =
+                field[Index(px + x / FieldScale, py + y / FieldScale, ScreenWidth)];
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ uint32_t Pack(double a, double r, double g, double b) {
 cairo_font_face_t* FontFace(const char* file) {
     static FT_Library library = nullptr;
     static std::map<std::string, cairo_font_face_t*> faces;
-    if (!library && FT_Init_FreeType(&library) != 0) throw std::runtime_error("freetype init failed");
+    if (!library && FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("freetype init failed");
     auto found = faces.find(file);
     if (found != faces.end()) return found->second;
     FT_Face face = nullptr;
@@ -141,8 +142,8 @@ std::vector<Point> Bezier(Point p0, Point p1, Point p2, Point p3, int steps) {
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        points.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x,
-                          a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+        points.push_back(
+            {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
     }
     return points;
 }
@@ -157,7 +158,8 @@ std::vector<Point> Segment(Point a, Point b) {
     return points;
 }
 
-std::vector<Point> EllipsePoints(double cx, double cy, double rx, double ry, double from, double to) {
+std::vector<Point> EllipsePoints(double cx, double cy, double rx, double ry, double from,
+                                 double to) {
     const int steps = std::max(8, static_cast<int>((rx + ry) * std::abs(to - from) / 6));
     std::vector<Point> points;
     for (int i = 0; i <= steps; ++i) {
@@ -181,17 +183,22 @@ void Pencil::Stroke(const std::vector<Point>& points, double weight) {
         for (size_t i = 0; i < points.size(); ++i) {
             // Ends over- or undershoot a little, as a quick hand does.
             Point p = points[i];
-            if (i == 0) p = {p.x + (p.x - points[1].x) * lead * 6, p.y + (p.y - points[1].y) * lead * 6};
+            if (i == 0)
+                p = {p.x + (p.x - points[1].x) * lead * 6, p.y + (p.y - points[1].y) * lead * 6};
             if (i + 1 == points.size()) {
                 const Point q = points[i - 1];
                 p = {p.x + (p.x - q.x) * tail * 6, p.y + (p.y - q.y) * tail * 6};
             }
-            if (i > 0) travelled += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+            if (i > 0)
+                travelled +=
+                    std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
             const double drift = amplitude * std::sin(phase + travelled * wave);
             p.x += drift + noise_.Normal(0.12);
             p.y += drift * 0.7 + noise_.Normal(0.12);
-            if (i == 0) cairo_move_to(cr_, p.x, p.y);
-            else cairo_line_to(cr_, p.x, p.y);
+            if (i == 0)
+                cairo_move_to(cr_, p.x, p.y);
+            else
+                cairo_line_to(cr_, p.x, p.y);
         }
         cairo_set_line_width(cr_, weight * noise_.Uniform(0.75, 1.1));
         SetColour(cr_, Mix(0x303034, 0x5a5a60, noise_.Uniform(0, 1)), noise_.Uniform(0.55, 0.8));
@@ -210,8 +217,10 @@ void Pencil::StrokePath(double weight) {
             Stroke(run, weight);
             run.clear();
         }
-        if (d.header.type == CAIRO_PATH_CLOSE_PATH && !run.empty()) run.push_back(run.front());
-        else if (d.header.type != CAIRO_PATH_CLOSE_PATH) run.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+        if (d.header.type == CAIRO_PATH_CLOSE_PATH && !run.empty())
+            run.push_back(run.front());
+        else if (d.header.type != CAIRO_PATH_CLOSE_PATH)
+            run.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
     }
     Stroke(run, weight);
     cairo_path_destroy(path);
@@ -222,7 +231,8 @@ void Pencil::Hatch(double angle, double gap, double weight) {
     cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
     cairo_save(cr_);
     cairo_clip(cr_);
-    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, reach = std::hypot(x1 - x0, y1 - y0) / 2 + 2;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2,
+                 reach = std::hypot(x1 - x0, y1 - y0) / 2 + 2;
     const double dx = std::cos(angle), dy = std::sin(angle);
     for (double d = -reach; d <= reach; d += gap * noise_.Uniform(0.8, 1.2)) {
         const Point centre{cx - dy * d, cy + dx * d};
@@ -235,7 +245,8 @@ void Pencil::Hatch(double angle, double gap, double weight) {
 }
 
 void PaintBauble(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
-    cairo_pattern_t* ball = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
+    cairo_pattern_t* ball =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
     AddStop(ball, 0, Mix(colour, 0xFFFFFF, 0.7));
     AddStop(ball, 0.35, colour);
     AddStop(ball, 1, Mix(colour, 0x000000, 0.65));
@@ -272,14 +283,14 @@ void LeafOutline(cairo_t* cr, double length) {
     double prev = 0;
     for (double t : Spikes) {  // upper edge, spike to spike with a scoop between
         const double mid = (prev + t) / 2;
-        cairo_curve_to(cr, mid * length, -half(mid) * 0.55, mid * length, -half(mid) * 0.55, t * length,
-                       t < 1 ? -half(t) * 1.25 : 0);
+        cairo_curve_to(cr, mid * length, -half(mid) * 0.55, mid * length, -half(mid) * 0.55,
+                       t * length, t < 1 ? -half(t) * 1.25 : 0);
         prev = t;
     }
     for (int i = 3; i >= -1; --i) {  // lower edge back to the stalk
         const double t = i >= 0 ? Spikes[i] : 0.0, mid = (prev + t) / 2;
-        cairo_curve_to(cr, mid * length, half(mid) * 0.55, mid * length, half(mid) * 0.55, t * length,
-                       i >= 0 ? half(t) * 1.25 : 0);
+        cairo_curve_to(cr, mid * length, half(mid) * 0.55, mid * length, half(mid) * 0.55,
+                       t * length, i >= 0 ? half(t) * 1.25 : 0);
         prev = t;
     }
     cairo_close_path(cr);
@@ -318,7 +329,8 @@ void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length
 }
 
 void PaintBerry(cairo_t* cr, double cx, double cy, double r) {
-    cairo_pattern_t* berry = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r);
+    cairo_pattern_t* berry =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r);
     AddStop(berry, 0, 0xFF8070);
     AddStop(berry, 0.4, 0xD81820);
     AddStop(berry, 1, 0x5A0008);

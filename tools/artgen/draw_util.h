@@ -59,7 +59,9 @@ uint32_t Mix(uint32_t a, uint32_t b, double t);
 class Noise {
 public:
     explicit Noise(uint32_t seed) : gen_(seed) {}
-    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen_); }
+    double Uniform(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(gen_);
+    }
     double Normal(double sigma) { return std::normal_distribution<double>(0.0, sigma)(gen_); }
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
     bool Chance(double p) { return Uniform(0.0, 1.0) < p; }
@@ -70,7 +72,8 @@ private:
 
 // Lettering from a font file, added to the current path with its baseline
 // centred on (centreX, baselineY). Returns the text's advance width.
-inline constexpr const char* SerifBold = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf";
+inline constexpr const char* SerifBold =
+    "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf";
 double AddTextPath(cairo_t* cr, const char* fontFile, double size, const std::string& text,
                    double centreX, double baselineY);
 
@@ -112,7 +115,8 @@ void PaintHollyLeaf(cairo_t* cr, double x, double y, double angle, double length
 // Only the leaf's outline, added to the current path, for pencil work.
 void HollyLeafPath(cairo_t* cr, double x, double y, double angle, double length);
 void PaintBerry(cairo_t* cr, double cx, double cy, double radius);
-// Three leaves fanned about `angle` (radians, the middle leaf's direction) and three berries at (x, y).
+// Three leaves fanned about `angle` (radians, the middle leaf's direction) and three berries at (x,
+// y).
 void PaintHolly(cairo_t* cr, double x, double y, double angle, double size);
 
 }  // namespace artgen

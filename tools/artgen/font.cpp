@@ -16,9 +16,9 @@ namespace {
 
 constexpr int Supersample = 6;
 constexpr double Baseline = 30.6, CapHeight = 27.0;
-constexpr double CapShare = 0.729;     // DejaVu's capital height, in ems
+constexpr double CapShare = 0.729;  // DejaVu's capital height, in ems
 constexpr double FaceLeft = 2.0, FaceWidth = 12.0;
-constexpr double Squeeze = 17.6;       // ems to pixels across, for an average capital
+constexpr double Squeeze = 17.6;  // ems to pixels across, for an average capital
 constexpr double Bevel = 0.6;
 constexpr double ClearBelow = 0.3;
 constexpr double GlyphWeight = 6.0;
@@ -50,7 +50,8 @@ void GlyphPath(cairo_t* cr, char c) {
 // together. Each is serifs and straight strokes, thick and thin as in the face,
 // with the inner points kept short of the edge so the counters stay open.
 struct Stroke {
-    double topLeft, topRight, top, bottomLeft, bottomRight, bottom;  // across the cell; heights down from the cap line
+    double topLeft, topRight, top, bottomLeft, bottomRight,
+        bottom;  // across the cell; heights down from the cap line
 };
 
 void StrokesPath(cairo_t* cr, std::initializer_list<Stroke> strokes) {
@@ -66,7 +67,9 @@ void StrokesPath(cairo_t* cr, std::initializer_list<Stroke> strokes) {
 
 constexpr double Cap = CapHeight, Serif = 1.3;
 
-Stroke Slab(double left, double right, double top) { return {left, right, top, left, right, top + Serif}; }
+Stroke Slab(double left, double right, double top) {
+    return {left, right, top, left, right, top + Serif};
+}
 
 // Both are drawn a little narrower than their strokes' numbers, so that with
 // the rim they keep clear of the cell's sides and never touch their neighbours.
@@ -77,20 +80,24 @@ void WidePath(cairo_t* cr, char c) {
     cairo_translate(cr, -GlyphWidth / 2.0, 0);
     if (c == 'm')
         StrokesPath(cr, {
-            Slab(1.3, 4.9, 0), Slab(1.3, 4.7, Cap - Serif), Slab(10.9, 14.7, Cap - Serif), Slab(11.3, 14.7, 0),
-            {2.4, 3.9, 0, 2.2, 3.7, Cap},          // thin left stem
-            {2.5, 5.0, 0, 6.9, 9.0, Cap - 4},      // thick diagonal down to the middle
-            {11.0, 12.5, 0, 8.0, 9.2, Cap - 4},    // thin diagonal back up
-            {11.3, 13.7, 0, 11.5, 13.9, Cap},      // thick right stem
-        });
+                            Slab(1.3, 4.9, 0),
+                            Slab(1.3, 4.7, Cap - Serif),
+                            Slab(10.9, 14.7, Cap - Serif),
+                            Slab(11.3, 14.7, 0),
+                            {2.4, 3.9, 0, 2.2, 3.7, Cap},      // thin left stem
+                            {2.5, 5.0, 0, 6.9, 9.0, Cap - 4},  // thick diagonal down to the middle
+                            {11.0, 12.5, 0, 8.0, 9.2, Cap - 4},  // thin diagonal back up
+                            {11.3, 13.7, 0, 11.5, 13.9, Cap},    // thick right stem
+                        });
     else
         StrokesPath(cr, {
-            Slab(1.3, 5.4, 0), Slab(11.2, 14.7, 0),
-            {2.1, 4.4, 0, 4.7, 6.5, Cap},          // thick down to the left foot
-            {7.4, 8.8, 4, 4.9, 6.3, Cap},          // thin up to the middle point
-            {7.4, 9.7, 4, 9.6, 11.4, Cap},         // thick down to the right foot
-            {12.4, 13.8, 0, 9.8, 11.2, Cap},       // thin up to the right
-        });
+                            Slab(1.3, 5.4, 0),
+                            Slab(11.2, 14.7, 0),
+                            {2.1, 4.4, 0, 4.7, 6.5, Cap},     // thick down to the left foot
+                            {7.4, 8.8, 4, 4.9, 6.3, Cap},     // thin up to the middle point
+                            {7.4, 9.7, 4, 9.6, 11.4, Cap},    // thick down to the right foot
+                            {12.4, 13.8, 0, 9.8, 11.2, Cap},  // thin up to the right
+                        });
     cairo_restore(cr);
 }
 
@@ -154,7 +161,8 @@ Picture Glyph(int index, char c) {
     p.width = GlyphWidth;
     p.height = GlyphHeight;
     p.key = Key::Green250;
-    const Layer face = Render(GlyphWidth, GlyphHeight, Supersample, [&](cairo_t* cr) { GoldFace(cr, c); });
+    const Layer face =
+        Render(GlyphWidth, GlyphHeight, Supersample, [&](cairo_t* cr) { GoldFace(cr, c); });
     p.argb = Flatten(Over(face, Outline(face, 0x241004)), TextBackdrop, ClearBelow);
     p.weight = GlyphWeight;
     return p;

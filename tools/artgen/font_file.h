@@ -8,7 +8,8 @@
 
 namespace artgen {
 
-constexpr const char* SerifCondensedBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
+constexpr const char* SerifCondensedBold =
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
 
 // The face of the file, loaded once and kept for the run; throws if it is missing.
 cairo_font_face_t* FontFace(const std::string& path);

@@ -33,11 +33,15 @@ void WriteRawIcon(cairo_surface_t* surface, const std::string& path) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint32_t p = data[y * stride + x], a = p >> 24;
-            const auto straight = [a](uint32_t c) { return a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-            pixels.push_back(a << 24 | straight((p >> 16) & 0xFF) << 16 | straight((p >> 8) & 0xFF) << 8 | straight(p & 0xFF));
+            const auto straight = [a](uint32_t c) {
+                return a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            pixels.push_back(a << 24 | straight((p >> 16) & 0xFF) << 16 |
+                             straight((p >> 8) & 0xFF) << 8 | straight(p & 0xFF));
         }
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t)));
+    out.write(reinterpret_cast<const char*>(pixels.data()),
+              static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t)));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
@@ -66,8 +70,11 @@ void WriteIcon(const std::string& path, int size) {
         for (int y = 0; y < cell; ++y)
             for (int x = 0; x < cell; ++x) {
                 const Rgba& p = ornament.at(x, y);
-                const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-                data[y * stride + x] = byte(p.a) << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
+                const auto byte = [](double v) {
+                    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+                };
+                data[y * stride + x] =
+                    byte(p.a) << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
             }
         cairo_surface_mark_dirty(art);
         const int column = k % 2, row = k / 2;
@@ -86,7 +93,8 @@ void WriteIcon(const std::string& path, int size) {
 
 void WriteIcons(const std::string& folder) {
     std::filesystem::create_directories(folder);
-    for (int size : {48, 128, 256}) WriteIcon(folder + "/tinsel-" + std::to_string(size) + ".png", size);
+    for (int size : {48, 128, 256})
+        WriteIcon(folder + "/tinsel-" + std::to_string(size) + ".png", size);
 }
 
 }  // namespace artgen

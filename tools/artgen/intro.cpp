@@ -15,13 +15,14 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 constexpr int BandTop = 10, BandBottom = 230;  // rows 10..229
 constexpr int EndWidth = 100, EndHeight = 220;
-constexpr int SolidEnd = 25;              // the ends' outer columns are always whole paper
+constexpr int SolidEnd = 25;  // the ends' outer columns are always whole paper
 constexpr uint32_t TornShadow = 0xFFD8D0BC;
 
 void PaintVillage(cairo_t* cr, Noise& noise) {
     // Far hills, then a row of roofs and a church, then the snow in front.
     cairo_move_to(cr, 0, 420);
-    for (double x = 0; x <= 640; x += 5) cairo_line_to(cr, x, 424 - 14 * std::sin(x / 90 + 0.5) - 6 * std::sin(x / 31));
+    for (double x = 0; x <= 640; x += 5)
+        cairo_line_to(cr, x, 424 - 14 * std::sin(x / 90 + 0.5) - 6 * std::sin(x / 31));
     cairo_line_to(cr, 640, 480);
     cairo_line_to(cr, 0, 480);
     cairo_close_path(cr);
@@ -29,7 +30,8 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
     cairo_fill(cr);
     bool steeple = false;  // one church in the village
     for (double x = -10; x < 650; x += noise.Uniform(30, 56)) {
-        const double w = noise.Uniform(16, 26), h = noise.Uniform(9, 15), base = 454 + noise.Uniform(-3, 3);
+        const double w = noise.Uniform(16, 26), h = noise.Uniform(9, 15),
+                     base = 454 + noise.Uniform(-3, 3);
         const bool church = !steeple && x > 380;
         steeple = steeple || church;
         cairo_rectangle(cr, x, base - h, w, h + 40);
@@ -54,7 +56,8 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
         cairo_stroke(cr);
         for (int win = noise.Int(1, 2); win > 0; --win) {
             const double wx = x + noise.Uniform(3, w - 7), wy = base - h + noise.Uniform(3, h - 5);
-            cairo_pattern_t* glow = cairo_pattern_create_radial(wx + 2, wy + 2, 0, wx + 2, wy + 2, 6);
+            cairo_pattern_t* glow =
+                cairo_pattern_create_radial(wx + 2, wy + 2, 0, wx + 2, wy + 2, 6);
             AddStop(glow, 0, 0xC08038, 0.12);
             AddStop(glow, 1, 0xC08038, 0);
             cairo_set_source(cr, glow);
@@ -76,7 +79,8 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
         cairo_fill(cr);
     }
     cairo_move_to(cr, 0, 466);
-    for (double x = 0; x <= 640; x += 5) cairo_line_to(cr, x, 464 + 4 * std::sin(x / 47) + 2 * std::sin(x / 13));
+    for (double x = 0; x <= 640; x += 5)
+        cairo_line_to(cr, x, 464 + 4 * std::sin(x / 47) + 2 * std::sin(x / 13));
     cairo_line_to(cr, 640, 480);
     cairo_line_to(cr, 0, 480);
     cairo_close_path(cr);
@@ -124,7 +128,8 @@ Picture Backdrop() {
 // A sprig of holly in pencil, like the sketches, with its berries the one spot
 // of colour.
 void PencilHolly(Pencil& pencil, cairo_t* cr, double x, double y, double angle, double size) {
-    for (const auto& [turn, length] : {std::pair{-0.55, 1.0}, std::pair{0.55, 1.0}, std::pair{0.0, 0.85}}) {
+    for (const auto& [turn, length] :
+         {std::pair{-0.55, 1.0}, std::pair{0.55, 1.0}, std::pair{0.0, 0.85}}) {
         HollyLeafPath(cr, x, y, angle + turn, size * length);
         pencil.Hatch(angle + turn + 0.9, 2.4, 0.35);
         HollyLeafPath(cr, x, y, angle + turn, size * length);
@@ -133,7 +138,8 @@ void PencilHolly(Pencil& pencil, cairo_t* cr, double x, double y, double angle, 
         pencil.Line({x, y}, {x + reach * std::cos(a), y + reach * std::sin(a)}, 0.5);
     }
     const double r = size * 0.12;
-    for (const auto& [bx, by] : {std::pair{x - r * 0.9, y + r * 0.2}, std::pair{x + r * 0.9, y + r * 0.4}, std::pair{x, y - r * 0.9}}) {
+    for (const auto& [bx, by] : {std::pair{x - r * 0.9, y + r * 0.2},
+                                 std::pair{x + r * 0.9, y + r * 0.4}, std::pair{x, y - r * 0.9}}) {
         cairo_arc(cr, bx, by, r, 0, 2 * Pi);
         SetColour(cr, 0xC8283A);
         cairo_fill(cr);
@@ -155,8 +161,10 @@ Picture LeftEnd() {
     constexpr double Middle = SolidEnd + 34.0;
     double tear = Middle;
     for (int y = 0; y < EndHeight; ++y) {
-        tear = std::clamp(tear + noise.Normal(0.9) + (Middle - tear) * 0.05, SolidEnd + 20.0, SolidEnd + 48.0);
-        const int edge = static_cast<int>(std::lround(tear + 4 * std::sin(y / 13.0) + (noise.Chance(0.12) ? 2 : 0)));
+        tear = std::clamp(tear + noise.Normal(0.9) + (Middle - tear) * 0.05, SolidEnd + 20.0,
+                          SolidEnd + 48.0);
+        const int edge = static_cast<int>(
+            std::lround(tear + 4 * std::sin(y / 13.0) + (noise.Chance(0.12) ? 2 : 0)));
         for (int x = 0; x < EndWidth; ++x) {
             uint32_t& pixel = end.argb[static_cast<size_t>(y) * EndWidth + x];
             if (pixel != 0 || x > edge) continue;

@@ -27,7 +27,9 @@ std::vector<Point> Spline(const std::vector<Point>& through, bool closed) {
     const size_t n = through.size();
     if (n < 3) return through;
     auto at = [&](long i) {
-        if (closed) return through[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        if (closed)
+            return through[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) %
+                                               static_cast<long>(n))];
         return through[static_cast<size_t>(std::clamp<long>(i, 0, static_cast<long>(n) - 1))];
     };
     std::vector<Point> points;
@@ -50,8 +52,8 @@ void Erase(cairo_t* cr, const std::vector<Point>& region) {
     cairo_fill(cr);
 }
 
-void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region, const std::vector<Point>& mask,
-           double angle, double gap, double weight) {
+void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region,
+           const std::vector<Point>& mask, double angle, double gap, double weight) {
     cairo_save(cr);
     Outline(cr, mask);
     cairo_clip(cr);
@@ -60,7 +62,8 @@ void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region, const 
     cairo_restore(cr);
 }
 
-std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, double from, double to) {
+std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, double from,
+                         double to) {
     std::vector<Point> points;
     const int steps = bumps * 8;
     for (int i = 0; i <= steps; ++i) {
@@ -74,7 +77,8 @@ std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, 
 void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count) {
     Noise& noise = pencil.noise();
     for (int i = 0; i < count; ++i) {
-        const double x = noise.Uniform(x0, x1), y = noise.Uniform(y0, y1), a = noise.Uniform(0, 2 * Pi);
+        const double x = noise.Uniform(x0, x1), y = noise.Uniform(y0, y1),
+                     a = noise.Uniform(0, 2 * Pi);
         pencil.Stroke(EllipsePoints(x, y, 2.2, 1.6, a, a + Pi * 0.9), 0.5);
     }
 }
@@ -82,7 +86,8 @@ void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count
 void Straw(Pencil& pencil, double x0, double x1, double y, int count) {
     Noise& noise = pencil.noise();
     for (int i = 0; i < count; ++i) {
-        const double x = noise.Uniform(x0, x1), a = -Pi / 2 + noise.Uniform(-1.1, 1.1), len = noise.Uniform(6, 14);
+        const double x = noise.Uniform(x0, x1), a = -Pi / 2 + noise.Uniform(-1.1, 1.1),
+                     len = noise.Uniform(6, 14);
         const double yy = y + noise.Uniform(-2, 4);
         pencil.Line({x, yy}, {x + std::cos(a) * len, yy + std::sin(a) * len}, 0.6);
     }

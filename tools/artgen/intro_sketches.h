@@ -19,8 +19,8 @@ std::vector<Point> Spline(const std::vector<Point>& through, bool closed = false
 // Paints the band's cream over a region, hiding the lines of what lies behind it.
 void Erase(cairo_t* cr, const std::vector<Point>& region);
 // Hatches the part of `region` that lies inside `mask`: shade on one side of a form.
-void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region, const std::vector<Point>& mask,
-           double angle, double gap, double weight);
+void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region,
+           const std::vector<Point>& mask, double angle, double gap, double weight);
 // A round outline with scalloped bumps, for fur, wool, steam and dust.
 std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, double from = 0,
                          double to = 6.283185307179586);

@@ -76,7 +76,8 @@ void SketchBaby(Pencil& pencil, cairo_t* cr) {
     // A little glow about the head.
     for (int ray = 0; ray < 7; ++ray) {
         const double a = Pi * (1.1 + 0.13 * ray);
-        pencil.Line({80 + std::cos(a) * 42, 98 + std::sin(a) * 42}, {80 + std::cos(a) * 52, 98 + std::sin(a) * 52}, 0.8);
+        pencil.Line({80 + std::cos(a) * 42, 98 + std::sin(a) * 42},
+                    {80 + std::cos(a) * 52, 98 + std::sin(a) * 52}, 0.8);
     }
 }
 
@@ -116,12 +117,15 @@ void SketchCalendar(Pencil& pencil, cairo_t* cr) {
         SetColour(cr, 0x404044, 0.85);
         cairo_fill(cr);
     }
-    for (int row = 0; row <= 5; ++row) pencil.Line({left, top + cellH * row}, {left + cellW * 7, top + cellH * row}, 0.55);
-    for (int col = 0; col <= 7; ++col) pencil.Line({left + cellW * col, top}, {left + cellW * col, top + cellH * 5}, 0.55);
+    for (int row = 0; row <= 5; ++row)
+        pencil.Line({left, top + cellH * row}, {left + cellW * 7, top + cellH * row}, 0.55);
+    for (int col = 0; col <= 7; ++col)
+        pencil.Line({left + cellW * col, top}, {left + cellW * col, top + cellH * 5}, 0.55);
     for (int day = 1; day <= 31; ++day) {
         const int col = day % 7, row = day / 7;
         cairo_new_path(cr);
-        AddTextPath(cr, SerifBold, 11, std::to_string(day), left + cellW * col + 11, top + cellH * row + 15);
+        AddTextPath(cr, SerifBold, 11, std::to_string(day), left + cellW * col + 11,
+                    top + cellH * row + 15);
         SetColour(cr, 0x38383C, 0.9);
         cairo_fill(cr);
     }

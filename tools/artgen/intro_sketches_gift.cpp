@@ -39,31 +39,40 @@ void PaintBox(Pencil& pencil, cairo_t* cr, const Box& b) {
     const double depth = std::hypot(b.back.x, b.back.y);
     const Point across{b.back.x / depth * half, b.back.y / depth * half};
     // Faces: the side in deep shade, the front half shaded toward the floor, the lid lit.
-    const std::vector<Point> side{fr, br, bottomBack, bottomRight}, front{fl, fr, bottomRight, {b.x, Ground}};
+    const std::vector<Point> side{fr, br, bottomBack, bottomRight},
+        front{fl, fr, bottomRight, {b.x, Ground}};
     Erase(cr, side);
     Erase(cr, front);
     Erase(cr, {fl, fr, br, bl});
     Outline(cr, side);
     pencil.Hatch(1.2, 2.6, 0.55);
-    Shade(pencil, cr, front, {{0, top + b.h * 0.6}, {300, top + b.h * 0.6}, {300, 200}, {0, 200}}, -0.8, 4.5, 0.45);
-    Shade(pencil, cr, front, {{0, top + b.h * 0.85}, {300, top + b.h * 0.85}, {300, 200}, {0, 200}}, 0.8, 3.5, 0.45);
+    Shade(pencil, cr, front, {{0, top + b.h * 0.6}, {300, top + b.h * 0.6}, {300, 200}, {0, 200}},
+          -0.8, 4.5, 0.45);
+    Shade(pencil, cr, front, {{0, top + b.h * 0.85}, {300, top + b.h * 0.85}, {300, 200}, {0, 200}},
+          0.8, 3.5, 0.45);
     // The ribbon front to back over the lid, and left to right round the side.
-    Ribbon(pencil, cr, {mid - half, Ground}, {mid - half, top}, {mid + half, Ground}, {mid + half, top}, 1.0);
-    Ribbon(pencil, cr, {mid - half, top}, Add({mid - half, top}, b.back), {mid + half, top}, Add({mid + half, top}, b.back), 1.0);
+    Ribbon(pencil, cr, {mid - half, Ground}, {mid - half, top}, {mid + half, Ground},
+           {mid + half, top}, 1.0);
+    Ribbon(pencil, cr, {mid - half, top}, Add({mid - half, top}, b.back), {mid + half, top},
+           Add({mid + half, top}, b.back), 1.0);
     const Point lidLeft = Add(fl, b.back, 0.5), lidRight = Add(fr, b.back, 0.5);
-    Ribbon(pencil, cr, Add(lidLeft, across, -1), Add(lidRight, across, -1), Add(lidLeft, across), Add(lidRight, across), 1.0);
+    Ribbon(pencil, cr, Add(lidLeft, across, -1), Add(lidRight, across, -1), Add(lidLeft, across),
+           Add(lidRight, across), 1.0);
     const Point sideTop = lidRight, sideBottom = Add(bottomRight, b.back, 0.5);
-    Ribbon(pencil, cr, Add(sideTop, across, -1), Add(sideBottom, across, -1), Add(sideTop, across), Add(sideBottom, across), 1.0);
-    for (auto [p, q] : {std::pair{fl, fr}, std::pair{fr, bottomRight}, std::pair{bottomRight, Point{b.x, Ground}},
-                        std::pair{Point{b.x, Ground}, fl}, std::pair{fl, bl}, std::pair{bl, br}, std::pair{br, fr},
-                        std::pair{br, bottomBack}, std::pair{bottomBack, bottomRight}})
+    Ribbon(pencil, cr, Add(sideTop, across, -1), Add(sideBottom, across, -1), Add(sideTop, across),
+           Add(sideBottom, across), 1.0);
+    for (auto [p, q] :
+         {std::pair{fl, fr}, std::pair{fr, bottomRight}, std::pair{bottomRight, Point{b.x, Ground}},
+          std::pair{Point{b.x, Ground}, fl}, std::pair{fl, bl}, std::pair{bl, br},
+          std::pair{br, fr}, std::pair{br, bottomBack}, std::pair{bottomBack, bottomRight}})
         pencil.Line(p, q, 1.7);
 }
 
 // Two loops with their hollows shaded, two tails with cut ends, a knot.
 void SketchBow(Pencil& pencil, cairo_t* cr, Point knot, double size) {
     for (double side : {-1.0, 1.0}) {
-        const std::vector<Point> tail = Spline({knot, {knot.x + side * size * 0.3, knot.y + size * 0.5},
+        const std::vector<Point> tail = Spline({knot,
+                                                {knot.x + side * size * 0.3, knot.y + size * 0.5},
                                                 {knot.x + side * size * 0.55, knot.y + size * 0.95},
                                                 {knot.x + side * size * 0.35, knot.y + size * 0.85},
                                                 {knot.x + side * size * 0.2, knot.y + size * 1.0},
@@ -74,7 +83,8 @@ void SketchBow(Pencil& pencil, cairo_t* cr, Point knot, double size) {
         pencil.Stroke(tail, 1.2);
     }
     for (double side : {-1.0, 1.0}) {
-        const std::vector<Point> loop = Spline({knot, {knot.x + side * size * 0.35, knot.y - size * 0.55},
+        const std::vector<Point> loop = Spline({knot,
+                                                {knot.x + side * size * 0.35, knot.y - size * 0.55},
                                                 {knot.x + side * size * 0.85, knot.y - size * 0.7},
                                                 {knot.x + side * size * 1.0, knot.y - size * 0.35},
                                                 {knot.x + side * size * 0.7, knot.y - size * 0.02}},
@@ -82,20 +92,27 @@ void SketchBow(Pencil& pencil, cairo_t* cr, Point knot, double size) {
         Erase(cr, loop);
         pencil.Stroke(loop, 1.5);
         // The inside of the loop, in shadow.
-        const std::vector<Point> hollow = Spline({{knot.x + side * size * 0.3, knot.y - size * 0.2},
-                                                  {knot.x + side * size * 0.55, knot.y - size * 0.48},
-                                                  {knot.x + side * size * 0.82, knot.y - size * 0.42},
-                                                  {knot.x + side * size * 0.62, knot.y - size * 0.18}},
-                                                 true);
+        const std::vector<Point> hollow =
+            Spline({{knot.x + side * size * 0.3, knot.y - size * 0.2},
+                    {knot.x + side * size * 0.55, knot.y - size * 0.48},
+                    {knot.x + side * size * 0.82, knot.y - size * 0.42},
+                    {knot.x + side * size * 0.62, knot.y - size * 0.18}},
+                   true);
         Outline(cr, hollow);
         pencil.Hatch(side * 0.7, 1.6, 0.5);
         pencil.Stroke(hollow, 0.7);
-        pencil.Curve(knot, {knot.x + side * size * 0.4, knot.y - size * 0.3}, {knot.x + side * size * 0.7, knot.y - size * 0.5},
+        pencil.Curve(knot, {knot.x + side * size * 0.4, knot.y - size * 0.3},
+                     {knot.x + side * size * 0.7, knot.y - size * 0.5},
                      {knot.x + side * size * 0.9, knot.y - size * 0.45}, 0.5);
     }
-    const std::vector<Point> middle = EllipsePoints(knot.x, knot.y - size * 0.05, size * 0.16, size * 0.13);
+    const std::vector<Point> middle =
+        EllipsePoints(knot.x, knot.y - size * 0.05, size * 0.16, size * 0.13);
     Erase(cr, middle);
-    Shade(pencil, cr, middle, {{knot.x, knot.y - size}, {knot.x + size, knot.y - size}, {knot.x + size, knot.y + size}, {knot.x, knot.y + size}},
+    Shade(pencil, cr, middle,
+          {{knot.x, knot.y - size},
+           {knot.x + size, knot.y - size},
+           {knot.x + size, knot.y + size},
+           {knot.x, knot.y + size}},
           0.8, 1.6, 0.45);
     pencil.Stroke(middle, 1.4);
 }
@@ -138,7 +155,8 @@ void SketchGift(Pencil& pencil, cairo_t* cr) {
     for (const Point& c : {Point{54, 54}, Point{264, 36}, Point{278, 108}})
         for (int ray = 0; ray < 4; ++ray) {
             const double a = ray * Pi / 2 + 0.3;
-            pencil.Line({c.x + std::cos(a) * 3, c.y + std::sin(a) * 3}, {c.x + std::cos(a) * 10, c.y + std::sin(a) * 10}, 0.9);
+            pencil.Line({c.x + std::cos(a) * 3, c.y + std::sin(a) * 3},
+                        {c.x + std::cos(a) * 10, c.y + std::sin(a) * 10}, 0.9);
         }
 }
 

@@ -16,14 +16,20 @@ constexpr Point Apex{152, 26};
 constexpr Point StarAt{276, 22};
 
 // The roof's underside: from the apex down to each eave.
-std::vector<Point> Gable() { return {{70, 84}, Apex, {234, 84}, {234, Ground - 2}, {70, Ground - 2}}; }
+std::vector<Point> Gable() {
+    return {{70, 84}, Apex, {234, 84}, {234, Ground - 2}, {70, Ground - 2}};
+}
 // The star's light, a wedge from the star to the manger.
-std::vector<Point> Beam() { return {{StarAt.x - 8, StarAt.y + 10}, {110, 136}, {118, 168}, {200, 168}, {204, 136}}; }
+std::vector<Point> Beam() {
+    return {{StarAt.x - 8, StarAt.y + 10}, {110, 136}, {118, 168}, {200, 168}, {204, 136}};
+}
 
 void Sheep(Pencil& pencil, cairo_t* cr, double cx, double cy) {
     const std::vector<Point> wool = Fluff(cx, cy, 21, 13, 9);
     Erase(cr, wool);
-    Shade(pencil, cr, wool, {{cx - 30, cy + 4}, {cx + 30, cy + 4}, {cx + 30, cy + 30}, {cx - 30, cy + 30}}, 0.9, 2.6, 0.45);
+    Shade(pencil, cr, wool,
+          {{cx - 30, cy + 4}, {cx + 30, cy + 4}, {cx + 30, cy + 30}, {cx - 30, cy + 30}}, 0.9, 2.6,
+          0.45);
     pencil.Stroke(wool, 1.2);
     Curls(pencil, cx - 14, cy - 8, cx + 14, cy + 4, 10);
     for (double lx : {cx - 12, cx - 6, cx + 7, cx + 13}) {
@@ -31,8 +37,12 @@ void Sheep(Pencil& pencil, cairo_t* cr, double cx, double cy) {
         pencil.Line({lx - 1, cy + 23}, {lx + 1.5, cy + 23}, 1.0);
     }
     // The head, turned toward the stable, dark against the white wool.
-    const std::vector<Point> head = Spline({{cx + 16, cy - 8}, {cx + 24, cy - 12}, {cx + 31, cy - 6}, {cx + 30, cy + 2},
-                                            {cx + 24, cy + 3}, {cx + 17, cy}},
+    const std::vector<Point> head = Spline({{cx + 16, cy - 8},
+                                            {cx + 24, cy - 12},
+                                            {cx + 31, cy - 6},
+                                            {cx + 30, cy + 2},
+                                            {cx + 24, cy + 3},
+                                            {cx + 17, cy}},
                                            true);
     Erase(cr, head);
     Outline(cr, head);
@@ -44,13 +54,25 @@ void Sheep(Pencil& pencil, cairo_t* cr, double cx, double cy) {
 
 void Donkey(Pencil& pencil, cairo_t* cr) {
     // Looking in over the manger from the right, long ears up.
-    const std::vector<Point> head = Spline({{186, 128}, {190, 118}, {200, 108}, {212, 100}, {222, 102}, {232, 118},
-                                            {238, 150}, {222, 152}, {214, 130}, {204, 128}, {194, 134}},
+    const std::vector<Point> head = Spline({{186, 128},
+                                            {190, 118},
+                                            {200, 108},
+                                            {212, 100},
+                                            {222, 102},
+                                            {232, 118},
+                                            {238, 150},
+                                            {222, 152},
+                                            {214, 130},
+                                            {204, 128},
+                                            {194, 134}},
                                            true);
     for (double dx : {0.0, 9.0}) {
-        const std::vector<Point> ear = Spline({{210 + dx, 104}, {206 + dx, 86}, {210 + dx, 76}, {216 + dx, 86}, {218 + dx, 102}}, true);
+        const std::vector<Point> ear = Spline(
+            {{210 + dx, 104}, {206 + dx, 86}, {210 + dx, 76}, {216 + dx, 86}, {218 + dx, 102}},
+            true);
         Erase(cr, ear);
-        Shade(pencil, cr, ear, {{212 + dx, 70}, {230 + dx, 70}, {230 + dx, 110}, {212 + dx, 110}}, 0.9, 2.0, 0.45);
+        Shade(pencil, cr, ear, {{212 + dx, 70}, {230 + dx, 70}, {230 + dx, 110}, {212 + dx, 110}},
+              0.9, 2.0, 0.45);
         pencil.Stroke(ear, 1.2);
         pencil.Curve({211 + dx, 100}, {210 + dx, 92}, {211 + dx, 86}, {212 + dx, 82}, 0.6);
     }
@@ -58,10 +80,12 @@ void Donkey(Pencil& pencil, cairo_t* cr) {
     Shade(pencil, cr, head, {{214, 96}, {250, 96}, {250, 160}, {214, 160}}, 1.0, 2.4, 0.45);
     pencil.Stroke(head, 1.4);
     // Mane along the neck, a sleepy eye, the soft nose.
-    for (double t = 0; t < 1; t += 0.2) pencil.Line({222 + t * 12, 102 + t * 40}, {227 + t * 12, 100 + t * 40}, 0.7);
+    for (double t = 0; t < 1; t += 0.2)
+        pencil.Line({222 + t * 12, 102 + t * 40}, {227 + t * 12, 100 + t * 40}, 0.7);
     pencil.Stroke(EllipsePoints(206, 112, 3, 2, 0, Pi), 1.0);
     pencil.Line({203, 110}, {209, 109}, 0.9);
-    const std::vector<Point> muzzle = Spline({{186, 128}, {188, 120}, {194, 118}, {198, 124}, {196, 132}, {190, 134}}, true);
+    const std::vector<Point> muzzle =
+        Spline({{186, 128}, {188, 120}, {194, 118}, {198, 124}, {196, 132}, {190, 134}}, true);
     Shade(pencil, cr, muzzle, muzzle, 0.6, 2.2, 0.45);
     pencil.Ellipse(190, 125, 1.6, 1.2, 0.9);
 }
@@ -83,9 +107,11 @@ void Manger(Pencil& pencil, cairo_t* cr, Noise& noise) {
     std::vector<Point> rim = trough;
     rim.push_back(rim.front());
     pencil.Stroke(rim, 1.6);
-    for (double y : {146.0, 155.0}) pencil.Line({108 + (y - 138) * 0.3, y}, {196 - (y - 138) * 0.3, y}, 0.7);
+    for (double y : {146.0, 155.0})
+        pencil.Line({108 + (y - 138) * 0.3, y}, {196 - (y - 138) * 0.3, y}, 0.7);
     pencil.Line({104, 137}, {200, 137}, 1.2);
-    for (int knot = 0; knot < 3; ++knot) pencil.Ellipse(noise.Uniform(124, 180), noise.Uniform(148, 160), 2, 1, 0.5);
+    for (int knot = 0; knot < 3; ++knot)
+        pencil.Ellipse(noise.Uniform(124, 180), noise.Uniform(148, 160), 2, 1, 0.5);
     // Straw heaped up and hanging over the edge, the child asleep in it.
     Straw(pencil, 108, 196, 138, 46);
     for (double x = 112; x < 194; x += noise.Uniform(5, 9))
@@ -97,32 +123,38 @@ void Manger(Pencil& pencil, cairo_t* cr, Noise& noise) {
     pencil.Stroke(EllipsePoints(154, 130, 2, 1.2, 0.2, Pi - 0.2), 0.7);
     for (int ray = 0; ray < 9; ++ray) {
         const double a = Pi * (1.05 + 0.1 * ray);
-        pencil.Line({150 + std::cos(a) * 12, 130 + std::sin(a) * 11}, {150 + std::cos(a) * 19, 130 + std::sin(a) * 17}, 0.7);
+        pencil.Line({150 + std::cos(a) * 12, 130 + std::sin(a) * 11},
+                    {150 + std::cos(a) * 19, 130 + std::sin(a) * 17}, 0.7);
     }
 }
 
 void Lantern(Pencil& pencil, cairo_t* cr, Point hook) {
     pencil.Line(hook, {hook.x, hook.y + 8}, 0.7);
-    const std::vector<Point> glass{{hook.x - 5, hook.y + 12}, {hook.x + 5, hook.y + 12}, {hook.x + 6, hook.y + 24},
+    const std::vector<Point> glass{{hook.x - 5, hook.y + 12},
+                                   {hook.x + 5, hook.y + 12},
+                                   {hook.x + 6, hook.y + 24},
                                    {hook.x - 6, hook.y + 24}};
     Erase(cr, EllipsePoints(hook.x, hook.y + 18, 16, 16));
     std::vector<Point> frame = glass;
     frame.push_back(frame.front());
     pencil.Stroke(frame, 1.1);
-    pencil.Stroke({{hook.x - 6, hook.y + 12}, {hook.x, hook.y + 7}, {hook.x + 6, hook.y + 12}}, 1.1);
+    pencil.Stroke({{hook.x - 6, hook.y + 12}, {hook.x, hook.y + 7}, {hook.x + 6, hook.y + 12}},
+                  1.1);
     pencil.Line({hook.x - 7, hook.y + 25}, {hook.x + 7, hook.y + 25}, 1.3);
     pencil.Line({hook.x, hook.y + 12}, {hook.x, hook.y + 24}, 0.5);
     pencil.Stroke(EllipsePoints(hook.x, hook.y + 19, 1.6, 3, 0, 2 * Pi), 0.7);
     for (int ray = 0; ray < 8; ++ray) {
         const double a = ray * Pi / 4 + 0.2;
         const Point c{hook.x, hook.y + 18};
-        pencil.Line({c.x + std::cos(a) * 10, c.y + std::sin(a) * 10}, {c.x + std::cos(a) * 14, c.y + std::sin(a) * 14}, 0.6);
+        pencil.Line({c.x + std::cos(a) * 10, c.y + std::sin(a) * 10},
+                    {c.x + std::cos(a) * 14, c.y + std::sin(a) * 14}, 0.6);
     }
 }
 
 void Roof(Pencil& pencil, cairo_t* cr) {
     // Rough boards on the slopes, their ends showing under the eaves.
-    const std::vector<Point> left{{30, 90}, Apex, {152, 40}, {44, 98}}, right{{274, 90}, Apex, {152, 40}, {260, 98}};
+    const std::vector<Point> left{{30, 90}, Apex, {152, 40}, {44, 98}},
+        right{{274, 90}, Apex, {152, 40}, {260, 98}};
     for (const auto& slope : {left, right}) {
         Erase(cr, slope);
         Shade(pencil, cr, slope, slope, slope[0].x < 100 ? 0.5 : -0.5, 4.5, 0.45);
@@ -170,7 +202,8 @@ void SketchManger(Pencil& pencil, cairo_t* cr) {
     pencil.Line({72, 118}, {232, 116}, 1.2);
     // The light's edges, drawn lightly.
     for (double t = 0.1; t < 0.92; t += 0.09) {
-        const Point a{StarAt.x - 8 + (110 - StarAt.x + 8) * t, StarAt.y + 10 + (136 - StarAt.y - 10) * t};
+        const Point a{StarAt.x - 8 + (110 - StarAt.x + 8) * t,
+                      StarAt.y + 10 + (136 - StarAt.y - 10) * t};
         pencil.Line(a, {a.x - 6, a.y + 5}, 0.55);
     }
     Donkey(pencil, cr);
@@ -179,7 +212,8 @@ void SketchManger(Pencil& pencil, cairo_t* cr) {
     for (double x : {62.0, 242.0}) {
         const std::vector<Point> post{{x - 4, 80}, {x + 4, 80}, {x + 4.5, Ground}, {x - 4, Ground}};
         Erase(cr, post);
-        Shade(pencil, cr, post, {{x + 1, 0}, {x + 10, 0}, {x + 10, 200}, {x + 1, 200}}, Pi / 2 + 0.05, 1.6, 0.5);
+        Shade(pencil, cr, post, {{x + 1, 0}, {x + 10, 0}, {x + 10, 200}, {x + 1, 200}},
+              Pi / 2 + 0.05, 1.6, 0.5);
         pencil.Line(post[0], post[3], 1.5);
         pencil.Line(post[1], post[2], 1.5);
         pencil.Curve({x - 1, 110}, {x, 130}, {x - 2, 150}, {x - 1, 170}, 0.5);

@@ -21,7 +21,8 @@ void PutName(std::vector<uint8_t>& out, const std::string& name) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeLibrary(const Palette& palette, const std::vector<IndexedImage>& images) {
+std::vector<uint8_t> EncodeLibrary(const Palette& palette,
+                                   const std::vector<IndexedImage>& images) {
     std::vector<uint8_t> out = {'I', 'L', '1', '0'};
     PutInt32(out, static_cast<int32_t>(images.size()));
     PutInt32(out, 0);
@@ -46,7 +47,8 @@ std::vector<uint8_t> EncodeLibrary(const Palette& palette, const std::vector<Ind
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 

@@ -24,11 +24,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--author" && hasValue) options.credits.author = argv[++i];
-        else if (arg == "--sheet" && hasValue) options.sheet = argv[++i];
-        else if (arg == "--icons" && hasValue) options.icons = argv[++i];
-        else if (options.library.empty() && arg.rfind("--", 0) != 0) options.library = arg;
-        else return false;
+        if (arg == "--author" && hasValue)
+            options.credits.author = argv[++i];
+        else if (arg == "--sheet" && hasValue)
+            options.sheet = argv[++i];
+        else if (arg == "--icons" && hasValue)
+            options.icons = argv[++i];
+        else if (options.library.empty() && arg.rfind("--", 0) != 0)
+            options.library = arg;
+        else
+            return false;
     }
     return !options.library.empty();
 }
@@ -46,7 +51,8 @@ std::vector<artgen::Picture> DrawAll(const artgen::Credits& credits) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: artgen OUT.il [--author TEXT] [--sheet SHEET.png] [--icons DIR]\n");
+        std::fprintf(stderr,
+                     "usage: artgen OUT.il [--author TEXT] [--sheet SHEET.png] [--icons DIR]\n");
         return 2;
     }
     try {
@@ -56,8 +62,8 @@ int main(int argc, char** argv) {
         if (!options.sheet.empty()) artgen::WriteContactSheet(library, options.sheet);
         if (!options.icons.empty()) artgen::WriteIcons(options.icons);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("artgen: %zu images written to %s in %.2f s\n", library.images.size(), options.library.c_str(),
-                    took.count());
+        std::printf("artgen: %zu images written to %s in %.2f s\n", library.images.size(),
+                    options.library.c_str(), took.count());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

@@ -18,9 +18,9 @@ struct Credits {
 
 // Colours that pictures of different modules must agree on, so that edges are
 // blended over what they will really sit on.
-constexpr uint32_t NightSky = 0xFF121E42;     // mid tone of the playfield sky
-constexpr uint32_t TextBackdrop = 0xFF241A12; // what the font mostly sits on
-constexpr uint32_t IntroCream = 0xFFF9F9F4;   // palette entry 15, the intro band
+constexpr uint32_t NightSky = 0xFF121E42;      // mid tone of the playfield sky
+constexpr uint32_t TextBackdrop = 0xFF241A12;  // what the font mostly sits on
+constexpr uint32_t IntroCream = 0xFFF9F9F4;    // palette entry 15, the intro band
 
 std::vector<Picture> DrawCaption(const Credits& credits);  // 0
 std::vector<Picture> DrawIntro();                          // 1-10

@@ -1,6 +1,6 @@
-// The bell: copper orange, broad enough to fill its cell, swinging from its loop. The swing back passes
-// through exactly the frames of the swing out, so the way back is drawn from
-// the same angles.
+// The bell: copper orange, broad enough to fill its cell, swinging from its loop. The swing back
+// passes through exactly the frames of the swing out, so the way back is drawn from the same
+// angles.
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -35,7 +35,7 @@ void Body(cairo_t* cr) {
         double from;
         uint32_t rgb;
     } Tones[] = {
-        {0.0, 0xA84A14}, {0.1, 0xF48C3C}, {0.2, 0xFFB468}, {0.3, 0xFFE0C0},
+        {0.0, 0xA84A14}, {0.1, 0xF48C3C},  {0.2, 0xFFB468},  {0.3, 0xFFE0C0},
         {0.4, 0xFFB468}, {0.62, 0xFC9444}, {0.82, 0xD46C28}, {0.92, 0x9A4410},
     };
     cairo_pattern_t* metal = cairo_pattern_create_linear(-7.5, 0, 7.5, 0);

@@ -73,15 +73,14 @@ struct Flicker {
 Flicker FlickerAt(double t) {
     return {7.2 + 1.2 * std::cos(Tau * 2 * t) + 0.5 * std::sin(Tau * 5 * t + 1.3),
             1.0 * std::sin(Tau * 2 * t) + 0.4 * std::sin(Tau * 3 * t + 0.4),
-            2.7 - 0.3 * std::sin(Tau * 3 * t + 1.3),
-            0.5 + 0.5 * std::sin(Tau * t + 0.6)};
+            2.7 - 0.3 * std::sin(Tau * 3 * t + 1.3), 0.5 + 0.5 * std::sin(Tau * t + 0.6)};
 }
 
 void Teardrop(cairo_t* cr, const Flicker& f, double baseX, double baseY, double scale) {
     const double w = f.width * scale, top = baseY - f.height * scale, tipX = baseX + f.sway * scale;
     cairo_move_to(cr, tipX, top);
-    cairo_curve_to(cr, baseX + w * 0.5 + f.sway * 0.4 * scale, baseY - f.height * 0.55 * scale, baseX + w,
-                   baseY - 1.8 * scale, baseX, baseY);
+    cairo_curve_to(cr, baseX + w * 0.5 + f.sway * 0.4 * scale, baseY - f.height * 0.55 * scale,
+                   baseX + w, baseY - 1.8 * scale, baseX, baseY);
     cairo_curve_to(cr, baseX - w, baseY - 1.8 * scale, baseX - w * 0.5 + f.sway * 0.4 * scale,
                    baseY - f.height * 0.55 * scale, tipX, top);
     cairo_close_path(cr);

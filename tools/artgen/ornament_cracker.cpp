@@ -16,7 +16,8 @@ constexpr double Cy = 12;
 constexpr double BodyHalf = 5.9, NeckHalf = 2.5, CuffHalf = 3.4, FrillHalf = 8.6;
 constexpr double BodyEnd = 4.0, NeckAt = 5.3, CuffFrom = 6.0, CuffTo = 7.0, FrillTip = 11.4;
 constexpr int Teeth = 9;  // round the frill's rim; about half face the viewer
-constexpr double FrillTurn = 0.2;  // where the frills' teeth sit: loose paper, it hangs still as the tube turns
+constexpr double FrillTurn =
+    0.2;  // where the frills' teeth sit: loose paper, it hangs still as the tube turns
 
 double Along(double side, double offset) { return 12 + side * offset; }
 
@@ -25,13 +26,17 @@ void TubePath(cairo_t* cr, double side) {
     const auto x = [&](double offset) { return Along(side, offset); };
     cairo_move_to(cr, 12, Cy - BodyHalf);
     cairo_line_to(cr, x(BodyEnd), Cy - BodyHalf);
-    cairo_curve_to(cr, x(BodyEnd + 0.9), Cy - BodyHalf, x(NeckAt - 0.5), Cy - NeckHalf, x(NeckAt), Cy - NeckHalf);
-    cairo_curve_to(cr, x(NeckAt + 0.4), Cy - NeckHalf, x(CuffFrom - 0.3), Cy - CuffHalf, x(CuffFrom), Cy - CuffHalf);
+    cairo_curve_to(cr, x(BodyEnd + 0.9), Cy - BodyHalf, x(NeckAt - 0.5), Cy - NeckHalf, x(NeckAt),
+                   Cy - NeckHalf);
+    cairo_curve_to(cr, x(NeckAt + 0.4), Cy - NeckHalf, x(CuffFrom - 0.3), Cy - CuffHalf,
+                   x(CuffFrom), Cy - CuffHalf);
     cairo_line_to(cr, x(CuffTo), Cy - CuffHalf);
     cairo_line_to(cr, x(CuffTo), Cy + CuffHalf);
     cairo_line_to(cr, x(CuffFrom), Cy + CuffHalf);
-    cairo_curve_to(cr, x(CuffFrom - 0.3), Cy + CuffHalf, x(NeckAt + 0.4), Cy + NeckHalf, x(NeckAt), Cy + NeckHalf);
-    cairo_curve_to(cr, x(NeckAt - 0.5), Cy + NeckHalf, x(BodyEnd + 0.9), Cy + BodyHalf, x(BodyEnd), Cy + BodyHalf);
+    cairo_curve_to(cr, x(CuffFrom - 0.3), Cy + CuffHalf, x(NeckAt + 0.4), Cy + NeckHalf, x(NeckAt),
+                   Cy + NeckHalf);
+    cairo_curve_to(cr, x(NeckAt - 0.5), Cy + NeckHalf, x(BodyEnd + 0.9), Cy + BodyHalf, x(BodyEnd),
+                   Cy + BodyHalf);
     cairo_line_to(cr, 12, Cy + BodyHalf);
     cairo_close_path(cr);
 }
@@ -115,15 +120,18 @@ void GoldBand(cairo_t* cr, double x, double half, double width) {
 // pattern slides across the front as it spins and only repeats after a whole
 // turn. Each is filled as thin slices across the tube, the back half left out.
 void Stripes(cairo_t* cr, double spin) {
-    constexpr double Twist = 0.32, Width = 0.95;  // radians of turn along the tube, and across a stripe
+    constexpr double Twist = 0.32,
+                     Width = 0.95;  // radians of turn along the tube, and across a stripe
     constexpr double Step = 0.25;
-    for (const auto& [phase, light, dark] : {std::tuple{0.0, 0xFFF0A0u, 0xA86C00u}, std::tuple{M_PI, 0xFFF4FFu, 0x9A78C0u}}) {
+    for (const auto& [phase, light, dark] :
+         {std::tuple{0.0, 0xFFF0A0u, 0xA86C00u}, std::tuple{M_PI, 0xFFF4FFu, 0x9A78C0u}}) {
         for (double u = -BodyEnd; u < BodyEnd; u += Step) {
             const double middle = spin + phase + Twist * (u + Step / 2);
             const double from = std::remainder(middle - Width / 2, 2 * M_PI);
             const double to = std::clamp(from + Width, -M_PI / 2, M_PI / 2);
             if (to <= std::max(from, -M_PI / 2)) continue;
-            const double top = Cy - BodyHalf * std::sin(to), bottom = Cy - BodyHalf * std::sin(std::max(from, -M_PI / 2));
+            const double top = Cy - BodyHalf * std::sin(to),
+                         bottom = Cy - BodyHalf * std::sin(std::max(from, -M_PI / 2));
             cairo_rectangle(cr, 12 + u, top, Step, bottom - top);
         }
         cairo_pattern_t* ink = cairo_pattern_create_linear(0, Cy - BodyHalf, 0, Cy + BodyHalf);
@@ -144,7 +152,8 @@ void DrawCracker(cairo_t* cr, int frame, int frameCount) {
     }
     Stripes(cr, spin);
     for (double side : {-1.0, 1.0}) {
-        GoldBand(cr, Along(side, BodyEnd - 0.5), BodyHalf, 1.0);  // whole pixels, so the gold stays gold
+        GoldBand(cr, Along(side, BodyEnd - 0.5), BodyHalf,
+                 1.0);  // whole pixels, so the gold stays gold
         GoldBand(cr, Along(side, (CuffFrom + CuffTo) / 2), CuffHalf, CuffTo - CuffFrom);
     }
 }

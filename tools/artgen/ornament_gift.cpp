@@ -10,10 +10,10 @@ namespace artgen {
 
 namespace {
 
-constexpr double Half = 6.6;        // half the box's width and depth
+constexpr double Half = 6.6;  // half the box's width and depth
 constexpr double Height = 10.6;
-constexpr double Ribbon = 1.2;      // half the ribbon's width
-constexpr double Tilt = 0.42;       // how far we look down on it, radians
+constexpr double Ribbon = 1.2;  // half the ribbon's width
+constexpr double Tilt = 0.42;   // how far we look down on it, radians
 constexpr double CentreX = 12, FloorY = 18.7;
 // A light spring green, well apart from the wreath's dark holly.
 constexpr uint32_t BoxDark = 0x40AA4E, BoxBright = 0xC0FFB4;
@@ -26,7 +26,8 @@ struct View {
     double yaw;
     // Turn about the vertical axis, then tip towards the viewer.
     Vec Turn(Vec p) const {
-        return {p.x * std::cos(yaw) - p.z * std::sin(yaw), p.y, p.x * std::sin(yaw) + p.z * std::cos(yaw)};
+        return {p.x * std::cos(yaw) - p.z * std::sin(yaw), p.y,
+                p.x * std::sin(yaw) + p.z * std::cos(yaw)};
     }
     void MoveTo(cairo_t* cr, const Vec& p, bool line) const {
         const Vec q = Turn(p);
@@ -58,8 +59,11 @@ void Side(cairo_t* cr, const View& view, double a) {
     const Vec normal = view.Turn({std::cos(a), 0, std::sin(a)});
     if (normal.z <= 0) return;
     const double light = Light({normal.x, 0, normal.z * std::cos(Tilt)});
-    const double nx = std::cos(a), nz = std::sin(a), tx = -nz, tz = nx;  // outward and along the face
-    const auto at = [&](double along, double up) { return Vec{nx * Half + tx * along, up, nz * Half + tz * along}; };
+    const double nx = std::cos(a), nz = std::sin(a), tx = -nz,
+                 tz = nx;  // outward and along the face
+    const auto at = [&](double along, double up) {
+        return Vec{nx * Half + tx * along, up, nz * Half + tz * along};
+    };
     view.Polygon(cr, {at(-Half, 0), at(Half, 0), at(Half, Height), at(-Half, Height)});
     Shade(cr, BoxDark, BoxBright, light);
     view.Polygon(cr, {at(-Ribbon, 0), at(Ribbon, 0), at(Ribbon, Height), at(-Ribbon, Height)});
@@ -68,11 +72,20 @@ void Side(cairo_t* cr, const View& view, double a) {
 
 void Top(cairo_t* cr, const View& view) {
     const double light = Light({0, std::cos(Tilt), std::sin(Tilt)});
-    view.Polygon(cr, {{-Half, Height, -Half}, {Half, Height, -Half}, {Half, Height, Half}, {-Half, Height, Half}});
+    view.Polygon(cr, {{-Half, Height, -Half},
+                      {Half, Height, -Half},
+                      {Half, Height, Half},
+                      {-Half, Height, Half}});
     Shade(cr, BoxDark, BoxBright, light);
-    view.Polygon(cr, {{-Ribbon, Height, -Half}, {Ribbon, Height, -Half}, {Ribbon, Height, Half}, {-Ribbon, Height, Half}});
+    view.Polygon(cr, {{-Ribbon, Height, -Half},
+                      {Ribbon, Height, -Half},
+                      {Ribbon, Height, Half},
+                      {-Ribbon, Height, Half}});
     Shade(cr, 0x7A4A00, 0xFFE070, light + 0.1);
-    view.Polygon(cr, {{-Half, Height, -Ribbon}, {Half, Height, -Ribbon}, {Half, Height, Ribbon}, {-Half, Height, Ribbon}});
+    view.Polygon(cr, {{-Half, Height, -Ribbon},
+                      {Half, Height, -Ribbon},
+                      {Half, Height, Ribbon},
+                      {-Half, Height, Ribbon}});
     Shade(cr, 0x7A4A00, 0xFFE070, light + 0.1);
 }
 

@@ -52,7 +52,8 @@ void DrawSnow(cairo_t* cr, int frame, int frameCount) {
     cairo_new_path(cr);
     for (int k = 0; k < 6; ++k) {
         const double a = k * M_PI / 3 + M_PI / 6;
-        k == 0 ? cairo_move_to(cr, 2.6 * std::cos(a), 2.6 * std::sin(a)) : cairo_line_to(cr, 2.6 * std::cos(a), 2.6 * std::sin(a));
+        k == 0 ? cairo_move_to(cr, 2.6 * std::cos(a), 2.6 * std::sin(a))
+               : cairo_line_to(cr, 2.6 * std::cos(a), 2.6 * std::sin(a));
     }
     cairo_close_path(cr);
     cairo_fill(cr);

@@ -34,7 +34,8 @@ void Gleam(cairo_t* cr, double turn, double t) {
     const double along = -12 + 24 * t;  // across the star's diagonal
     cairo_pattern_t* band = cairo_pattern_create_linear(Cx - 9, Cy - 9, Cx + 9, Cy + 9);
     const double middle = 0.5 + along / 36;
-    for (const auto& [at, alpha] : {std::pair{-0.08, 0.0}, std::pair{0.0, 0.7}, std::pair{0.08, 0.0}})
+    for (const auto& [at, alpha] :
+         {std::pair{-0.08, 0.0}, std::pair{0.0, 0.7}, std::pair{0.08, 0.0}})
         AddStop(band, std::clamp(middle + at, 0.0, 1.0), 0xFFFFFF, alpha * strength);
     StarPath(cr, turn);
     FillWith(cr, band);
@@ -67,7 +68,8 @@ void DrawStar(cairo_t* cr, int frame, int frameCount) {
     cairo_restore(cr);
     Gleam(cr, turn, t);
     // A glint in the middle.
-    cairo_pattern_t* glint = cairo_pattern_create_radial(Cx - 0.8, Cy - 0.8, 0, Cx - 0.8, Cy - 0.8, 2.6);
+    cairo_pattern_t* glint =
+        cairo_pattern_create_radial(Cx - 0.8, Cy - 0.8, 0, Cx - 0.8, Cy - 0.8, 2.6);
     AddStop(glint, 0, 0xFFFFFF, 0.95);
     AddStop(glint, 1, 0xFFFFFF, 0);
     cairo_arc(cr, Cx - 0.8, Cy - 0.8, 2.6, 0, 2 * M_PI);

@@ -55,7 +55,8 @@ void Bow(cairo_t* cr) {
         cairo_close_path(cr);
         cairo_fill(cr);
         cairo_move_to(cr, x, y);  // a loop
-        cairo_curve_to(cr, x + side * 2.5, y - 4.2, x + side * 5.8, y - 2.2, x + side * 4.6, y + 0.4);
+        cairo_curve_to(cr, x + side * 2.5, y - 4.2, x + side * 5.8, y - 2.2, x + side * 4.6,
+                       y + 0.4);
         cairo_curve_to(cr, x + side * 3.8, y + 1.6, x + side * 1.8, y + 1.0, x, y);
         cairo_fill(cr);
     }

@@ -40,7 +40,8 @@ Layer RenderOrnament(int type, int frame, int pixels) {
         });
     };
     Layer rimmed = look.crisp ? Harden(layer(look.draw)) : layer(look.draw);
-    for (int pass = 0; pass < std::max(1, pixels / OrnamentSize); ++pass) rimmed = Over(rimmed, Outline(rimmed, look.outline));
+    for (int pass = 0; pass < std::max(1, pixels / OrnamentSize); ++pass)
+        rimmed = Over(rimmed, Outline(rimmed, look.outline));
     return look.light == nullptr ? rimmed : Over(layer(look.light), rimmed);
 }
 

@@ -35,14 +35,18 @@ std::vector<Sample> Histogram(const std::vector<Picture>& pictures) {
     std::vector<Sample> samples;
     for (const Bin& bin : bins) {
         if (bin.weight == 0) continue;
-        const auto channel = [&](double sum) { return static_cast<uint32_t>(std::lround(sum / bin.weight)); };
-        samples.push_back({ToLab(channel(bin.r) << 16 | channel(bin.g) << 8 | channel(bin.b)), bin.weight});
+        const auto channel = [&](double sum) {
+            return static_cast<uint32_t>(std::lround(sum / bin.weight));
+        };
+        samples.push_back(
+            {ToLab(channel(bin.r) << 16 | channel(bin.g) << 8 | channel(bin.b)), bin.weight});
     }
     return samples;
 }
 
 bool IsFixed(int index, const std::vector<FixedEntry>& fixed) {
-    return std::any_of(fixed.begin(), fixed.end(), [&](const FixedEntry& e) { return e.index == index; });
+    return std::any_of(fixed.begin(), fixed.end(),
+                       [&](const FixedEntry& e) { return e.index == index; });
 }
 
 // The fixed colours that opaque pixels may take: not the key green, and the
@@ -72,7 +76,8 @@ Nearest FindNearest(const Lab& lab, const std::vector<Lab>& centres) {
 // farthest from every centre so far. Deterministic, and no colour is starved.
 void SeedCentres(const std::vector<Sample>& samples, std::vector<Lab>& centres, size_t freeCount) {
     std::vector<double> distance(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) distance[i] = FindNearest(samples[i].lab, centres).distance2;
+    for (size_t i = 0; i < samples.size(); ++i)
+        distance[i] = FindNearest(samples[i].lab, centres).distance2;
     for (size_t k = 0; k < freeCount; ++k) {
         size_t best = 0;
         double bestScore = -1;
@@ -87,7 +92,8 @@ void SeedCentres(const std::vector<Sample>& samples, std::vector<Lab>& centres, 
     }
 }
 
-void RefineCentres(const std::vector<Sample>& samples, std::vector<Lab>& centres, size_t firstFree) {
+void RefineCentres(const std::vector<Sample>& samples, std::vector<Lab>& centres,
+                   size_t firstFree) {
     for (int round = 0; round < Rounds; ++round) {
         std::vector<Sample> sums(centres.size(), Sample{{}, 0});
         size_t worst = 0;
@@ -99,12 +105,14 @@ void RefineCentres(const std::vector<Sample>& samples, std::vector<Lab>& centres
             sum.lab.a += samples[i].weight * samples[i].lab.a;
             sum.lab.b += samples[i].weight * samples[i].lab.b;
             sum.weight += samples[i].weight;
-            if (samples[i].weight * n.distance2 > worstScore) worst = i, worstScore = samples[i].weight * n.distance2;
+            if (samples[i].weight * n.distance2 > worstScore)
+                worst = i, worstScore = samples[i].weight * n.distance2;
         }
         for (size_t c = firstFree; c < centres.size(); ++c) {
             const Sample& sum = sums[c];
             if (sum.weight > 0) {
-                centres[c] = {sum.lab.L / sum.weight, sum.lab.a / sum.weight, sum.lab.b / sum.weight};
+                centres[c] = {sum.lab.L / sum.weight, sum.lab.a / sum.weight,
+                              sum.lab.b / sum.weight};
             } else if (!samples.empty()) {
                 centres[c] = samples[worst].lab;  // an idle centre takes the worst-served colour
                 worstScore = -1;
@@ -154,7 +162,8 @@ uint8_t ColourMatcher::Nearest(uint32_t rgb) {
         int best = 0;
         double bestDistance = std::numeric_limits<double>::max();
         for (int i = 0; i < 256; ++i) {
-            if (i == KeyBlack || i == KeyGreen) continue;  // keys are never an opaque pixel's colour
+            if (i == KeyBlack || i == KeyGreen)
+                continue;  // keys are never an opaque pixel's colour
             const double d = Distance2(lab, lab_[i]);
             if (d < bestDistance) best = i, bestDistance = d;
         }
@@ -186,19 +195,25 @@ uint32_t Dithered(uint32_t rgb, int x, int y) {
 }  // namespace
 
 std::vector<uint8_t> Remap(const Picture& picture, ColourMatcher& matcher) {
-    const uint8_t keyIndex = picture.key == Key::Green250 ? KeyGreen : (picture.key == Key::Black17 ? KeyBlack : 0);
+    const uint8_t keyIndex =
+        picture.key == Key::Green250 ? KeyGreen : (picture.key == Key::Black17 ? KeyBlack : 0);
     std::vector<uint8_t> indices(picture.argb.size());
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const size_t i = static_cast<size_t>(y) * picture.width + x;
             const uint32_t argb = picture.argb[i];
             const uint32_t rgb = argb & 0xFFFFFF;
-            const auto pin = std::find_if(picture.pinned.begin(), picture.pinned.end(),
-                                          [&](const auto& p) { return (p.first & 0xFFFFFF) == rgb; });
-            if ((argb >> 24) == 0) indices[i] = keyIndex;
-            else if (pin != picture.pinned.end()) indices[i] = pin->second;
-            else if (picture.key == Key::Green250 && rgb == 0) indices[i] = KeyBlack;  // banner outlines
-            else indices[i] = matcher.Nearest(picture.dither ? Dithered(rgb, x, y) : rgb);
+            const auto pin =
+                std::find_if(picture.pinned.begin(), picture.pinned.end(),
+                             [&](const auto& p) { return (p.first & 0xFFFFFF) == rgb; });
+            if ((argb >> 24) == 0)
+                indices[i] = keyIndex;
+            else if (pin != picture.pinned.end())
+                indices[i] = pin->second;
+            else if (picture.key == Key::Green250 && rgb == 0)
+                indices[i] = KeyBlack;  // banner outlines
+            else
+                indices[i] = matcher.Nearest(picture.dither ? Dithered(rgb, x, y) : rgb);
         }
     }
     return indices;

@@ -10,14 +10,14 @@ namespace artgen {
 
 // How a picture's background is keyed in the library.
 enum class Key {
-    None,     // opaque picture, every pixel a colour
-    Black17,  // block frames: transparent pixels become index 17
-    Green250, // overlays: transparent pixels become index 250
+    None,      // opaque picture, every pixel a colour
+    Black17,   // block frames: transparent pixels become index 17
+    Green250,  // overlays: transparent pixels become index 250
 };
 
 struct Picture {
-    int index = 0;          // 0..245, its place in the library
-    std::string name;       // the catalogue's name, at most 11 characters
+    int index = 0;     // 0..245, its place in the library
+    std::string name;  // the catalogue's name, at most 11 characters
     int width = 0, height = 0;
     Key key = Key::None;
     // Straight (not premultiplied) 0xAARRGGBB, row by row. Alpha is either 0

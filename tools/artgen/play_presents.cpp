@@ -50,8 +50,7 @@ void PaintPattern(cairo_t* cr, const Face& f, const Present& p) {
     const uint32_t ink = Lit(Mix(p.paper, p.ink, 0.8), f.light);
     SetColour(cr, ink, 0.9);
     switch (p.pattern) {
-        case Paper::Plain:
-            return;
+        case Paper::Plain: return;
         case Paper::Stripes:
             // Candy stripes on the slant.
             for (double s = -f.height; s < f.width + f.height; s += 9) {
@@ -86,7 +85,8 @@ void PaintPattern(cairo_t* cr, const Face& f, const Present& p) {
 }
 
 // One face: paper, pattern, the ribbons that cross it, then light and shade.
-void PaintFace(cairo_t* cr, const Face& f, const Present& p, const std::function<void(cairo_t*)>& ribbons) {
+void PaintFace(cairo_t* cr, const Face& f, const Present& p,
+               const std::function<void(cairo_t*)>& ribbons) {
     EnterFace(cr, f);
     cairo_rectangle(cr, 0, 0, f.width, f.height);
     cairo_clip(cr);
@@ -106,7 +106,9 @@ void PaintFace(cairo_t* cr, const Face& f, const Present& p, const std::function
     cairo_restore(cr);
 }
 
-void Band(cairo_t* cr, double u, double width, double length) { cairo_rectangle(cr, u - width / 2, 0, width, length); }
+void Band(cairo_t* cr, double u, double width, double length) {
+    cairo_rectangle(cr, u - width / 2, 0, width, length);
+}
 
 // A loop of the bow from the knot out to `tip`, its hollow showing inside.
 void PaintLoop(cairo_t* cr, Point knot, Point tip, double width, uint32_t ribbon) {
@@ -114,14 +116,15 @@ void PaintLoop(cairo_t* cr, Point knot, Point tip, double width, uint32_t ribbon
     const double nx = -dy / len * width, ny = dx / len * width;
     auto loop = [&](double scale) {
         cairo_move_to(cr, knot.x, knot.y);
-        cairo_curve_to(cr, knot.x + dx * 0.3 + nx * scale, knot.y + dy * 0.3 + ny * scale, tip.x + nx * scale,
-                       tip.y + ny * scale, tip.x, tip.y);
+        cairo_curve_to(cr, knot.x + dx * 0.3 + nx * scale, knot.y + dy * 0.3 + ny * scale,
+                       tip.x + nx * scale, tip.y + ny * scale, tip.x, tip.y);
         cairo_curve_to(cr, tip.x - nx * scale, tip.y - ny * scale, knot.x + dx * 0.3 - nx * scale,
                        knot.y + dy * 0.3 - ny * scale, knot.x, knot.y);
         cairo_close_path(cr);
     };
     loop(1.0);
-    cairo_pattern_t* shine = cairo_pattern_create_linear(knot.x + nx, knot.y + ny - width, knot.x - nx, knot.y - ny + width);
+    cairo_pattern_t* shine = cairo_pattern_create_linear(knot.x + nx, knot.y + ny - width,
+                                                         knot.x - nx, knot.y - ny + width);
     AddStop(shine, 0, Mix(ribbon, 0xFFFFFF, 0.45));
     AddStop(shine, 0.5, ribbon);
     AddStop(shine, 1, Mix(ribbon, 0x000000, 0.45));
@@ -131,8 +134,9 @@ void PaintLoop(cairo_t* cr, Point knot, Point tip, double width, uint32_t ribbon
     cairo_stroke(cr);
     // The hollow: a darker sliver inside the loop, toward the tip.
     cairo_move_to(cr, knot.x + dx * 0.35, knot.y + dy * 0.35);
-    cairo_curve_to(cr, knot.x + dx * 0.55 + nx * 0.45, knot.y + dy * 0.55 + ny * 0.45, tip.x - dx * 0.12 + nx * 0.4,
-                   tip.y - dy * 0.12 + ny * 0.4, tip.x - dx * 0.1, tip.y - dy * 0.1);
+    cairo_curve_to(cr, knot.x + dx * 0.55 + nx * 0.45, knot.y + dy * 0.55 + ny * 0.45,
+                   tip.x - dx * 0.12 + nx * 0.4, tip.y - dy * 0.12 + ny * 0.4, tip.x - dx * 0.1,
+                   tip.y - dy * 0.1);
     cairo_curve_to(cr, tip.x - dx * 0.2 - nx * 0.1, tip.y - dy * 0.2 - ny * 0.1, knot.x + dx * 0.5,
                    knot.y + dy * 0.5, knot.x + dx * 0.35, knot.y + dy * 0.35);
     SetColour(cr, Mix(ribbon, 0x000000, 0.55));
@@ -168,7 +172,8 @@ void PaintBow(cairo_t* cr, Point knot, double size, uint32_t ribbon) {
     cairo_scale(cr, size * 0.24, size * 0.2);
     cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
     cairo_restore(cr);
-    cairo_pattern_t* knotShade = cairo_pattern_create_radial(knot.x - 1, knot.y - 1, 0, knot.x, knot.y, size * 0.25);
+    cairo_pattern_t* knotShade =
+        cairo_pattern_create_radial(knot.x - 1, knot.y - 1, 0, knot.x, knot.y, size * 0.25);
     AddStop(knotShade, 0, Mix(ribbon, 0xFFFFFF, 0.35));
     AddStop(knotShade, 1, Mix(ribbon, 0x000000, 0.35));
     FillPreservingWith(cr, knotShade);
@@ -221,7 +226,8 @@ void PaintPresent(cairo_t* cr, const Present& p) {
     cairo_line_to(cr, p.x + p.w, p.bottom);
     SetColour(cr, Mix(p.paper, 0x000000, 0.55));
     cairo_stroke(cr);
-    PaintBow(cr, {p.x + p.w / 2 + back.x / 2, top + back.y / 2}, std::max(9.0, p.w * 0.3), p.ribbon);
+    PaintBow(cr, {p.x + p.w / 2 + back.x / 2, top + back.y / 2}, std::max(9.0, p.w * 0.3),
+             p.ribbon);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void PaintHills(cairo_t* cr, Rect w, Noise& noise) {
     }
     cairo_move_to(cr, w.x, ground);
     for (double x = w.x; x <= w.x + w.w; x += 4)
-        cairo_line_to(cr, x, ground + 5 * std::sin((x - w.x) / 40 + 1) + 2 * std::sin((x - w.x) / 13));
+        cairo_line_to(cr, x,
+                      ground + 5 * std::sin((x - w.x) / 40 + 1) + 2 * std::sin((x - w.x) / 13));
     cairo_line_to(cr, w.x + w.w, w.y + w.h);
     cairo_line_to(cr, w.x, w.y + w.h);
     cairo_close_path(cr);
@@ -73,7 +74,8 @@ Picture SnowFlake() {
     flake.index = 18;
     flake.name = "SnwFlake";
     flake.width = flake.height = 2;
-    flake.argb.assign(4, 0xFFC8D8F2);  // a soft blue-white: the pieces, not the snow, should be the brightest
+    flake.argb.assign(
+        4, 0xFFC8D8F2);  // a soft blue-white: the pieces, not the snow, should be the brightest
     return flake;
 }
 
@@ -97,10 +99,13 @@ std::vector<Crest> Drifts(Noise& noise, int height) {
     std::vector<Crest> crests;
     for (double base = 20; base < height + 10;) {
         Crest c{base, {}, {}, {}};
-        const double scale = crests.empty() ? 1.3 : noise.Uniform(0.6, 1.4);  // lumpy mounds along the top
+        const double scale =
+            crests.empty() ? 1.3 : noise.Uniform(0.6, 1.4);  // lumpy mounds along the top
         const double waves[3] = {noise.Uniform(28, 60), noise.Uniform(11, 22), noise.Uniform(5, 8)};
-        const double amps[3] = {noise.Uniform(4, 9) * scale, noise.Uniform(1.5, 4) * scale, noise.Uniform(0.3, 1.0)};
-        for (int k = 0; k < 3; ++k) c.amp[k] = amps[k], c.wave[k] = waves[k], c.phase[k] = noise.Uniform(0, 7);
+        const double amps[3] = {noise.Uniform(4, 9) * scale, noise.Uniform(1.5, 4) * scale,
+                                noise.Uniform(0.3, 1.0)};
+        for (int k = 0; k < 3; ++k)
+            c.amp[k] = amps[k], c.wave[k] = waves[k], c.phase[k] = noise.Uniform(0, 7);
         crests.push_back(c);
         base += noise.Uniform(30, 58);
     }
@@ -110,8 +115,8 @@ std::vector<Crest> Drifts(Noise& noise, int height) {
 // How bright the snow is `depth` pixels under its drift's crest, where the
 // crest's slope tilts the face towards the light (up to the left) or away.
 double DriftLight(double depth, double slope, double drift) {
-    const double lip = std::clamp(3.0 - depth, 0.0, 1.0);                   // the lit rim
-    const double shadow = std::exp(-std::max(0.0, depth - 2.0) / 5.0);   // blue under the lip
+    const double lip = std::clamp(3.0 - depth, 0.0, 1.0);               // the lit rim
+    const double shadow = std::exp(-std::max(0.0, depth - 2.0) / 5.0);  // blue under the lip
     const double body = 0.56 + 0.2 * std::tanh(depth / 30.0) - 0.25 * std::clamp(slope, -1.0, 1.0);
     return std::clamp(lip * 1.0 + (1 - lip) * (body - 0.42 * shadow) + drift, 0.0, 1.0);
 }
@@ -145,16 +150,21 @@ Picture SnowWall() {
             const double cover = std::clamp(depth + 0.5, 0.0, 1.0);
             if (k == 0 && cover <= 0) continue;
             const double alpha = k == 0 ? cover : 1.0;
-            const uint32_t rgb = SnowTone(DriftLight(depth, crests[k].slope(cx), 0.04 * std::sin(static_cast<double>(k) * 2.3)));
+            const uint32_t rgb = SnowTone(DriftLight(
+                depth, crests[k].slope(cx), 0.04 * std::sin(static_cast<double>(k) * 2.3)));
             auto* px = reinterpret_cast<uint32_t*>(data + y * stride) + x;
-            const auto ch = [&](int shift) { return static_cast<uint32_t>(std::lround(((rgb >> shift) & 255) * alpha)); };
-            *px = static_cast<uint32_t>(std::lround(alpha * 255)) << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+            const auto ch = [&](int shift) {
+                return static_cast<uint32_t>(std::lround(((rgb >> shift) & 255) * alpha));
+            };
+            *px = static_cast<uint32_t>(std::lround(alpha * 255)) << 24 | ch(16) << 16 |
+                  ch(8) << 8 | ch(0);
         }
     }
     cairo_surface_mark_dirty(canvas.surface());
     cairo_t* cr = canvas.cr();
     for (int s = 0; s < 40; ++s) {  // a few glints of frost
-        const double sx = std::floor(noise.Uniform(2, W - 2)), sy = std::floor(noise.Uniform(40, H - 2));
+        const double sx = std::floor(noise.Uniform(2, W - 2)),
+                     sy = std::floor(noise.Uniform(40, H - 2));
         SetColour(cr, 0xFFFFFF, noise.Uniform(0.6, 1.0));
         cairo_rectangle(cr, sx - 1, sy, 3, 1);
         cairo_rectangle(cr, sx, sy - 1, 1, 3);
@@ -179,7 +189,8 @@ void PaintPlayScreen(cairo_t* cr) {
     PaintLabel(cr, {LevelRect.x - 8, LevelRect.y + LevelRect.h + 6, LevelRect.w + 16, 14}, "LEVEL");
     PaintGiltFrame(cr, LevelRect, 6);
     PaintMarble(cr, LevelRect, 871);
-    PaintLabel(cr, {PreviewRect.x - 6, PreviewRect.y + PreviewRect.h + 6, PreviewRect.w + 12, 14}, "NEXT");
+    PaintLabel(cr, {PreviewRect.x - 6, PreviewRect.y + PreviewRect.h + 6, PreviewRect.w + 12, 14},
+               "NEXT");
     PaintGiltFrame(cr, PreviewRect, 6);
     PaintVelvet(cr, PreviewRect);
     PaintWreath(cr, 589, 190, 30);
@@ -217,7 +228,8 @@ void PaintNightSky(cairo_t* cr, Rect w) {
     PaintWith(cr, halo);
     PaintCrescent(cr, mx, my, 11, 0xC8C8B0);
     for (int s = 0; s < 90; ++s) {
-        const double sx = std::floor(w.x + noise.Uniform(0, w.w)), sy = std::floor(w.y + noise.Uniform(0, w.h - 110));
+        const double sx = std::floor(w.x + noise.Uniform(0, w.w)),
+                     sy = std::floor(w.y + noise.Uniform(0, w.h - 110));
         cairo_rectangle(cr, sx, sy, 1, 1);
         SetColour(cr, 0xA0B0E0, noise.Uniform(0.25, 0.6));
         cairo_fill(cr);

@@ -32,8 +32,8 @@ constexpr std::array<Tier, 6> Tiers{{
 void TierPath(cairo_t* cr, const Tier& t, Noise& noise) {
     const int scallops = static_cast<int>(t.halfWidth / 18) + 2;
     cairo_move_to(cr, TreeX, t.top);
-    cairo_curve_to(cr, TreeX + t.halfWidth * 0.3, t.top + (t.bottom - t.top) * 0.4, TreeX + t.halfWidth * 0.8,
-                   t.bottom - 14, TreeX + t.halfWidth, t.bottom);
+    cairo_curve_to(cr, TreeX + t.halfWidth * 0.3, t.top + (t.bottom - t.top) * 0.4,
+                   TreeX + t.halfWidth * 0.8, t.bottom - 14, TreeX + t.halfWidth, t.bottom);
     const double step = 2 * t.halfWidth / scallops;
     for (int s = 0; s < scallops; ++s) {
         const double x1 = TreeX + t.halfWidth - step * (s + 1);
@@ -69,7 +69,8 @@ void PaintNeedles(cairo_t* cr, const Tier& t, Noise& noise) {
 void PaintTier(cairo_t* cr, const Tier& t, Noise& noise) {
     TierPath(cr, t, noise);
     cairo_path_t* outline = cairo_copy_path(cr);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(TreeX - t.halfWidth, t.top, TreeX + t.halfWidth, t.bottom);
+    cairo_pattern_t* fill =
+        cairo_pattern_create_linear(TreeX - t.halfWidth, t.top, TreeX + t.halfWidth, t.bottom);
     AddStop(fill, 0, 0x2E7038);
     AddStop(fill, 0.5, 0x185226);
     AddStop(fill, 1, 0x0A2E16);
@@ -237,9 +238,12 @@ void PaintLights(cairo_t* cr, Noise& noise) {
         const int bulbs = static_cast<int>(w / 14) + 1;
         for (int b = 0; b <= bulbs; ++b) {
             const double s = static_cast<double>(b) / bulbs, u = 1 - s;
-            const double bx = u * u * u * (TreeX - w) + 3 * u * u * s * (TreeX - w / 3) + 3 * u * s * s * (TreeX + w / 3) + s * s * s * (TreeX + w);
-            const double by = u * u * u * (y - 12) + 3 * u * u * s * (y + 8) + 3 * u * s * s * (y + 4) + s * s * s * (y - 16);
-            PaintBulb(cr, bx + noise.Normal(0.5), by + 2, BulbColours[colour++ % BulbColours.size()]);
+            const double bx = u * u * u * (TreeX - w) + 3 * u * u * s * (TreeX - w / 3) +
+                              3 * u * s * s * (TreeX + w / 3) + s * s * s * (TreeX + w);
+            const double by = u * u * u * (y - 12) + 3 * u * u * s * (y + 8) +
+                              3 * u * s * s * (y + 4) + s * s * s * (y - 16);
+            PaintBulb(cr, bx + noise.Normal(0.5), by + 2,
+                      BulbColours[colour++ % BulbColours.size()]);
         }
     }
 }
@@ -250,9 +254,11 @@ void PaintBaubles(cairo_t* cr, Noise& noise) {
         const Tier& t = Tiers[i];
         const int count = static_cast<int>(t.halfWidth / 30) + 1;
         for (int b = 0; b < count; ++b) {
-            const double x = TreeX + t.halfWidth * 0.75 * (2.0 * (b + 0.5) / count - 1) + noise.Normal(4);
+            const double x =
+                TreeX + t.halfWidth * 0.75 * (2.0 * (b + 0.5) / count - 1) + noise.Normal(4);
             const double y = t.bottom - noise.Uniform(2, 8) - std::abs(x - TreeX) * 0.12;
-            PaintBauble(cr, x, y, noise.Uniform(5.5, 8), BaubleColours[colour++ % BaubleColours.size()]);
+            PaintBauble(cr, x, y, noise.Uniform(5.5, 8),
+                        BaubleColours[colour++ % BaubleColours.size()]);
         }
     }
 }
@@ -263,7 +269,8 @@ void PaintTree(cairo_t* cr) {
     Noise noise(2412);
     PaintTrunk(cr);
     for (const Tier& t : Tiers) PaintTier(cr, t, noise);
-    for (size_t i = 1; i + 1 < Tiers.size(); ++i) PaintGarland(cr, noise, Tiers[i].bottom - 40, Tiers[i].halfWidth * 0.7);
+    for (size_t i = 1; i + 1 < Tiers.size(); ++i)
+        PaintGarland(cr, noise, Tiers[i].bottom - 40, Tiers[i].halfWidth * 0.7);
     PaintBaubles(cr, noise);
     PaintLights(cr, noise);
     PaintStar(cr, TreeX, 47, 12);  // small enough to stay clear of the score plate
@@ -337,14 +344,16 @@ void PaintWreath(cairo_t* cr, double cx, double cy, double radius) {
         const double dir = a + Pi / 2 + noise.Normal(0.5), len = noise.Uniform(3, 7);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(dir) * len, y + std::sin(dir) * len);
-        const double lit = std::clamp(0.5 - std::sin(a + Pi / 4) * 0.4 + noise.Normal(0.2), 0.0, 1.0);
+        const double lit =
+            std::clamp(0.5 - std::sin(a + Pi / 4) * 0.4 + noise.Normal(0.2), 0.0, 1.0);
         SetColour(cr, Mix(0x0A3A1A, 0x60A850, lit), 0.8);
         cairo_set_line_width(cr, 1.1);
         cairo_stroke(cr);
     }
     for (int i = 0; i < 9; ++i) {
         const double a = i * 2 * Pi / 9 + 0.3;
-        PaintBauble(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius, 3.2, i % 3 == 0 ? 0xE0A020 : 0xC01828);
+        PaintBauble(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius, 3.2,
+                    i % 3 == 0 ? 0xE0A020 : 0xC01828);
     }
     // A red bow at the bottom.
     const double by = cy + radius;

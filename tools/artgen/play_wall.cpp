@@ -9,13 +9,15 @@ namespace artgen {
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-constexpr uint32_t GoldLight = 0xFFE9A0, GoldMid = 0xD9A63E, GoldDark = 0x7A4F12, GoldDeep = 0x4A2C08;
+constexpr uint32_t GoldLight = 0xFFE9A0, GoldMid = 0xD9A63E, GoldDark = 0x7A4F12,
+                   GoldDeep = 0x4A2C08;
 
 void PaintGrain(cairo_t* cr, Noise& noise, double top, double height, double width) {
     const int lines = static_cast<int>(height * 0.9);
     for (int i = 0; i < lines; ++i) {
         double y = top + noise.Uniform(0, height);
-        const double amp = noise.Uniform(0.5, 3.0), period = noise.Uniform(80, 260), phase = noise.Uniform(0, 7);
+        const double amp = noise.Uniform(0.5, 3.0), period = noise.Uniform(80, 260),
+                     phase = noise.Uniform(0, 7);
         cairo_move_to(cr, -4, y);
         for (double x = -4; x <= width + 4; x += 6)
             cairo_line_to(cr, x, y + amp * std::sin(phase + x / period * 2 * Pi));
@@ -121,7 +123,8 @@ void PaintRosette(cairo_t* cr, double cx, double cy, double r) {
     AddStop(boss, 1, GoldDark);
     for (int petal = 0; petal < 8; ++petal) {
         const double a = petal * Pi / 4;
-        cairo_arc(cr, cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.42, 0, 2 * Pi);
+        cairo_arc(cr, cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.42, 0,
+                  2 * Pi);
         cairo_close_path(cr);
     }
     cairo_set_source(cr, boss);
@@ -179,15 +182,18 @@ void PaintFloor(cairo_t* cr, int width, int height) {
 void PaintGiltFrame(cairo_t* cr, Rect in, double b) {
     const Rect out{in.x - b, in.y - b, in.w + 2 * b, in.h + 2 * b};
     PaintShadow(cr, out, 6);
-    const Point o0{out.x, out.y}, o1{out.x + out.w, out.y}, o2{out.x + out.w, out.y + out.h}, o3{out.x, out.y + out.h};
-    const Point i0{in.x, in.y}, i1{in.x + in.w, in.y}, i2{in.x + in.w, in.y + in.h}, i3{in.x, in.y + in.h};
+    const Point o0{out.x, out.y}, o1{out.x + out.w, out.y}, o2{out.x + out.w, out.y + out.h},
+        o3{out.x, out.y + out.h};
+    const Point i0{in.x, in.y}, i1{in.x + in.w, in.y}, i2{in.x + in.w, in.y + in.h},
+        i3{in.x, in.y + in.h};
     // Mitred sides, lit from the upper left.
     FillQuad(cr, o0, o1, i1, i0, Mix(GoldMid, GoldLight, 0.35));
     FillQuad(cr, o0, i0, i3, o3, GoldMid);
     FillQuad(cr, o1, o2, i2, i1, Mix(GoldMid, GoldDark, 0.45));
     FillQuad(cr, o3, i3, i2, o2, Mix(GoldMid, GoldDark, 0.65));
     // A sheen across the whole moulding.
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(out.x, out.y, out.x + out.w, out.y + out.h);
+    cairo_pattern_t* sheen =
+        cairo_pattern_create_linear(out.x, out.y, out.x + out.w, out.y + out.h);
     AddStop(sheen, 0, 0xFFFFFF, 0.18);
     AddStop(sheen, 0.35, 0xFFFFFF, 0.0);
     AddStop(sheen, 0.6, 0xFFF0C0, 0.12);
@@ -205,7 +211,8 @@ void PaintGiltFrame(cairo_t* cr, Rect in, double b) {
         cairo_rectangle(cr, out.x + inset, out.y + inset, out.w - 2 * inset, out.h - 2 * inset);
         SetColour(cr, GoldDeep, 0.55);
         cairo_stroke(cr);
-        cairo_rectangle(cr, out.x + inset + 1, out.y + inset + 1, out.w - 2 * inset, out.h - 2 * inset);
+        cairo_rectangle(cr, out.x + inset + 1, out.y + inset + 1, out.w - 2 * inset,
+                        out.h - 2 * inset);
         SetColour(cr, GoldLight, 0.35);
         cairo_stroke(cr);
     }
@@ -229,7 +236,8 @@ void PaintGiltFrame(cairo_t* cr, Rect in, double b) {
             dot(bead.x + bead.w, y);
         }
         for (Point c : {o0, o1, o2, o3})
-            PaintRosette(cr, c.x + (c.x < in.x ? b / 2 : -b / 2), c.y + (c.y < in.y ? b / 2 : -b / 2), b * 0.9);
+            PaintRosette(cr, c.x + (c.x < in.x ? b / 2 : -b / 2),
+                         c.y + (c.y < in.y ? b / 2 : -b / 2), b * 0.9);
     }
     // The dark lip where the moulding meets the window.
     cairo_rectangle(cr, in.x - 1, in.y - 1, in.w + 2, in.h + 2);
@@ -262,7 +270,8 @@ void PaintLabel(cairo_t* cr, Rect rail, const std::string& word) {
 
 void PaintMarble(cairo_t* cr, Rect plate, unsigned seed) {
     Noise noise(seed);
-    cairo_pattern_t* base = cairo_pattern_create_linear(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h);
+    cairo_pattern_t* base =
+        cairo_pattern_create_linear(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h);
     AddStop(base, 0, 0x1E2A2A);
     AddStop(base, 0.5, 0x121A1C);
     AddStop(base, 1, 0x0A1012);
@@ -273,7 +282,8 @@ void PaintMarble(cairo_t* cr, Rect plate, unsigned seed) {
     cairo_clip(cr);
     // Cloudy patches, then veins that wander across the slab.
     for (int i = 0; i < 14; ++i) {
-        const double cx = plate.x + noise.Uniform(0, plate.w), cy = plate.y + noise.Uniform(0, plate.h);
+        const double cx = plate.x + noise.Uniform(0, plate.w),
+                     cy = plate.y + noise.Uniform(0, plate.h);
         const double r = noise.Uniform(6, 22);
         cairo_pattern_t* cloud = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
         AddStop(cloud, 0, 0x4A5C58, noise.Uniform(0.12, 0.3));

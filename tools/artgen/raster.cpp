@@ -9,12 +9,15 @@ namespace {
 
 double Channel(uint32_t rgb, int shift) { return ((rgb >> shift) & 255) / 255.0; }
 
-uint32_t ToByte(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+uint32_t ToByte(double v) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 }  // namespace
 
 Layer Render(int width, int height, int scale, const DrawFunction& draw) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     draw(cr);
@@ -30,7 +33,8 @@ Layer Render(int width, int height, int scale, const DrawFunction& draw) {
             for (int sy = 0; sy < scale; ++sy)
                 for (int sx = 0; sx < scale; ++sx) {
                     const uint32_t p = data[(y * scale + sy) * stride + x * scale + sx];
-                    sum.a += (p >> 24) & 255, sum.r += (p >> 16) & 255, sum.g += (p >> 8) & 255, sum.b += p & 255;
+                    sum.a += (p >> 24) & 255, sum.r += (p >> 16) & 255, sum.g += (p >> 8) & 255,
+                        sum.b += p & 255;
                 }
             layer.at(x, y) = {sum.r * share, sum.g * share, sum.b * share, sum.a * share};
         }
@@ -47,11 +51,13 @@ Layer Outline(const Layer& shape, uint32_t rgb) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= shape.width || ny >= shape.height) continue;
-                    const double reach = (dx != 0 && dy != 0) ? 0.6 : 1.0;  // corners round the rim off
+                    const double reach =
+                        (dx != 0 && dy != 0) ? 0.6 : 1.0;  // corners round the rim off
                     cover = std::max(cover, shape.at(nx, ny).a * reach);
                 }
             cover = std::min(1.0, cover * 1.4);
-            rim.at(x, y) = {Channel(rgb, 16) * cover, Channel(rgb, 8) * cover, Channel(rgb, 0) * cover, cover};
+            rim.at(x, y) = {Channel(rgb, 16) * cover, Channel(rgb, 8) * cover,
+                            Channel(rgb, 0) * cover, cover};
         }
     return rim;
 }
@@ -80,7 +86,8 @@ std::vector<uint32_t> Flatten(const Layer& layer, uint32_t backdrop, double cut)
         if (p.a < cut) continue;
         const double keep = 1.0 - std::min(1.0, p.a);
         argb[i] = 0xFF000000u | ToByte(p.r + Channel(backdrop, 16) * keep) << 16 |
-                  ToByte(p.g + Channel(backdrop, 8) * keep) << 8 | ToByte(p.b + Channel(backdrop, 0) * keep);
+                  ToByte(p.g + Channel(backdrop, 8) * keep) << 8 |
+                  ToByte(p.b + Channel(backdrop, 0) * keep);
     }
     return argb;
 }

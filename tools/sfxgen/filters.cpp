@@ -17,15 +17,11 @@ Coefficients Design(FilterKind kind, double cutoffHz, double q) {
     const double a0 = 1.0 + alpha;
     double b0 = 0, b1 = 0, b2 = 0;
     switch (kind) {
-    case FilterKind::LowPass:
-        b0 = (1.0 - c) / 2.0, b1 = 1.0 - c, b2 = (1.0 - c) / 2.0;
-        break;
-    case FilterKind::HighPass:
-        b0 = (1.0 + c) / 2.0, b1 = -(1.0 + c), b2 = (1.0 + c) / 2.0;
-        break;
-    case FilterKind::BandPass:
-        b0 = alpha, b1 = 0.0, b2 = -alpha;
-        break;
+        case FilterKind::LowPass: b0 = (1.0 - c) / 2.0, b1 = 1.0 - c, b2 = (1.0 - c) / 2.0; break;
+        case FilterKind::HighPass:
+            b0 = (1.0 + c) / 2.0, b1 = -(1.0 + c), b2 = (1.0 + c) / 2.0;
+            break;
+        case FilterKind::BandPass: b0 = alpha, b1 = 0.0, b2 = -alpha; break;
     }
     return {b0 / a0, b1 / a0, b2 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
 }

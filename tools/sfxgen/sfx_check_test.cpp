@@ -30,7 +30,8 @@ WaveInfo ReadWave(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), {});
     WaveInfo info;
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(&b[8], "WAVE", 4) != 0)
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(&b[8], "WAVE", 4) != 0)
         return info;
     for (size_t at = 12; at + 8 <= b.size();) {
         const uint32_t size = Le(b, at + 4, 4);

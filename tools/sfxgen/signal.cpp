@@ -12,8 +12,7 @@ double TimeOf(size_t frame) { return static_cast<double>(frame) / SampleRate; }
 void AddAt(Signal& mix, const Signal& part, double atSeconds, double gain) {
     const size_t start = Frames(atSeconds);
     if (mix.size() < start + part.size()) mix.resize(start + part.size(), 0.0f);
-    for (size_t i = 0; i < part.size(); ++i)
-        mix[start + i] += static_cast<float>(part[i] * gain);
+    for (size_t i = 0; i < part.size(); ++i) mix[start + i] += static_cast<float>(part[i] * gain);
 }
 
 void FadeEdges(Signal& signal, double fadeInSeconds, double fadeOutSeconds) {
@@ -38,7 +37,8 @@ void Saturate(Signal& signal, double drive) {
     double sum = 0;
     for (float& v : signal) sum += v = static_cast<float>(std::tanh(drive * v));
     // A lopsided first peak, squeezed, would leave an offset behind.
-    const auto mean = static_cast<float>(sum / static_cast<double>(std::max<size_t>(signal.size(), 1)));
+    const auto mean =
+        static_cast<float>(sum / static_cast<double>(std::max<size_t>(signal.size(), 1)));
     for (float& v : signal) v -= mean;
 }
 

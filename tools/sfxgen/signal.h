@@ -32,7 +32,7 @@ void Saturate(Signal& signal, double drive);
 class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1u) {}
-    float Next();                      // uniform in [-1, 1)
+    float Next();  // uniform in [-1, 1)
     double Between(double lo, double hi);
 
 private:

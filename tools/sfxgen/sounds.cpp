@@ -131,8 +131,7 @@ Signal LevelFanfare() {
         AddAt(s, FmBell(tone, last ? 0.78 : 0.6, 0.002), at, last ? 1.0 : 0.8);
         at += 0.105;
     }
-    for (double f : {D5, A5, D6})
-        AddAt(s, Struck(f, GlockenspielBar, 0.76, 0.004), 0.42, 0.25);
+    for (double f : {D5, A5, D6}) AddAt(s, Struck(f, GlockenspielBar, 0.76, 0.004), 0.42, 0.25);
     Noise noise(53);
     AddSparkles(s, noise, 12, 0.40, 0.95, 0.2);
     return Finish(std::move(s), 1.20, 0.002, 0.12, -5.0, 1.5);
@@ -156,12 +155,12 @@ Signal BlockedThud() {
 
 Signal MakeSound(int sample) {
     switch (sample) {
-    case 0: return RestTock();
-    case 1: return MoveTick();
-    case 2: return FoundChime();
-    case 3: return TurnJingle();
-    case 4: return LevelFanfare();
-    case 5: return BlockedThud();
+        case 0: return RestTock();
+        case 1: return MoveTick();
+        case 2: return FoundChime();
+        case 3: return TurnJingle();
+        case 4: return LevelFanfare();
+        case 5: return BlockedThud();
     }
     throw std::out_of_range("no such sound");
 }

@@ -48,9 +48,8 @@ void WriteFramePng(const std::filesystem::path& file, const PagePixels& page,
     PngWriter writer;
     if (setjmp(png_jmpbuf(writer.png()))) throw std::runtime_error("cannot write " + file.string());
     png_init_io(writer.png(), out.get());
-    png_set_IHDR(writer.png(), writer.info(), ScreenWidth, ScreenHeight, 8,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(writer.png(), writer.info(), ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::array<png_color, 256> colours{};
     for (size_t i = 0; i < colours.size(); ++i) {
         colours[i] = {palette[i].r, palette[i].g, palette[i].b};

@@ -69,8 +69,8 @@ void MakeFramesFolder(const Options& options) {
     std::error_code error;
     fs::create_directories(options.outDir, error);
     if (error) {
-        throw std::runtime_error("cannot make the frames folder " + options.outDir.string() +
-                                 ": " + error.message());
+        throw std::runtime_error("cannot make the frames folder " + options.outDir.string() + ": " +
+                                 error.message());
     }
 }
 
@@ -107,7 +107,8 @@ int Main(int argc, char** argv) {
     RunResult result;
     try {
         result = Simulate(options, events, trace.get());
-        if (trace && std::fflush(trace.get()) != 0) throw std::runtime_error("cannot write the trace");
+        if (trace && std::fflush(trace.get()) != 0)
+            throw std::runtime_error("cannot write the trace");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tinsel-sim: %s\n", error.what());
         return ExitOutputFailed;

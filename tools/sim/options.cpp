@@ -62,11 +62,11 @@ Options ParseOptions(int argc, char** argv) {
             return argv[++i];
         };
         if (option == "--seed") {
-            options.seed = ParseNumber<uint32_t>(option, value(), 0,
-                                                 std::numeric_limits<uint32_t>::max());
+            options.seed =
+                ParseNumber<uint32_t>(option, value(), 0, std::numeric_limits<uint32_t>::max());
         } else if (option == "--ticks") {
-            options.ticks = ParseNumber<int64_t>(option, value(), 0,
-                                                 std::numeric_limits<int64_t>::max());
+            options.ticks =
+                ParseNumber<int64_t>(option, value(), 0, std::numeric_limits<int64_t>::max());
         } else if (option == "--input") {
             options.inputFile = value();
         } else if (option == "--trace") {

@@ -12,8 +12,8 @@ namespace tinsel::sim {
 struct Options {
     uint32_t seed = 1;
     int64_t ticks = 1000;
-    std::string inputFile;  // empty: no input
-    std::string traceFile;  // empty: no trace; "-": standard output
+    std::string inputFile;            // empty: no input
+    std::string traceFile;            // empty: no trace; "-": standard output
     std::vector<int64_t> frameTicks;  // ascending, no repeats
     std::filesystem::path outDir = ".";
     std::filesystem::path dataDir = ".";

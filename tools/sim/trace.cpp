@@ -49,7 +49,9 @@ void PieceArray(std::string& out, std::string_view key, const Piece& piece) {
 }
 
 // A cell as one character; '?' marks a value no cell should hold.
-char Digit(int32_t value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '?'; }
+char Digit(int32_t value) {
+    return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '?';
+}
 
 // Grids go column by column, rows top to bottom.
 template <typename T>

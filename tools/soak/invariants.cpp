@@ -11,8 +11,9 @@ namespace {
 // and must not allocate, or the memory figures would measure them.
 
 constexpr std::array<int32_t, 14> GameStates = {
-    gsIntroStart, gsTitle, gsGameStart, gsGameOverStart, gsTitleStart, gsNameEntry, gsScoreCheck,
-    gsGameOverScreen, gsIntro, gsDropping, gsMatching, gsFalling, gsCurtain, gsRemoving};
+    gsIntroStart, gsTitle,      gsGameStart,      gsGameOverStart, gsTitleStart,
+    gsNameEntry,  gsScoreCheck, gsGameOverScreen, gsIntro,         gsDropping,
+    gsMatching,   gsFalling,    gsCurtain,        gsRemoving};
 constexpr int32_t DropTicksLimit = 20;  // the slowest drop interval
 constexpr int32_t CurtainEnd = 432;
 
@@ -30,7 +31,8 @@ std::optional<std::string> BrokenCounter(const Game& game) {
     if (std::find(GameStates.begin(), GameStates.end(), game.GameState) == GameStates.end())
         return Named("GameState", game.GameState);
     if (!InRange(game.DropTicks, 0, DropTicksLimit - 1)) return Named("DropTicks", game.DropTicks);
-    if (!InRange(game.CurtainOffset, 0, CurtainEnd)) return Named("CurtainOffset", game.CurtainOffset);
+    if (!InRange(game.CurtainOffset, 0, CurtainEnd))
+        return Named("CurtainOffset", game.CurtainOffset);
     if (!InRange(game.Level, 0, MaxLevel)) return Named("Level", game.Level);
     if (!InRange(game.ShrinkStep, 0, ShrinkFrames)) return Named("ShrinkStep", game.ShrinkStep);
     return std::nullopt;
@@ -103,7 +105,8 @@ std::string GameText(const Game& game) {
                        std::to_string(game.CurtainOffset) + "\npiece (column, row, type):";
     for (int i = 0; i < 4; ++i) {
         text += " (" + std::to_string(game.Blocks.Column[i]) + ", " +
-                std::to_string(game.Blocks.Row[i]) + ", " + std::to_string(game.Blocks.Type[i]) + ")";
+                std::to_string(game.Blocks.Row[i]) + ", " + std::to_string(game.Blocks.Type[i]) +
+                ")";
     }
     for (int row = 0; row < Rows; ++row) {
         text += '\n';

@@ -16,7 +16,8 @@ class InvariantsTest : public ::testing::Test {
 protected:
     // A game just started: a piece at the top of an empty field.
     std::unique_ptr<Game> StartedGame() {
-        auto started = std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
+        auto started =
+            std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
         started->GameState = gsGameStart;
         started->StepTimer();
         return started;
@@ -48,14 +49,19 @@ TEST_F(InvariantsTest, EachBrokenRuleIsReported) {
         {"level", [](Game& g) { g.Level = MaxLevel + 1; }},
         {"shrink step", [](Game& g) { g.ShrinkStep = ShrinkFrames + 1; }},
         {"cell type", [](Game& g) { g.TypeMap[3][17] = 9; }},
-        {"cell frame", [](Game& g) {
+        {"cell frame",
+         [](Game& g) {
              g.TypeMap[3][17] = 1;
              g.FrameMap[3][17] = FrameCount[0];
          }},
         {"piece over a block", [](Game& g) { g.TypeMap[g.Blocks.Column[2]][g.Blocks.Row[2]] = 1; }},
         {"piece torn apart", [](Game& g) { g.Blocks.Row[2] += 1; }},
-        {"piece off the field", [](Game& g) { for (auto& c : g.Blocks.Column) c += Columns; }},
-        {"anticlockwise", [](Game& g) {
+        {"piece off the field",
+         [](Game& g) {
+             for (auto& c : g.Blocks.Column) c += Columns;
+         }},
+        {"anticlockwise",
+         [](Game& g) {
              std::swap(g.Blocks.Column[1], g.Blocks.Column[3]);
              std::swap(g.Blocks.Row[1], g.Blocks.Row[3]);
          }},

@@ -25,7 +25,8 @@ Number ParsedNumber(std::string_view option, std::string_view text, Number low) 
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < low)
-        throw std::invalid_argument("bad value for " + std::string(option) + ": " + std::string(text));
+        throw std::invalid_argument("bad value for " + std::string(option) + ": " +
+                                    std::string(text));
     return value;
 }
 
@@ -52,16 +53,18 @@ SoakOptions ParseOptions(int argc, char** argv) {
 }
 
 void PrintResult(const SoakResult& result) {
-    const double perSecond = result.seconds > 0 ? static_cast<double>(result.ticksRun) / result.seconds : 0;
-    std::printf("ticks run: %lld\ngames played: %lld\n"
-                "highest level: %d (%d in a game started at level 1)\nticks per second: %.0f\n"
-                "cost per tick: %.1f us in the first tenth, %.1f us in the last\n"
-                "resident memory after warm-up: %lld KiB, at the end: %lld KiB\n",
-                static_cast<long long>(result.ticksRun), static_cast<long long>(result.gamesPlayed),
-                result.highestLevel, result.highestLevelFromFirst, perSecond,
-                result.firstTenthMicrosecondsPerTick, result.lastTenthMicrosecondsPerTick,
-                static_cast<long long>(result.residentAfterWarmUpKiB),
-                static_cast<long long>(result.residentAtEndKiB));
+    const double perSecond =
+        result.seconds > 0 ? static_cast<double>(result.ticksRun) / result.seconds : 0;
+    std::printf(
+        "ticks run: %lld\ngames played: %lld\n"
+        "highest level: %d (%d in a game started at level 1)\nticks per second: %.0f\n"
+        "cost per tick: %.1f us in the first tenth, %.1f us in the last\n"
+        "resident memory after warm-up: %lld KiB, at the end: %lld KiB\n",
+        static_cast<long long>(result.ticksRun), static_cast<long long>(result.gamesPlayed),
+        result.highestLevel, result.highestLevelFromFirst, perSecond,
+        result.firstTenthMicrosecondsPerTick, result.lastTenthMicrosecondsPerTick,
+        static_cast<long long>(result.residentAfterWarmUpKiB),
+        static_cast<long long>(result.residentAtEndKiB));
 }
 
 int Main(int argc, char** argv) {

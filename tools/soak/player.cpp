@@ -6,8 +6,8 @@ namespace tinsel::soak {
 
 namespace {
 
-constexpr uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkLeft = 37, VkUp = 38,
-                   VkRight = 39, VkDown = 40, VkM = 77, VkS = 83;
+constexpr uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39,
+                   VkDown = 40, VkM = 77, VkS = 83;
 constexpr int NoCharacter = -1;
 
 // The left column of the two adjacent columns whose taller stack is lowest.
@@ -42,7 +42,8 @@ void RandomPlayer::Act(Game& game) {
     if (game.GameState == gsNameEntry) TypeName(game);
     // Any key leaves the intro, the title and the game-over screen; keep those
     // screens up for a while so that they run too.
-    if (OneIn(300)) Key(game, static_cast<uint16_t>('A' + Below(26)), 'a' + static_cast<int>(Below(26)));
+    if (OneIn(300))
+        Key(game, static_cast<uint16_t>('A' + Below(26)), 'a' + static_cast<int>(Below(26)));
     if (OneIn(4000)) Key(game, VkEscape, VkEscape);
     if (OneIn(1500)) Key(game, OneIn(2) ? VkM : VkS, OneIn(2) ? 'm' : 's');
     // Keys no screen expects, and characters of every code.
@@ -56,7 +57,8 @@ void RandomPlayer::Steer(Game& game) {
         return;
     }
     if (targetColumn_ < 0) {
-        targetColumn_ = OneIn(4) ? static_cast<int32_t>(Below(Columns - 1)) : LowestSquareColumn(game);
+        targetColumn_ =
+            OneIn(4) ? static_cast<int32_t>(Below(Columns - 1)) : LowestSquareColumn(game);
     }
     if (OneIn(30)) Key(game, VkUp, NoCharacter);
     if (!OneIn(4)) return;  // a player's pace, not one key a tick

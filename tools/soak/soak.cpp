@@ -130,8 +130,8 @@ private:
         if (result_.failure || result_.residentAfterWarmUpKiB == 0) return;
         const int64_t growth = result_.residentAtEndKiB - result_.residentAfterWarmUpKiB;
         if (growth > options_.maxGrowthKiB) {
-            result_.failure = "resident memory grew by " + std::to_string(growth) +
-                              " KiB after the warm-up";
+            result_.failure =
+                "resident memory grew by " + std::to_string(growth) + " KiB after the warm-up";
         }
     }
 

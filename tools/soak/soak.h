@@ -21,7 +21,7 @@ struct SoakResult {
     int64_t gamesPlayed = 0;
     int32_t highestLevel = 0;
     int32_t highestLevelFromFirst = 0;  // of the games that started at level 1
-    double seconds = 0;  // wall time of the ticks
+    double seconds = 0;                 // wall time of the ticks
     // Processor time a tick in the first tenth of the run and in the last:
     // nothing the game gathers as it goes may make later ticks dearer.
     double firstTenthMicrosecondsPerTick = 0, lastTenthMicrosecondsPerTick = 0;

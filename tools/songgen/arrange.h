@@ -11,10 +11,10 @@
 namespace songgen {
 
 struct Touch {
-  int velocity;
-  int accent = 10;     // added on the first beat of each bar
-  long bar = 4 * kTicksPerQuarter;
-  double gate = 0.92;  // part of each note that sounds; the rest is breath
+    int velocity;
+    int accent = 10;  // added on the first beat of each bar
+    long bar = 4 * kTicksPerQuarter;
+    double gate = 0.92;  // part of each note that sounds; the rest is breath
 };
 
 // Plays a line from tick `at`, louder on downbeats and a touch uneven.

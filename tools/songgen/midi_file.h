@@ -14,39 +14,39 @@ constexpr long kTicksPerQuarter = 480;
 void AppendVarLen(Bytes& out, std::uint32_t value);
 
 class MidiTrack {
- public:
-  explicit MidiTrack(std::string name);
+public:
+    explicit MidiTrack(std::string name);
 
-  // Notes are kept apart from other events so that overlapping notes of one
-  // key on one channel can be trimmed before they are written.
-  void Note(long start, long length, int channel, int key, int velocity);
-  void Program(long tick, int channel, int program);
-  void Control(long tick, int channel, int controller, int value);
-  void Tempo(long tick, double quartersPerMinute);
-  void TimeSignature(long tick, int numerator, int denominator);
+    // Notes are kept apart from other events so that overlapping notes of one
+    // key on one channel can be trimmed before they are written.
+    void Note(long start, long length, int channel, int key, int velocity);
+    void Program(long tick, int channel, int program);
+    void Control(long tick, int channel, int controller, int value);
+    void Tempo(long tick, double quartersPerMinute);
+    void TimeSignature(long tick, int numerator, int denominator);
 
-  Bytes Encode() const;
+    Bytes Encode() const;
 
- private:
-  struct Event {
-    long tick;
-    int order;  // at one tick: note-offs, then controls, then note-ons
-    Bytes bytes;
-  };
-  struct Span {
-    long start;
-    long end;
-    int channel;
-    int key;
-    int velocity;
-  };
+private:
+    struct Event {
+        long tick;
+        int order;  // at one tick: note-offs, then controls, then note-ons
+        Bytes bytes;
+    };
+    struct Span {
+        long start;
+        long end;
+        int channel;
+        int key;
+        int velocity;
+    };
 
-  void Add(long tick, int order, Bytes bytes);
-  std::vector<Event> NoteEvents() const;
+    void Add(long tick, int order, Bytes bytes);
+    std::vector<Event> NoteEvents() const;
 
-  std::string name_;
-  std::vector<Event> events_;
-  std::vector<Span> notes_;
+    std::string name_;
+    std::vector<Event> events_;
+    std::vector<Span> notes_;
 };
 
 Bytes EncodeMidiFile(const std::vector<MidiTrack>& tracks);

@@ -9,21 +9,21 @@
 namespace songgen {
 
 struct Note {
-  long start;   // ticks from the start of the line
-  long length;
-  int key;      // MIDI key number
+    long start;  // ticks from the start of the line
+    long length;
+    int key;  // MIDI key number
 };
 
 struct Line {
-  std::vector<Note> notes;
-  long length = 0;  // where the line ends, rests included
+    std::vector<Note> notes;
+    long length = 0;  // where the line ends, rests included
 };
 
 struct Chord {
-  long start;
-  long length;
-  std::vector<int> tones;  // pitch classes, root first
-  int bass;                // pitch class of the bass note
+    long start;
+    long length;
+    std::vector<int> tones;  // pitch classes, root first
+    int bass;                // pitch class of the bass note
 };
 
 // Tokens, separated by blanks:

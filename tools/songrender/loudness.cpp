@@ -83,7 +83,8 @@ double IntegratedLoudness(Audio audio) {
 
 double LoudestWindow(Audio audio, double seconds) {
     const auto length = static_cast<size_t>(seconds * audio.rate);
-    const std::vector<double> blocks = Blocks(KWeighted(audio), length, std::max<size_t>(length / 5, 1));
+    const std::vector<double> blocks =
+        Blocks(KWeighted(audio), length, std::max<size_t>(length / 5, 1));
     if (blocks.empty()) return -std::numeric_limits<double>::infinity();
     return Lufs(*std::max_element(blocks.begin(), blocks.end()));
 }

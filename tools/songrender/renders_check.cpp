@@ -41,8 +41,8 @@ Song Decode(int number) {
     const std::string path = tinsel::SongRenderPath(DataFile(number, ".t98"));
     auto bytes = tinsel::ReadFileBytes(path, tinsel::MaxRenderBytes);
     if (!bytes) throw std::runtime_error("no render " + path);
-    auto render = tinsel::RenderedSong::Open(
-        std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
+    auto render =
+        tinsel::RenderedSong::Open(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
     if (!render) throw std::runtime_error("not a render: " + path);
     Song song;
     song.end = std::stoll(render->Comment(tinsel::SongEndTag).value_or("0"));
@@ -85,10 +85,11 @@ TEST_F(Renders, SongsSitAtTheMusicsLoudnessWithinALoudnessUnit) {
     for (int number = FirstSong; number < FirstSong + SongCount; ++number) {
         const Song& song = Of(number);
         const double loudness = IntegratedLoudness(Looped(song));
-        std::printf("%03d.t98: %.2f s to its last event, %.2f s with the tail, %.1f LUFS, "
-                    "loudest 50 ms %.1f LUFS\n",
-                    number, Seconds(song.end), Seconds(static_cast<int64_t>(song.frames.size() / 2)),
-                    loudness, LoudestWindow(Looped(song), 0.05));
+        std::printf(
+            "%03d.t98: %.2f s to its last event, %.2f s with the tail, %.1f LUFS, "
+            "loudest 50 ms %.1f LUFS\n",
+            number, Seconds(song.end), Seconds(static_cast<int64_t>(song.frames.size() / 2)),
+            loudness, LoudestWindow(Looped(song), 0.05));
         EXPECT_NEAR(loudness, TargetLoudness, 0.75) << number;
         EXPECT_LE(Seconds(static_cast<int64_t>(song.frames.size() / 2) - song.end),
                   MaxTailSeconds + 0.1);
@@ -105,8 +106,8 @@ TEST(Render, NoImageOfAToneAboveElevenKilohertz) {
         song.Tempo(0, 120);
         flute.track.Note(0, 4 * songgen::kTicksPerQuarter, 0, key, 110);
         const Rendered render = RenderSong(song.Encode());
-        const Spectrum spectrum =
-            PowerSpectrum({std::span(render.frames).first(static_cast<size_t>(2 * render.endFrame)), Rate});
+        const Spectrum spectrum = PowerSpectrum(
+            {std::span(render.frames).first(static_cast<size_t>(2 * render.endFrame)), Rate});
         const double tone = 440 * std::pow(2.0, (key - 69) / 12.0);
         const double image = spectrum.PeakDb(Rate / 2.0 - tone, 40) - spectrum.PeakDb(tone, 40);
         std::printf("tone %.0f Hz: its mirror %.1f dB under it\n", tone, -image);
@@ -139,11 +140,12 @@ TEST_F(Renders, EveryEffectStartsAtOnceAndStandsWellOverTheMusic) {
         std::vector<float> effect = Effect(number);
         effect.resize(effect.size() + 2 * Rate / 20, 0.0f);  // the silence after it counts too
         const double loudest = LoudestWindow({effect, Rate}, 0.05);
-        const auto first = std::find_if(effect.begin(), effect.end(),
-                                        [](float s) { return std::abs(s) > 0.01f; });
+        const auto first =
+            std::find_if(effect.begin(), effect.end(), [](float s) { return std::abs(s) > 0.01f; });
         const double startMs = 1000.0 * static_cast<double>(first - effect.begin()) / 2 / Rate;
-        std::printf("%03d.t98: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
-                    number, startMs, loudest, loudest - music);
+        std::printf(
+            "%03d.t98: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
+            number, startMs, loudest, loudest - music);
         EXPECT_LE(startMs, 2.0) << number;
         EXPECT_GE(loudest - music, 6.0) << number;
     }

@@ -47,7 +47,8 @@ double Spectrum::BandDb(double fromHz, double toHz) const {
 double Spectrum::PeakDb(double hz, double widthHz) const {
     double peak = 0;
     for (size_t i = 0; i < power.size(); ++i)
-        if (std::abs(static_cast<double>(i) * binHz - hz) <= widthHz) peak = std::max(peak, power[i]);
+        if (std::abs(static_cast<double>(i) * binHz - hz) <= widthHz)
+            peak = std::max(peak, power[i]);
     return 10 * std::log10(peak + 1e-30);
 }
 
@@ -62,7 +63,8 @@ Spectrum PowerSpectrum(Audio audio) {
                 buffer[i] = hann * audio.frames[2 * (start + i) + channel];
             }
             Fft(buffer);
-            for (size_t i = 0; i < spectrum.power.size(); ++i) spectrum.power[i] += std::norm(buffer[i]);
+            for (size_t i = 0; i < spectrum.power.size(); ++i)
+                spectrum.power[i] += std::norm(buffer[i]);
         }
     }
     return spectrum;

@@ -43,7 +43,8 @@ bool RoomFor(uintmax_t bytes) {
     // Address space reserved and given back at once: nothing is touched, and,
     // unlike a malloc and free, the compiler cannot leave it out.
     const auto need = static_cast<size_t>(SoundfontCopies * bytes + SoundfontMargin);
-    void* probe = ::mmap(nullptr, need, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* probe =
+        ::mmap(nullptr, need, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (probe == MAP_FAILED) return false;
     ::munmap(probe, need);
     return true;

@@ -40,8 +40,9 @@ void WriteWaits(std::FILE* log, const AudioDevice::MixWaits& waits) {
     constexpr uint64_t BufferMicroseconds =
         uint64_t{1'000'000} * AudioDevice::ChunkFrames / AudioDevice::Rate;
     const uint64_t mean = waits.starts ? waits.totalMicroseconds / waits.starts : 0;
-    std::fprintf(log, "mixed %" PRIu64 " starts: wait mean %" PRIu64 " us, longest %" PRIu64
-                      " us; buffer %" PRIu64 " us\n",
+    std::fprintf(log,
+                 "mixed %" PRIu64 " starts: wait mean %" PRIu64 " us, longest %" PRIu64
+                 " us; buffer %" PRIu64 " us\n",
                  waits.starts, mean, waits.longestMicroseconds, BufferMicroseconds);
 }
 

@@ -26,9 +26,12 @@ PadButton ButtonOf(uint8_t button) {
 
 std::optional<PadEvent> AxisEvent(const SDL_ControllerAxisEvent& axis) {
     PadEvent pad{.pad = axis.which, .value = axis.value};
-    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.kind = PadEvent::Kind::StickX;
-    else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.kind = PadEvent::Kind::StickY;
-    else return std::nullopt;
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        pad.kind = PadEvent::Kind::StickX;
+    else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad.kind = PadEvent::Kind::StickY;
+    else
+        return std::nullopt;
     return pad;
 }
 
@@ -67,11 +70,12 @@ std::optional<PadEvent> SdlGamepads::Translate(const SDL_Event& event) {
                        event.cdevice.which;
             });
             return PadEvent{.kind = Kind::Removed, .pad = event.cdevice.which};
-        case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP:
-            return PadEvent{.kind = event.type == SDL_CONTROLLERBUTTONDOWN ? Kind::ButtonDown
-                                                                          : Kind::ButtonUp,
-                            .pad = event.cbutton.which,
-                            .button = ButtonOf(event.cbutton.button)};
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return PadEvent{
+                .kind = event.type == SDL_CONTROLLERBUTTONDOWN ? Kind::ButtonDown : Kind::ButtonUp,
+                .pad = event.cbutton.which,
+                .button = ButtonOf(event.cbutton.button)};
         case SDL_CONTROLLERAXISMOTION: return AxisEvent(event.caxis);
         default: return std::nullopt;
     }

@@ -74,7 +74,8 @@ void CatchWindowLoss() {
     using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
     void* x11 = X11Library();
     const auto set =
-        x11 ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x11, "XSetErrorHandler")) : nullptr;
+        x11 ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x11, "XSetErrorHandler"))
+            : nullptr;
     // Xlib gives its default handler back when none was set.
     if (set != nullptr && previousHandler == nullptr) previousHandler = set(OnXError);
 }

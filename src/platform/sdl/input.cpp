@@ -7,8 +7,7 @@ namespace {
 constexpr uint16_t VkPause = 19, VkP = 'P';
 
 bool IsFullscreenShortcut(const SDL_Keysym& key) {
-    const bool enter =
-        key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
     return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT) != 0);
 }
 

@@ -93,8 +93,7 @@ void SdlMusic::RetireRender(bool fade) {
 
 // Chosen: a song that cannot play is said once, not at each retry of the loop.
 void SdlMusic::ReportOnce(const std::string& fileName, const std::string& why) {
-    if (failed_.insert(fileName).second)
-        Warn("song ", fileName, " ", why, "; it stays silent");
+    if (failed_.insert(fileName).second) Warn("song ", fileName, " ", why, "; it stays silent");
 }
 
 void SdlMusic::OpenSong(const std::string& fileName) {

@@ -65,13 +65,13 @@ private:
     bool paused_ = false;
 
     std::atomic<int64_t> renderPosition_{0};  // frames of playing_ heard so far
-    std::string lastFile_;                     // the file last given to OpenSong
-    std::vector<uint8_t> song_;                // its bytes, read once; empty if none is open
-    RenderedSong::Bytes render_;               // its render's bytes, if one matches it
-    int64_t renderEnd_ = 0;                    // the render's frame of the song's last event
-    bool started_ = false;                     // PlaySong since it was opened
-    bool stopped_ = false;                     // StopSong since it was last started
-    std::set<std::string> failed_;             // files reported as unplayable
+    std::string lastFile_;                    // the file last given to OpenSong
+    std::vector<uint8_t> song_;               // its bytes, read once; empty if none is open
+    RenderedSong::Bytes render_;              // its render's bytes, if one matches it
+    int64_t renderEnd_ = 0;                   // the render's frame of the song's last event
+    bool started_ = false;                    // PlaySong since it was opened
+    bool stopped_ = false;                    // StopSong since it was last started
+    std::set<std::string> failed_;            // files reported as unplayable
 };
 
 }  // namespace tinsel

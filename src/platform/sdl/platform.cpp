@@ -27,8 +27,7 @@ namespace tinsel {
 
 namespace {
 
-void ShowErrorBoxOver(SDL_Window* parent, const std::string& caption,
-                      const std::string& message) {
+void ShowErrorBoxOver(SDL_Window* parent, const std::string& caption, const std::string& message) {
     SayLine(Joined(caption, ": ", message));
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), parent);
 }
@@ -187,7 +186,8 @@ void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) 
             hadFocus_ = true;
             heldByFocus_ = false;
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
             // Releases made in the background never reach us.
             gamepad_.ReleaseAll();
             heldByFocus_ = heldByFocus_ || (settings_.pauseOnFocusLoss && hadFocus_ &&

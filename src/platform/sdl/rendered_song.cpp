@@ -35,7 +35,7 @@ size_t RenderedSong::Read(void* into, size_t size, size_t count, void* self) {
 int RenderedSong::Seek(void* self, ogg_int64_t offset, int whence) {
     auto* song = static_cast<RenderedSong*>(self);
     const auto size = static_cast<ogg_int64_t>(song->bytes_->size());
-    const ogg_int64_t base = whence == SEEK_SET ? 0
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
                              : whence == SEEK_CUR ? static_cast<ogg_int64_t>(song->readAt_)
                                                   : size;
     const ogg_int64_t to = base + offset;
@@ -44,7 +44,9 @@ int RenderedSong::Seek(void* self, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long RenderedSong::Tell(void* self) { return static_cast<long>(static_cast<RenderedSong*>(self)->readAt_); }
+long RenderedSong::Tell(void* self) {
+    return static_cast<long>(static_cast<RenderedSong*>(self)->readAt_);
+}
 
 std::optional<std::string> RenderedSong::Comment(const char* tag) {
     const char* value = vorbis_comment_query(ov_comment(&file_, -1), tag, 0);

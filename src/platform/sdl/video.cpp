@@ -242,10 +242,10 @@ void SdlVideo::FitPicture() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
     const PictureFit fit = ChoosePictureFit(width, height, scaling_);
-    exactScale_ = (width == ScreenWidth && height == ScreenHeight) || (fit.wholeNumber && fit.sharp);
+    exactScale_ =
+        (width == ScreenWidth && height == ScreenHeight) || (fit.wholeNumber && fit.sharp);
     SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
-    SDL_SetTextureScaleMode(texture_.get(),
-                            fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture_.get(), fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void SdlVideo::WaitForVerticalBlank() {

@@ -38,7 +38,8 @@ struct Library {
 };
 
 int32_t Int32(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+    return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
 Library Load() {
@@ -48,7 +49,8 @@ Library Load() {
     if (lib.bytes.size() < 1036) return lib;
     for (size_t i = 0; i < 256; ++i) {
         const size_t at = 12 + 4 * i;
-        lib.palette.push_back(static_cast<uint32_t>(lib.bytes[at] << 16 | lib.bytes[at + 1] << 8 | lib.bytes[at + 2]));
+        lib.palette.push_back(static_cast<uint32_t>(lib.bytes[at] << 16 | lib.bytes[at + 1] << 8 |
+                                                    lib.bytes[at + 2]));
         lib.flags.push_back(lib.bytes[at + 3]);
     }
     size_t at = 1036;
@@ -123,12 +125,14 @@ TEST_F(LibraryTest, LayoutMatchesCatalogue) {
 TEST_F(LibraryTest, FixedPaletteEntries) {
     ASSERT_EQ(library->palette.size(), 256u);
     const std::vector<std::pair<int, uint32_t>> fixed = {
-        {0, 0x000000},   {1, 0x800000},   {2, 0x008000},   {3, 0x808000},   {4, 0x000080},   {5, 0x800080},
-        {6, 0x008080},   {7, 0xC0C0C0},   {8, 0xC0DCC0},   {9, 0xA6CAF0},   {15, 0xF9F9F4},  {17, 0x000000},
-        {246, 0xFFFBF0}, {247, 0xA0A0A4}, {248, 0x808080}, {249, 0xFF0000}, {250, 0x00FF00}, {251, 0xFFFF00},
-        {252, 0x0000FF}, {253, 0xFF00FF}, {254, 0x00FFFF}, {255, 0xFFFFFF},
+        {0, 0x000000},   {1, 0x800000},   {2, 0x008000},   {3, 0x808000},   {4, 0x000080},
+        {5, 0x800080},   {6, 0x008080},   {7, 0xC0C0C0},   {8, 0xC0DCC0},   {9, 0xA6CAF0},
+        {15, 0xF9F9F4},  {17, 0x000000},  {246, 0xFFFBF0}, {247, 0xA0A0A4}, {248, 0x808080},
+        {249, 0xFF0000}, {250, 0x00FF00}, {251, 0xFFFF00}, {252, 0x0000FF}, {253, 0xFF00FF},
+        {254, 0x00FFFF}, {255, 0xFFFFFF},
     };
-    for (const auto& [index, rgb] : fixed) EXPECT_EQ(library->palette[index], rgb) << "entry " << index;
+    for (const auto& [index, rgb] : fixed)
+        EXPECT_EQ(library->palette[index], rgb) << "entry " << index;
     for (int i = 0; i < 256; ++i) EXPECT_EQ(library->flags[i], 1) << "entry " << i;
 }
 
@@ -162,7 +166,8 @@ TEST_F(LibraryTest, PanelsAreCutFromThePlayScreen) {
         const Image& img = image(panel.index);
         int differing = 0;
         for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) differing += img.at(x, y) != screen.at(panel.x + x, panel.y + y);
+            for (int x = 0; x < img.width; ++x)
+                differing += img.at(x, y) != screen.at(panel.x + x, panel.y + y);
         EXPECT_EQ(differing, 0) << img.name;
     }
 }
@@ -171,15 +176,21 @@ TEST_F(LibraryTest, PanelsAreCutFromThePlayScreen) {
 // Fernandes 2009, severity 1, on linear RGB), or unchanged.
 using Vision = std::array<std::array<double, 3>, 3>;
 constexpr Vision NormalVision = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Vision Deuteranopia = {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-constexpr Vision Protanopia = {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Vision Deuteranopia = {{{0.367322, 0.860646, -0.227968},
+                                  {0.280085, 0.672501, 0.047413},
+                                  {-0.011820, 0.042940, 0.968881}}};
+constexpr Vision Protanopia = {{{0.152286, 1.052583, -0.204868},
+                                {0.114503, 0.786281, 0.099216},
+                                {-0.003882, -0.048116, 1.051998}}};
 
 uint32_t Seen(uint32_t rgb, const Vision& vision) {
-    const double linear[3] = {SrgbToLinear((rgb >> 16 & 255) / 255.0), SrgbToLinear((rgb >> 8 & 255) / 255.0),
+    const double linear[3] = {SrgbToLinear((rgb >> 16 & 255) / 255.0),
+                              SrgbToLinear((rgb >> 8 & 255) / 255.0),
                               SrgbToLinear((rgb & 255) / 255.0)};
     uint32_t seen = 0;
     for (const auto& row : vision) {
-        const double v = std::clamp(row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2], 0.0, 1.0);
+        const double v =
+            std::clamp(row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2], 0.0, 1.0);
         seen = seen << 8 | static_cast<uint32_t>(std::lround(LinearToSrgb(v) * 255.0));
     }
     return seen;
@@ -206,15 +217,19 @@ TEST_F(LibraryTest, OrnamentTypesHaveDistinctColours) {
         const char* name;
         const Vision& vision;
         double apart;
-    } views[] = {{"normal vision", NormalVision, 0.12}, {"deuteranopia", Deuteranopia, 0.07}, {"protanopia", Protanopia, 0.07}};
+    } views[] = {{"normal vision", NormalVision, 0.12},
+                 {"deuteranopia", Deuteranopia, 0.07},
+                 {"protanopia", Protanopia, 0.07}};
     for (const auto& view : views) {
         std::vector<Lab> means;
         means.reserve(std::size(OrnamentTypes));
-        for (const OrnamentType& type : OrnamentTypes) means.push_back(MeanColour(*library, type, view.vision));
+        for (const OrnamentType& type : OrnamentTypes)
+            means.push_back(MeanColour(*library, type, view.vision));
         for (size_t a = 0; a < means.size(); ++a)
             for (size_t b = a + 1; b < means.size(); ++b)
                 EXPECT_GE(std::sqrt(Distance2(means[a], means[b])), view.apart)
-                    << OrnamentTypes[a].prefix << " and " << OrnamentTypes[b].prefix << ", " << view.name;
+                    << OrnamentTypes[a].prefix << " and " << OrnamentTypes[b].prefix << ", "
+                    << view.name;
     }
 }
 
@@ -245,7 +260,9 @@ TEST_F(LibraryTest, TurningOrnamentsDoNotShimmer) {
     for (const OrnamentType& type : {OrnamentTypes[5], OrnamentTypes[6]}) {
         double sum = 0;
         for (int f = 0; f < type.frameCount; ++f) {
-            const double share = ChangedShare(image(type.firstImage + f), image(type.firstImage + (f + type.frameCount - 1) % type.frameCount));
+            const double share =
+                ChangedShare(image(type.firstImage + f),
+                             image(type.firstImage + (f + type.frameCount - 1) % type.frameCount));
             EXPECT_LE(share, 0.45) << type.prefix << " frame " << f;
             sum += share;
         }
@@ -258,13 +275,15 @@ TEST_F(LibraryTest, TurningOrnamentsDoNotShimmer) {
 TEST_F(LibraryTest, CrackerTurnsOnceWithStillFrills) {
     const OrnamentType& cracker = OrnamentTypes[3];
     std::set<std::vector<uint8_t>> distinct;
-    for (int f = 0; f < cracker.frameCount; ++f) distinct.insert(image(cracker.firstImage + f).pixels);
+    for (int f = 0; f < cracker.frameCount; ++f)
+        distinct.insert(image(cracker.firstImage + f).pixels);
     EXPECT_GE(distinct.size(), 25u);
     const Image& first = image(cracker.firstImage);
     for (int f = 1; f < cracker.frameCount; ++f) {
         int moved = 0;
         for (int y = 0; y < OrnamentSize; ++y)
-            for (int x : {0, 1, 2, 3, 4, 5, 6, 18, 19, 20, 21, 22, 23}) moved += image(cracker.firstImage + f).at(x, y) != first.at(x, y);
+            for (int x : {0, 1, 2, 3, 4, 5, 6, 18, 19, 20, 21, 22, 23})
+                moved += image(cracker.firstImage + f).at(x, y) != first.at(x, y);
         EXPECT_EQ(moved, 0) << "frills of cracker frame " << f;
     }
 }
@@ -282,7 +301,8 @@ TEST_F(LibraryTest, EveryFrameMoves) {
 TEST_F(LibraryTest, BellSwingsBackThroughTheSameFrames) {
     const int bell = OrnamentTypes[1].firstImage;
     for (int k = 0; k <= 11; ++k)
-        EXPECT_EQ(image(bell + 14 + k).pixels, image(bell + 12 - k).pixels) << "bell frame " << 14 + k;
+        EXPECT_EQ(image(bell + 14 + k).pixels, image(bell + 12 - k).pixels)
+            << "bell frame " << 14 + k;
 }
 
 }  // namespace
