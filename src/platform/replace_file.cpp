@@ -47,9 +47,12 @@ constexpr auto LockRetry = std::chrono::milliseconds(5);
 
 #ifdef __EMSCRIPTEN__
 // A page's files last only as long as the page: each replaced one is kept in
-// the browser's storage as well (ports/web/storage.js), whole or not at all.
-EM_JS(int, KeepInBrowserStorage, (const char* path),
-      { return TinselStorage.keep(UTF8ToString(path)) ? 1 : 0; });
+// the browser's storage as well (ports/web/page.js), whole or not at all.
+// clang-format off
+EM_JS(int, KeepInBrowserStorage, (const char* path), {
+    return TinselStorage.keep(UTF8ToString(path)) ? 1 : 0;
+});
+// clang-format on
 
 void Keep(const fs::path& file) {
     const std::string path = fs::absolute(file).lexically_normal().string();

@@ -11,9 +11,10 @@ namespace tinsel {
 namespace {
 
 // The page's start plate: shown once the game is ready, it hands back the
-// player's click or key.
+// player's click or key. (JavaScript, which clang-format would break.)
+// clang-format off
 EM_ASYNC_JS(void, WaitForStartPlate, (), {
-    await new Promise((resolve) = > {
+    await new Promise((resolve) => {
         Module.tinselStart = resolve;
         Module.tinselReady();
     });
@@ -22,8 +23,9 @@ EM_ASYNC_JS(void, WaitForStartPlate, (), {
 EM_JS(void, CountTickOnPage, (int screen), {
     Module.tinselTicks = (Module.tinselTicks || 0) + 1;
     if (Module.tinselTicks == 1) Module.tinselFirstTick = performance.now();
-    Module.tinselScreen = [ "menu", "play", "name entry" ][screen];
+    Module.tinselScreen = ["menu", "play", "name entry"][screen];
 });
+// clang-format on
 
 }  // namespace
 
