@@ -16,6 +16,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/diagnostics.h"
@@ -132,6 +133,20 @@ protected:
         return path;
     }
 
+    // Writes `bytes` as `name` with the build renderer's render beside it; the
+    // song's path, or nothing with the reason when the renderer cannot run here.
+    std::pair<std::string, std::string> WriteWithRender(const std::string& name,
+                                                        const Bytes& bytes) const {
+        const std::string song = Write(name, bytes);
+        try {
+            songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes),
+                                    SongHash(bytes));
+        } catch (const std::runtime_error& error) {
+            return {"", error.what()};
+        }
+        return {song, ""};
+    }
+
     // Waits, ten seconds at most, for the song to leave Playing; returns the seconds
     // of output mixed meanwhile, which no load on the machine stretches.
     static double SecondsPlaying(MusicPlayer& music) {
@@ -185,13 +200,8 @@ TEST_F(SdlMusicTest, ASongIsHeardAndPlaysUntilItsLastNote) {
 // only while the song is the very file it was made of.
 TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
     const Bytes bytes = Midi(0, 1, {OneNote});
-    const std::string song = Write("006.t98", bytes);
-    try {
-        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes),
-                                SongHash(bytes));
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const auto [song, cannot] = WriteWithRender("006.t98", bytes);
+    if (song.empty()) GTEST_SKIP() << cannot;
     {
         SdlMusic music("");
         music.OpenSong(song);
@@ -217,13 +227,8 @@ TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
 
 TEST_F(SdlMusicTest, ARenderPlaysAtTheSettingsVolume) {
     const Bytes bytes = Midi(0, 1, {OneNote});
-    const std::string song = Write("006.t98", bytes);
-    try {
-        songrender::WriteRender(SongRenderPath(song), songrender::RenderSong(bytes),
-                                SongHash(bytes));
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const auto [song, cannot] = WriteWithRender("006.t98", bytes);
+    if (song.empty()) GTEST_SKIP() << cannot;
     const auto levelAt = [&](int percent) {
         {
             SdlMusic music("", percent);
