@@ -1,6 +1,8 @@
 // How the 640 x 480 picture fills a window or screen of a given size.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "platform/settings.h"
 
@@ -18,6 +20,12 @@ constexpr PictureFit ChoosePictureFit(int width, int height, Scaling scaling) {
     const bool wholeNumber = width >= 2 * ScreenWidth && height >= 2 * ScreenHeight;
     const bool sharp = scaling == Scaling::Sharp || (scaling == Scaling::Auto && wholeNumber);
     return {wholeNumber, sharp};
+}
+
+// The largest whole-number scale of the picture that fits a desktop area of
+// this size; 1 when not even one does.
+constexpr int WindowScale(int usableWidth, int usableHeight) {
+    return std::max(1, std::min(usableWidth / ScreenWidth, usableHeight / ScreenHeight));
 }
 
 }  // namespace tinsel

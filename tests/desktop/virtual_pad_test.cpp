@@ -11,7 +11,6 @@
 #include "platform/gamepad.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl/gamepad.h"
-#include "platform/sdl/video.h"
 #include "recording_sink.h"
 
 namespace tinsel {

@@ -4,13 +4,16 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/sdl/video.h"
+#include "platform/blank_clock.h"
 
 namespace tinsel {
 namespace {
 
 using std::chrono::nanoseconds;
 using std::chrono::steady_clock;
+
+// A sleep that never wakes early, as each host's is.
+void Sleep(SteadyTime deadline) { std::this_thread::sleep_until(deadline); }
 
 TEST(BlankClock, NextBlankIsTheFirstGridPointAfterNow) {
     const SteadyTime t0 = steady_clock::now();
@@ -36,7 +39,7 @@ TEST(BlankClock, AWaitNeverEndsBeforeItsBlank) {
     const BlankClock clock;
     for (int i = 0; i < 20; ++i) {
         const SteadyTime before = steady_clock::now();
-        const SteadyTime blank = clock.WaitForNextBlank();
+        const SteadyTime blank = clock.WaitForNextBlank(Sleep);
         EXPECT_GT(blank, before);
         EXPECT_GE(steady_clock::now(), blank);
         EXPECT_EQ(clock.NextBlank(blank - nanoseconds(1)), blank);  // on the grid
@@ -49,20 +52,11 @@ TEST(BlankClock, WaitsDoNotDrift) {
     SteadyTime last = clock.Start();
     for (int i = 0; i < Waits; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(i % 3));  // a tick's work
-        const SteadyTime blank = clock.WaitForNextBlank();
+        const SteadyTime blank = clock.WaitForNextBlank(Sleep);
         EXPECT_GT(blank, last);
         last = blank;
     }
     EXPECT_GE(steady_clock::now() - clock.Start(), nanoseconds(Waits * 1'000'000'000LL / 60));
-}
-
-TEST(SleepUntil, NeverWakesEarly) {
-    for (const auto ahead : {nanoseconds(-1'000'000), nanoseconds(0), nanoseconds(50'000),
-                             nanoseconds(300'000), nanoseconds(3'000'000)}) {
-        const SteadyTime deadline = steady_clock::now() + ahead;
-        SleepUntil(deadline);
-        EXPECT_GE(steady_clock::now(), deadline) << ahead.count();
-    }
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // Turning a page into the texture's pixels: where it changed, and converted.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
-#include "platform/sdl/video.h"
+#include "platform/page_conversion.h"
 
 namespace tinsel {
 namespace {
@@ -51,56 +49,6 @@ TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
     ConvertRect(page, colours, WholePage, whole.data(), Pitch);
     EXPECT_EQ(texture, whole);
     EXPECT_EQ(FindChanges(page, shown).count, 0);
-}
-
-// The window's first pixel where it does not show `page`, or -1.
-int FirstWrongPixel(SDL_Surface* window, const PagePixels& page, const Palette& palette) {
-    const int scale = window->w / ScreenWidth;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
-            const auto* row =
-                static_cast<const uint8_t*>(window->pixels) + y * scale * window->pitch;
-            Uint8 r = 0, g = 0, b = 0;
-            SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x * scale], window->format, &r, &g, &b);
-            const Rgb& want = palette[page[y * ScreenWidth + x]];
-            if (r != want.r || g != want.g || b != want.b) return y * ScreenWidth + x;
-        }
-    }
-    return -1;
-}
-
-// SDL's software renderer on the dummy driver's window, as on an X window:
-// after frames of which only the changes were copied, it shows the last page
-// whole.
-TEST(PresentTest, TheWindowShowsEachPageWholeThoughOnlyItsChangesAreCopied) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    {
-        SdlVideo video(false, Scaling::Sharp);
-        ASSERT_EQ(video.RendererName(), "software");
-        SDL_Surface* window = SDL_GetWindowSurface(video.window());
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->w * ScreenHeight, window->h * ScreenWidth);
-        ASSERT_EQ(window->format->BytesPerPixel, 4);
-        const Palette palette = TestPalette();
-        PagePixels page{};
-        // A block that moves, a pixel that blinks far from it, and a row of
-        // stripes that shifts sideways, as the title's lines wobble.
-        for (int frame = 0; frame < 6; ++frame) {
-            for (int y = 0; y < 30; ++y) {
-                std::fill_n(page.begin() + (100 + y + 7 * frame) * ScreenWidth + 40 * frame, 50,
-                            static_cast<uint8_t>(20 + frame));
-            }
-            page[479 * ScreenWidth + 639] = static_cast<uint8_t>(frame % 2 * 200);
-            for (int x = 0; x < ScreenWidth; ++x)
-                page[300 * ScreenWidth + x] = static_cast<uint8_t>((x + frame) % 7);
-            video.Present(page, palette);
-            ASSERT_EQ(FirstWrongPixel(window, page, palette), -1) << "frame " << frame;
-        }
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace

@@ -5,14 +5,12 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
-#include <chrono>
 #include <cstdint>
 
+#include "platform/blank_clock.h"
 #include "platform/input_filter.h"
 
 namespace tinsel {
-
-using SteadyTime = std::chrono::steady_clock::time_point;
 
 // Sleeps until `deadline`, and no earlier. With a timer slack of 1 ns Linux
 // wakes us some tens of microseconds after it: close enough for a 60 Hz grid,

@@ -1,84 +1,21 @@
 // The window and its picture: pages shown through the palette, scaled to the
-// screen, and a vertical blank of our own so that the game's speed does not
-// depend on the monitor.
+// screen, and paced by a vertical blank of our own (platform/blank_clock.h).
 #pragma once
 
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
-#include <array>
-#include <chrono>
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/blank_clock.h"
+#include "platform/page_conversion.h"
 #include "platform/platform.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/overlay.h"
 #include "platform/settings.h"
 
 namespace tinsel {
-
-// The blanks of a 60 Hz display that started at `start`: blank k comes at
-// start + k/60 s. Deadlines are absolute, so waits do not drift.
-class BlankClock {
-public:
-    static constexpr int Rate = 60;
-
-    explicit BlankClock(SteadyTime start = std::chrono::steady_clock::now()) : start_(start) {}
-
-    SteadyTime Start() const { return start_; }
-    // The first blank strictly after `now`.
-    SteadyTime NextBlank(SteadyTime now) const;
-    // Sleeps until the next blank after now and returns its time.
-    SteadyTime WaitForNextBlank() const;
-
-private:
-    SteadyTime start_;
-};
-
-using ColourTable = std::array<uint32_t, 256>;
-
-// The palette as the texture's 32-bit pixels: 0xFFRRGGBB, opaque.
-ColourTable ArgbColours(const Palette& palette);
-
-// The largest whole-number scale of the picture that fits a desktop area of
-// this size; 1 when not even one does.
-int WindowScale(int usableWidth, int usableHeight);
-
-// Pixels compared together by FindChanges; the rows whose changes it gathers
-// into rectangles; and the gap, in spans, below which two runs of changes in a
-// band are one rectangle: each costs SDL a call or two, and each span between
-// them a conversion and a copy of 64 bytes.
-constexpr int ChangeSpan = 16;
-constexpr int BandRows = 16;
-constexpr int JoinedGapSpans = 4;
-
-struct PageRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const PageRect&) const = default;
-};
-
-constexpr PageRect WholePage{0, 0, ScreenWidth, ScreenHeight};
-
-// Writes a rectangle of the page through the colour table into rows of 32-bit
-// pixels `pitchBytes` apart, the rectangle's top left pixel first.
-void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
-                 uint32_t* pixels, int pitchBytes);
-
-// Where a page differs from the one before: in each band of rows a rectangle
-// a run of changed spans, joined to a rectangle of the same columns above.
-struct PageChanges {
-    static constexpr int MostRectsInABand =
-        (ScreenWidth / ChangeSpan + JoinedGapSpans) / (JoinedGapSpans + 1);
-    std::array<PageRect, ScreenHeight / BandRows * MostRectsInABand> rects{};
-    int count = 0;
-    int spans = 0;  // spans of ChangeSpan pixels that differ
-};
-
-// Brings `shown` up to `page`, and says where they differed. A frame of play
-// changes about one span in twenty-five, of the title's wobble one in three.
-PageChanges FindChanges(const PagePixels& page, PagePixels& shown);
 
 class SdlVideo final : public Video {
 public:
