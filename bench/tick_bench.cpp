@@ -43,7 +43,7 @@ void BM_DrawPlayfieldFullWithCurtain(benchmark::State& state) {
     Game& game = *playing.game;
     for (auto _ : state) {
         game.GameState = gsCurtain;
-        game.CurtainOffset = 200;
+        game.Render.CurtainOffset = 200;
         game.DrawPlayfield();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/credits.h"
+#include "screens/credits.h"
 
 namespace tinsel {
 

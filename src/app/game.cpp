@@ -7,15 +7,12 @@ namespace tinsel {
 
 Game::Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosound,
            std::filesystem::path workingDir)
-    : platform_(platform), workingDir_(std::move(workingDir)) {
+    : platform_(platform), dataFolder_(std::move(workingDir) / "data") {
     ImageLibrary library = LoadImageLibrary(imageLibrary);
-    LibraryPalette = library.palette;
-    for (size_t i = 0; i < Images.size(); ++i) Images[i] = std::move(library.images[i]);
-    for (size_t k = 0; k < TitlePhases.size(); ++k) TitlePhases[k] = 0.5 * static_cast<double>(k);
-    for (size_t k = 0; k < GameOverPhases.size(); ++k) {
-        GameOverPhases[k] = NameEntryPhases[k] = 0.5 * static_cast<double>(k);
-    }
-    if (nosound) AudioAvailable = SoundOn = MusicOn = 0;
+    Render.LibraryPalette = library.palette;
+    for (size_t i = 0; i < Render.Images.size(); ++i)
+        Render.Images[i] = std::move(library.images[i]);
+    if (nosound) Audio.AudioAvailable = Audio.SoundOn = Audio.MusicOn = 0;
 }
 
 InputScreen Game::Screen() const {
@@ -23,8 +20,6 @@ InputScreen Game::Screen() const {
     return IsPlayScreenState(GameState) ? InputScreen::Play : InputScreen::Menu;
 }
 
-std::filesystem::path Game::DataFile(std::string_view name) const {
-    return workingDir_ / "data" / name;
-}
+std::filesystem::path Game::DataFile(std::string_view name) const { return dataFolder_ / name; }
 
 }  // namespace tinsel

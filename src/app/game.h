@@ -10,12 +10,15 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "audio/audio.h"
 #include "game/random.h"
 #include "game/rules.h"
 #include "platform/platform.h"
 #include "render/image_library.h"
+#include "render/render_state.h"
 #include "render/surface.h"
 #include "scores/hiscore_table.h"
+#include "screens/screens.h"
 
 namespace tinsel {
 
@@ -27,10 +30,6 @@ struct Piece {
 
 template <typename T>
 using Grid = std::array<std::array<T, Rows>, Columns>;  // [column][row]
-
-constexpr int SnowFlakeCount = 200;
-constexpr int SampleCount = 6;
-constexpr int SongCount = 5;
 
 class Game final : public InputSink {
 public:
@@ -55,7 +54,6 @@ public:
     // ---- Application shell (app/) ----
     int32_t GameState = gsIntroStart;
     int32_t DropTicks = 0;
-    int32_t CurtainOffset = 0;
     bool StepEnabled = false;  // the tick timer
     bool Terminated = false;
     Random random;
@@ -79,13 +77,7 @@ public:
     void RemoveBlocks();
 
     // ---- Rendering (render/) ----
-    std::array<Image, ImageCount> Images;
-    Palette LibraryPalette{};
-    Palette ScreenPalette{};
-    std::array<Surface, 2> Pages;
-    Surface* BackSurface = &Pages[0];
-    Surface* FrontSurface = &Pages[1];
-    std::array<int32_t, SnowFlakeCount> SnowX{}, SnowY{};
+    RenderState Render;
 
     void Flip();
     void Update();
@@ -100,11 +92,7 @@ public:
     void SnowFlakes();
 
     // ---- Attract and message screens (screens/) ----
-    int32_t IntroScroll = 0, BandScroll = 0;
-    std::array<double, 27> TitlePhases{};
-    int32_t TitleTicks = 0;
-    std::array<double, 5> GameOverPhases{}, NameEntryPhases{};
-    int32_t GameOverTicks = 0;
+    ScreenState Screens;
 
     void Intro();
     void DrawPresentation();
@@ -112,9 +100,7 @@ public:
     void GetName();
 
     // ---- Audio (audio/) ----
-    uint8_t AudioAvailable = 1, SoundOn = 1, MusicOn = 1;
-    std::array<WaveHandle, SampleCount> Samples{};
-    int32_t WantedSong = 0, PlayingSong = 0;
+    AudioState Audio;
 
     void PlaySample(int32_t sample);
     void PlayMidi(int32_t song);
@@ -149,7 +135,7 @@ private:
     void DrawCurtain();
 
     Platform& platform_;
-    std::filesystem::path workingDir_;
+    std::filesystem::path dataFolder_;
 };
 
 }  // namespace tinsel

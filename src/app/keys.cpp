@@ -67,18 +67,20 @@ void Game::KeyPress(uint8_t key) {
         GameState = gsTitleStart;
     }
     if (GameState == gsNameEntry) TypeNameCharacter(key);
-    if (IsPlayScreenState(GameState) && AudioAvailable == 1) {
+    if (IsPlayScreenState(GameState) && Audio.AudioAvailable == 1) {
         if (key == 'm') {
-            if (MusicOn == 1) {
-                MusicOn = 0;
+            if (Audio.MusicOn == 1) {
+                Audio.MusicOn = 0;
                 StopMusic();
             } else {
-                MusicOn = 1;
+                Audio.MusicOn = 1;
             }
-            platform_.ShowNotice(MusicOn == 1 ? "music on" : "music off", NoticeLength::Brief);
+            platform_.ShowNotice(Audio.MusicOn == 1 ? "music on" : "music off",
+                                 NoticeLength::Brief);
         } else if (key == 's') {
-            SoundOn = SoundOn == 1 ? 0 : 1;
-            platform_.ShowNotice(SoundOn == 1 ? "sound on" : "sound off", NoticeLength::Brief);
+            Audio.SoundOn = Audio.SoundOn == 1 ? 0 : 1;
+            platform_.ShowNotice(Audio.SoundOn == 1 ? "sound on" : "sound off",
+                                 NoticeLength::Brief);
         }
     }
 }
@@ -86,7 +88,7 @@ void Game::KeyPress(uint8_t key) {
 void Game::QuitSequence() {
     StepEnabled = false;
     FadeOut(50);
-    if (AudioAvailable == 1) StopMusic();
+    if (Audio.AudioAvailable == 1) StopMusic();
     Terminated = true;
 }
 

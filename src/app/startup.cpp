@@ -5,16 +5,16 @@ namespace tinsel {
 
 void Game::TinselScreenInitialize(uint32_t seed) {
     FadeOut(1);
-    Erase(*FrontSurface, 0);
-    Draw(*FrontSurface, 259, 230, false, Images[0]);
+    Erase(*Render.FrontSurface, 0);
+    Draw(*Render.FrontSurface, 259, 230, false, Render.Images[0]);
     FadeIn(100);
     random.Seed(seed);
     LoadScores();
     for (int i = 0; i < SnowFlakeCount; ++i) {
-        SnowX[i] = random.Draw() % 240;
-        SnowY[i] = random.Draw() % 432;
+        Render.SnowX[i] = random.Draw() % 240;
+        Render.SnowY[i] = random.Draw() % 432;
     }
-    if (AudioAvailable == 1) LoadSamples();
+    if (Audio.AudioAvailable == 1) LoadSamples();
     SetTransparentColors();
     platform_.SetNoticeFont(NoticeFont());
     StepEnabled = true;

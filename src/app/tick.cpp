@@ -6,7 +6,7 @@ namespace tinsel {
 void Game::StepTimer() {
     if (GameState == gsGameOverStart) {
         NameBuffer.clear();
-        CurtainOffset = 0;
+        Render.CurtainOffset = 0;
         GameState = gsCurtain;
     }
     if (GameState == gsScoreCheck) CheckScore();
@@ -29,7 +29,7 @@ void Game::StepTimer() {
     if (GameState == gsTitleStart) {
         PlayMidi(1);
         // Kept: the sway's phases go on from where they were, never reset.
-        TitleTicks = 0;
+        Screens.TitleTicks = 0;
         GameState = gsTitle;
     }
     if (GameState == gsTitle) {

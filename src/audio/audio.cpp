@@ -1,9 +1,9 @@
-// Samples and songs: PlaySample, PlayMidi, the music loop, loading the samples.
+#include "audio/audio.h"
+
 #include <cstdio>
 #include <exception>
 #include <string>
 
-#include "app/game.h"
 #include "platform/diagnostics.h"
 
 namespace tinsel {
@@ -20,46 +20,45 @@ constexpr int32_t FirstSongFile = 6;
 
 }  // namespace
 
-void Game::PlaySample(int32_t sample) {
-    if (SoundOn == 1) platform_.mixer().PlayWave(Samples[sample], sample);
+void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample) {
+    if (audio.SoundOn == 1) mixer.PlayWave(audio.Samples[sample], sample);
 }
 
-void Game::PlayMidi(int32_t song) {
-    if (MusicOn == 1) {
-        platform_.music().OpenSong(DataFile(NumberedFile(FirstSongFile + song)).string());
-        PlayingSong = song;
-        platform_.music().PlaySong();
+void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
+              int32_t song) {
+    if (audio.MusicOn == 1) {
+        music.OpenSong((dataFolder / NumberedFile(FirstSongFile + song)).string());
+        audio.PlayingSong = song;
+        music.PlaySong();
     }
-    WantedSong = song;
+    audio.WantedSong = song;
 }
 
-void Game::LoopMidi() {
-    if (MusicOn != 1) return;
-    if (platform_.music().Mode() == SongMode::Playing) return;
-    if (WantedSong == PlayingSong) {
-        platform_.music().PlaySong();
+void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder) {
+    if (audio.MusicOn != 1) return;
+    if (music.Mode() == SongMode::Playing) return;
+    if (audio.WantedSong == audio.PlayingSong) {
+        music.PlaySong();
     } else {
-        PlayMidi(WantedSong);
+        PlayMidi(audio, music, dataFolder, audio.WantedSong);
     }
 }
-
-void Game::StopMusic() { platform_.music().StopSong(); }
 
 // A sample that fails to load is reported and left silent; the game goes on
 // with the others.
-void Game::LoadSamples() {
+void LoadSamples(AudioState& audio, Mixer& mixer, const std::filesystem::path& dataFolder) {
     for (int32_t k = 0; k < SampleCount; ++k) {
         try {
-            Samples[k] = platform_.mixer().OpenWave(DataFile(NumberedFile(k)).string());
+            audio.Samples[k] = mixer.OpenWave((dataFolder / NumberedFile(k)).string());
         } catch (const std::exception& error) {
             Warn(error.what(), "; playing on without it");
         }
     }
 }
 
-void Game::ReleaseSamples() {
-    for (WaveHandle& sample : Samples) {
-        if (sample != nullptr) platform_.mixer().FreeWave(sample);
+void ReleaseSamples(AudioState& audio, Mixer& mixer) {
+    for (WaveHandle& sample : audio.Samples) {
+        if (sample != nullptr) mixer.FreeWave(sample);
         sample = nullptr;
     }
 }

@@ -1,7 +1,6 @@
-// The two pages and the palette: flip, fades, the transparent colours.
-#include <utility>
+#include "render/pages.h"
 
-#include "app/game.h"
+#include <utility>
 
 namespace tinsel {
 
@@ -23,39 +22,39 @@ Palette Scaled(const Palette& palette, int32_t k, int32_t n) {
 
 }  // namespace
 
-void Game::Flip() {
-    std::swap(BackSurface, FrontSurface);
-    platform_.video().Present(FrontSurface->pixels, ScreenPalette);
+void Flip(RenderState& render, Video& video) {
+    std::swap(render.BackSurface, render.FrontSurface);
+    video.Present(render.FrontSurface->pixels, render.ScreenPalette);
 }
 
-void Game::Update() {
-    platform_.video().WaitForVerticalBlank();
-    Flip();
+void Update(RenderState& render, Video& video) {
+    video.WaitForVerticalBlank();
+    Flip(render, video);
 }
 
-void Game::FadeOut(int32_t steps) {
+void FadeOut(RenderState& render, Video& video, int32_t steps) {
     for (int32_t k = steps; k >= 0; --k) {
-        const Palette next = Scaled(LibraryPalette, k, steps);
-        platform_.video().WaitForVerticalBlank();
-        ScreenPalette = next;
-        platform_.video().Present(FrontSurface->pixels, ScreenPalette);
+        const Palette next = Scaled(render.LibraryPalette, k, steps);
+        video.WaitForVerticalBlank();
+        render.ScreenPalette = next;
+        video.Present(render.FrontSurface->pixels, render.ScreenPalette);
     }
 }
 
-void Game::FadeIn(int32_t steps) {
+void FadeIn(RenderState& render, Video& video, int32_t steps) {
     for (int32_t k = 0; k <= steps; ++k) {
-        const Palette next = Scaled(LibraryPalette, k, steps);
-        platform_.video().WaitForVerticalBlank();
-        ScreenPalette = next;
-        platform_.video().Present(FrontSurface->pixels, ScreenPalette);
+        const Palette next = Scaled(render.LibraryPalette, k, steps);
+        video.WaitForVerticalBlank();
+        render.ScreenPalette = next;
+        video.Present(render.FrontSurface->pixels, render.ScreenPalette);
     }
 }
 
-void Game::SetTransparentColors() {
-    for (Image& image : Images) image.transparentColor = BlackKey;
-    for (int32_t i : GreenKeyed) Images[i].transparentColor = GreenKey;
-    for (int32_t i = 4; i <= 10; ++i) Images[i].transparentColor = GreenKey;
-    for (int32_t i = 22; i <= 68; ++i) Images[i].transparentColor = GreenKey;
+void SetTransparentColors(ImageSet& images) {
+    for (Image& image : images) image.transparentColor = BlackKey;
+    for (int32_t i : GreenKeyed) images[i].transparentColor = GreenKey;
+    for (int32_t i = 4; i <= 10; ++i) images[i].transparentColor = GreenKey;
+    for (int32_t i = 22; i <= 68; ++i) images[i].transparentColor = GreenKey;
 }
 
 }  // namespace tinsel

@@ -26,22 +26,22 @@ void PrintCentred(Game& game, int32_t centre, int32_t y, int32_t value) {
 }  // namespace
 
 void Game::DrawDisplay() {
-    Draw(*BackSurface, 0, 0, false, Images[ScreenImage]);
+    Draw(*Render.BackSurface, 0, 0, false, Render.Images[ScreenImage]);
     Update();
-    Draw(*BackSurface, 0, 0, false, Images[ScreenImage]);
+    Draw(*Render.BackSurface, 0, 0, false, Render.Images[ScreenImage]);
 }
 
 void Game::DrawPlayfield() {
-    Surface& back = *BackSurface;
-    Draw(back, PlayfieldWindow.left, PlayfieldWindow.top, false, Images[PlayfieldImage]);
+    Surface& back = *Render.BackSurface;
+    Draw(back, PlayfieldWindow.left, PlayfieldWindow.top, false, Render.Images[PlayfieldImage]);
     SnowFlakes();
-    Draw(back, 131, 14, false, Images[ScoreImage]);
+    Draw(back, 131, 14, false, Render.Images[ScoreImage]);
     PrintCentred(*this, 195, 16, Score);
-    Draw(back, 212, 83, false, Images[LevelImage]);
+    Draw(back, 212, 83, false, Render.Images[LevelImage]);
     PrintCentred(*this, 228, 85, Level);
     if (GameState == gsDropping) DrawPiece(Blocks, PlayfieldWindow.left, PlayfieldWindow.top);
     DrawGrid();
-    Draw(back, PreviewLeft, PreviewTop, false, Images[PreviewImage]);
+    Draw(back, PreviewLeft, PreviewTop, false, Render.Images[PreviewImage]);
     DrawPiece(NextBlocks, PreviewLeft, PreviewTop);
     back.ClipRect = WholeScreen;
     if (GameState == gsCurtain) DrawCurtain();
@@ -50,8 +50,8 @@ void Game::DrawPlayfield() {
 
 void Game::DrawPiece(const Piece& piece, int32_t left, int32_t top) {
     for (int i = 0; i < 4; ++i) {
-        Draw(*BackSurface, left + CellSize * piece.Column[i], top + CellSize * piece.Row[i], true,
-             BlockImage(Images, piece.Type[i], piece.Frame[i]));
+        Draw(*Render.BackSurface, left + CellSize * piece.Column[i], top + CellSize * piece.Row[i],
+             true, BlockImage(Render.Images, piece.Type[i], piece.Frame[i]));
     }
 }
 
@@ -69,14 +69,14 @@ void Game::DrawGrid() {
         for (int32_t r = 0; r < Rows; ++r) {
             const int32_t type = TypeMap[c][r];
             if (type == 0) continue;
-            const Image& image = BlockImage(Images, type - 1, FrameMap[c][r]);
+            const Image& image = BlockImage(Render.Images, type - 1, FrameMap[c][r]);
             const int32_t x = PlayfieldWindow.left + CellSize * c;
             const int32_t y = PlayfieldWindow.top + CellSize * r;
             if (removing && RemoveMap[c][r] == 1) {
-                DrawPart(*BackSurface, x + s, y + s, true, {s, s, CellSize - s, CellSize - s},
-                         image);
+                DrawPart(*Render.BackSurface, x + s, y + s, true,
+                         {s, s, CellSize - s, CellSize - s}, image);
             } else {
-                Draw(*BackSurface, x, y, true, image);
+                Draw(*Render.BackSurface, x, y, true, image);
             }
         }
     }
@@ -84,24 +84,24 @@ void Game::DrawGrid() {
 }
 
 void Game::DrawCurtain() {
-    Surface& back = *BackSurface;
+    Surface& back = *Render.BackSurface;
     back.ClipRect = PlayfieldWindow;
-    Draw(back, PlayfieldWindow.left, PlayfieldWindow.bottom - CurtainOffset, true,
-         Images[CurtainImage]);
+    Draw(back, PlayfieldWindow.left, PlayfieldWindow.bottom - Render.CurtainOffset, true,
+         Render.Images[CurtainImage]);
     back.ClipRect = WholeScreen;
-    CurtainOffset += 8;
+    Render.CurtainOffset += 8;
     // Kept: the curtain's end is found in its drawing, too.
-    if (CurtainOffset >= 432) GameState = gsScoreCheck;
+    if (Render.CurtainOffset >= 432) GameState = gsScoreCheck;
 }
 
 void Game::SnowFlakes() {
-    Surface& back = *BackSurface;
+    Surface& back = *Render.BackSurface;
     back.ClipRect = PlayfieldWindow;
     for (int i = 0; i < SnowFlakeCount; ++i) {
-        SnowX[i] = (SnowX[i] + 2 - random.Draw() % 5 + 240) % 240;
-        SnowY[i] = (SnowY[i] + random.Draw() % 4 + 432) % 432;
-        Draw(back, PlayfieldWindow.left + SnowX[i], PlayfieldWindow.top + SnowY[i], false,
-             Images[SnowFlakeImage]);
+        Render.SnowX[i] = (Render.SnowX[i] + 2 - random.Draw() % 5 + 240) % 240;
+        Render.SnowY[i] = (Render.SnowY[i] + random.Draw() % 4 + 432) % 432;
+        Draw(back, PlayfieldWindow.left + Render.SnowX[i], PlayfieldWindow.top + Render.SnowY[i],
+             false, Render.Images[SnowFlakeImage]);
     }
     back.ClipRect = WholeScreen;
 }

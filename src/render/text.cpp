@@ -1,5 +1,4 @@
-// The bitmap font: Print, and its letters for the platform's notices.
-#include "app/game.h"
+#include "render/text.h"
 
 namespace tinsel {
 
@@ -24,18 +23,18 @@ char ToLower(char character) {
 
 }  // namespace
 
-Font Game::NoticeFont() const {
+Font NoticeFont(const RenderState& render) {
     Font font;
     for (size_t code = 0; code < font.size(); ++code) {
         const int32_t glyph = GlyphImage(ToLower(static_cast<char>(code)));
         if (glyph == NoGlyph) continue;
-        const Image& image = Images[glyph];
+        const Image& image = render.Images[glyph];
         Glyph& letter = font[code];
         letter.width = image.width;
         letter.height = image.height;
         letter.pixels.reserve(image.pixels.size());
         for (const uint8_t index : image.pixels) {
-            const Rgb c = LibraryPalette[index];
+            const Rgb c = render.LibraryPalette[index];
             const uint32_t alpha = index == image.transparentColor ? 0 : 0xFF;
             letter.pixels.push_back(alpha << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
         }
@@ -43,11 +42,12 @@ Font Game::NoticeFont() const {
     return font;
 }
 
-void Game::Print(int32_t x, int32_t y, std::string_view text) {
+void Print(RenderState& render, int32_t x, int32_t y, std::string_view text) {
     for (size_t k = 0; k < text.size(); ++k) {
         const int32_t glyph = GlyphImage(ToLower(text[k]));
         if (glyph != NoGlyph) {
-            Draw(*BackSurface, x + GlyphWidth * static_cast<int32_t>(k), y, true, Images[glyph]);
+            Draw(*render.BackSurface, x + GlyphWidth * static_cast<int32_t>(k), y, true,
+                 render.Images[glyph]);
         }
     }
 }

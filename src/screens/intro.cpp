@@ -1,6 +1,8 @@
 // The intro: the sketches sliding under the band, the story scrolling up.
-#include "app/game.h"
+#include "render/pages.h"
+#include "render/text.h"
 #include "screens/screen_text.h"
+#include "screens/screens.h"
 #include "screens/story.h"
 
 namespace tinsel {
@@ -17,27 +19,28 @@ constexpr int32_t StoryRest = 2435;  // where the greeting comes to a stop
 
 }  // namespace
 
-void Game::Intro() {
-    Surface& back = *BackSurface;
-    Draw(back, 0, 0, false, Images[BackdropImage]);
+void Intro(ScreenState& screens, RenderState& render, Video& video) {
+    Surface& back = *render.BackSurface;
+    Draw(back, 0, 0, false, render.Images[BackdropImage]);
     for (int32_t i = FirstSketch; i <= LastSketch; ++i) {
-        Draw(back, 400 * i - 960 - 2 * BandScroll, SketchTop, true, Images[i]);
+        Draw(back, 400 * i - 960 - 2 * screens.BandScroll, SketchTop, true, render.Images[i]);
     }
     // The end pieces go over the sketches, which slide in and out under them.
-    Draw(back, 0, BandTop, true, Images[LeftEndImage]);
+    Draw(back, 0, BandTop, true, render.Images[LeftEndImage]);
     // Kept: 539, one pixel left of the band's end, as the game always had it.
-    Draw(back, 539, BandTop, true, Images[RightEndImage]);
+    Draw(back, 539, BandTop, true, render.Images[RightEndImage]);
 
     back.ClipRect = StoryWindow;
     for (int32_t i = 0; i < StoryLineCount; ++i) {
         const std::string_view line = StoryLines[i];
-        Print(CentredX(line), ScreenHeight - IntroScroll + StoryLineSpacing * i, line);
+        Print(render, CentredX(line), ScreenHeight - screens.IntroScroll + StoryLineSpacing * i,
+              line);
     }
     back.ClipRect = WholeScreen;
-    Update();
+    Update(render, video);
 
-    if (IntroScroll < StoryRest) ++IntroScroll;
-    BandScroll = (BandScroll + 1) % BandCycle;
+    if (screens.IntroScroll < StoryRest) ++screens.IntroScroll;
+    screens.BandScroll = (screens.BandScroll + 1) % BandCycle;
 }
 
 }  // namespace tinsel

@@ -1,6 +1,7 @@
 // The game-over and name-entry screens.
-#include "app/game.h"
+#include "render/pages.h"
 #include "screens/screen_text.h"
+#include "screens/screens.h"
 #include "screens/sway.h"
 #include "screens/wobble.h"
 
@@ -27,37 +28,37 @@ void DrawLines(const Sway& sway, std::span<const SwayingLine> lines) {
 
 // Every item on these screens is centred and swings about the centre line.
 // Kept: at the sway's extremes the longest lines run off the screen, cut.
-void Game::GameOver() {
+bool GameOver(ScreenState& screens, RenderState& render, Video& video, int32_t score) {
     // The last frame is still drawn and shown.
-    if (++GameOverTicks == GameOverFrames) {
-        GameOverTicks = 0;
-        GameState = gsTitleStart;
-    }
-    AdvanceMessagePhases(GameOverPhases);
+    const bool last = ++screens.GameOverTicks == GameOverFrames;
+    if (last) screens.GameOverTicks = 0;
+    AdvanceMessagePhases(screens.GameOverPhases);
 
-    const Sway sway(*this, GameOverPhases);
-    Draw(*BackSurface, 0, 0, false, Images[BackdropImage]);
+    const Sway sway(render, screens.GameOverPhases);
+    Draw(*render.BackSurface, 0, 0, false, render.Images[BackdropImage]);
     sway.Draw(70, 55, GameOverBanner, 0, BannerAmplitude);
-    const ScreenText score = ScoreLine(Score);
+    const ScreenText scoreLine = ScoreLine(score);
     const SwayingLine lines[] = {
         {"that sucked!!!", 208, 191, 1, 100},
         {"c'mon, you can do better than", 88, 257, 2, 100},
-        {score.View(), CentredX(score.View()), 323, 3, 100},
+        {scoreLine.View(), CentredX(scoreLine.View()), 323, 3, 100},
         {"Well, better luck next time!", 96, 389, 4, 100},
     };
     DrawLines(sway, lines);
-    Update();
+    Update(render, video);
+    return last;
 }
 
-void Game::GetName() {
-    AdvanceMessagePhases(NameEntryPhases);
+void GetName(ScreenState& screens, RenderState& render, Video& video, int32_t rank, int32_t score,
+             std::string_view name, int32_t level) {
+    AdvanceMessagePhases(screens.NameEntryPhases);
 
-    const Sway sway(*this, NameEntryPhases);
-    Draw(*BackSurface, 0, 0, false, Images[BackdropImage]);
+    const Sway sway(render, screens.NameEntryPhases);
+    Draw(*render.BackSurface, 0, 0, false, render.Images[BackdropImage]);
     sway.Draw(73, 20, HiScoreBanner, 0, BannerAmplitude);
     // The last line is the row the player is about to enter; it sways half
     // as far as the others.
-    const ScreenText entry = EntryLine(HiScoreRank, Score, NameBuffer, Level);
+    const ScreenText entry = EntryLine(rank, score, name, level);
     const SwayingLine lines[] = {
         {"well done!!!", 224, 280, 1, 100},
         {"you got a hiscore!", 176, 328, 2, 100},
@@ -65,7 +66,7 @@ void Game::GetName() {
         {entry.View(), CentredX(entry.View()), 424, 4, 50},
     };
     DrawLines(sway, lines);
-    Update();
+    Update(render, video);
 }
 
 }  // namespace tinsel

@@ -5,13 +5,13 @@
 #include <span>
 #include <string_view>
 
-namespace tinsel {
+#include "render/render_state.h"
 
-class Game;
+namespace tinsel {
 
 class Sway {
 public:
-    Sway(Game& game, std::span<const double> phases) : game_(game), phases_(phases) {}
+    Sway(RenderState& render, std::span<const double> phases) : render_(render), phases_(phases) {}
 
     // Draws image `image` with its transparent colour at (x + offset, y).
     void Draw(int32_t x, int32_t y, int32_t image, int32_t element, int32_t amplitude) const;
@@ -22,7 +22,7 @@ public:
 private:
     int32_t Offset(int32_t element, int32_t amplitude) const;
 
-    Game& game_;
+    RenderState& render_;
     std::span<const double> phases_;
 };
 

@@ -1,9 +1,10 @@
 // The title: logo, prompt, and the cycle of greeting, roll, credits, contact.
 #include "screens/title.h"
 
-#include "app/credits.h"
-#include "app/game.h"
+#include "screens/credits.h"
+#include "render/pages.h"
 #include "screens/screen_text.h"
+#include "screens/screens.h"
 #include "screens/sway.h"
 #include "screens/wobble.h"
 
@@ -66,37 +67,37 @@ void DrawContact(const Sway& sway) {
 }
 
 // All 25 rows every frame; the window shows the ones passing through it.
-void DrawRoll(Game& game, const Sway& sway) {
-    Surface& back = *game.BackSurface;
+void DrawRoll(Surface& back, const Sway& sway, const HiScores& table, int32_t titleTicks) {
     back.ClipRect = RollWindow;
     for (int32_t i = 0; i < HiScoreEntries; ++i) {
-        const ScreenText row = RollRow(i, game.HiScoreTable[i]);
-        sway.Print(CentredX(row.View()), RollRowY(game.TitleTicks, i), row.View(),
-                   FirstLineElement + i, RollAmplitude);
+        const ScreenText row = RollRow(i, table[i]);
+        sway.Print(CentredX(row.View()), RollRowY(titleTicks, i), row.View(), FirstLineElement + i,
+                   RollAmplitude);
     }
     back.ClipRect = WholeScreen;
 }
 
 }  // namespace
 
-void Game::DrawPresentation() {
-    AdvanceTitlePhases(TitlePhases);
-    TitleTicks = (TitleTicks + 1) % CycleLength;
+void DrawPresentation(ScreenState& screens, RenderState& render, Video& video,
+                      const HiScores& table) {
+    AdvanceTitlePhases(screens.TitlePhases);
+    const int32_t ticks = screens.TitleTicks = (screens.TitleTicks + 1) % CycleLength;
 
-    const Sway sway(*this, TitlePhases);
-    Draw(*BackSurface, 0, 0, false, Images[BackdropImage]);
+    const Sway sway(render, screens.TitlePhases);
+    Draw(*render.BackSurface, 0, 0, false, render.Images[BackdropImage]);
     sway.Draw(50, 10, LogoImage, 0, 25);
     sway.Print(144, 270, "Press any key to start", 1, 50);
-    if (TitleTicks < RollStart) {
+    if (ticks < RollStart) {
         DrawGreeting(sway);
-    } else if (TitleTicks < CreditsStart) {
-        DrawRoll(*this, sway);
-    } else if (TitleTicks < ContactStart) {
+    } else if (ticks < CreditsStart) {
+        DrawRoll(*render.BackSurface, sway, table, ticks);
+    } else if (ticks < ContactStart) {
         DrawCredits(sway);
     } else {
         DrawContact(sway);
     }
-    Update();
+    Update(render, video);
 }
 
 }  // namespace tinsel

@@ -57,7 +57,7 @@ uint8_t FlatColour(int32_t image) {
 
 void UseFlatLibrary(Game& game) {
     for (int32_t i = 0; i < ImageCount; ++i) {
-        Image& image = game.Images[static_cast<size_t>(i)];
+        Image& image = game.Render.Images[static_cast<size_t>(i)];
         const int keys[] = {SideKey(image, Top), SideKey(image, Bottom), SideKey(image, Left),
                             SideKey(image, Right)};
         for (int y = 0; y < image.height; ++y) {
@@ -72,7 +72,7 @@ void UseFlatLibrary(Game& game) {
             }
         }
     }
-    game.LibraryPalette = FlatPalette();
+    game.Render.LibraryPalette = FlatPalette();
 }
 
 }  // namespace tinsel::golden

@@ -24,39 +24,40 @@ protected:
         }
         return true;
     }
-    const Image& Glyph(char c) const { return game->Images[c >= 'a' ? c - 54 : c - 17]; }
+    const Image& Glyph(char c) const { return game->Render.Images[c >= 'a' ? c - 54 : c - 17]; }
 };
 
 TEST_F(PlayScreenTest, PrintMapsCharactersToGlyphCells) {
-    Erase(*game->BackSurface, 3);
+    Erase(*game->Render.BackSurface, 3);
     game->Print(100, 50, "A b");
-    EXPECT_TRUE(Shows(*game->BackSurface, 100, 50, Glyph('a')));
-    EXPECT_TRUE(Shows(*game->BackSurface, 132, 50, Glyph('b')));
+    EXPECT_TRUE(Shows(*game->Render.BackSurface, 100, 50, Glyph('a')));
+    EXPECT_TRUE(Shows(*game->Render.BackSurface, 132, 50, Glyph('b')));
     for (int32_t y = 50; y < 86; ++y) {
-        for (int32_t x = 116; x < 132; ++x) ASSERT_EQ(game->BackSurface->At(x, y), 3);
+        for (int32_t x = 116; x < 132; ++x) ASSERT_EQ(game->Render.BackSurface->At(x, y), 3);
     }
-    Erase(*game->BackSurface, 3);
+    Erase(*game->Render.BackSurface, 3);
     game->Print(0, 0, std::string("+&\xC9\xE9 \"?@[_{~", 12));
-    for (uint8_t pixel : game->BackSurface->pixels) ASSERT_EQ(pixel, 3);
-    EXPECT_EQ(&Glyph('0'), &game->Images[31]);
-    EXPECT_EQ(&Glyph('9'), &game->Images[40]);
+    for (uint8_t pixel : game->Render.BackSurface->pixels) ASSERT_EQ(pixel, 3);
+    EXPECT_EQ(&Glyph('0'), &game->Render.Images[31]);
+    EXPECT_EQ(&Glyph('9'), &game->Render.Images[40]);
 }
 
 TEST_F(PlayScreenTest, ScoreAndLevelAreCentredOnTheirPanels) {
     game->DrawPlayfield();
-    const Surface& shown = *game->FrontSurface;
+    const Surface& shown = *game->Render.FrontSurface;
     EXPECT_TRUE(Shows(shown, 187, 16, Glyph('0')));
     EXPECT_TRUE(Shows(shown, 220, 85, Glyph('1')));
     game->Score = 12345678;
     game->Level = 25;
     game->DrawPlayfield();
-    EXPECT_TRUE(Shows(*game->FrontSurface, 131, 16, Glyph('1')));
-    EXPECT_TRUE(Shows(*game->FrontSurface, 243 - 15, 85, Glyph('5')));
+    EXPECT_TRUE(Shows(*game->Render.FrontSurface, 131, 16, Glyph('1')));
+    EXPECT_TRUE(Shows(*game->Render.FrontSurface, 243 - 15, 85, Glyph('5')));
 }
 
 TEST_F(PlayScreenTest, BothPagesHoldTheFixedPicture) {
-    for (const Surface& page : game->Pages) {
-        for (int32_t y = 60; y < 480; ++y) ASSERT_EQ(page.At(50, y), game->Images[13].At(50, y));
+    for (const Surface& page : game->Render.Pages) {
+        for (int32_t y = 60; y < 480; ++y)
+            ASSERT_EQ(page.At(50, y), game->Render.Images[13].At(50, y));
     }
 }
 
@@ -65,10 +66,10 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     game->GameState = gsRemoving;
     game->RemoveMap[0][17] = 1;
     game->ShrinkStep = 5;
-    const Image& frame = game->Images[FirstImage[0] + game->FrameMap[0][17]];
+    const Image& frame = game->Render.Images[FirstImage[0] + game->FrameMap[0][17]];
     game->DrawPlayfield();
     EXPECT_EQ(game->ShrinkStep, 6);
-    const Surface& shown = *game->FrontSurface;
+    const Surface& shown = *game->Render.FrontSurface;
     const int32_t x = FieldLeft, y = FieldTop + 17 * 24;
     int inside = 0, outside = 0;
     for (int32_t row = 0; row < 24; ++row) {
@@ -84,17 +85,17 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     }
     EXPECT_GT(inside, 0);
     EXPECT_LT(outside, 10);  // the worn ring shows the sky, bar a chance snowflake
-    EXPECT_TRUE(
-        Shows(shown, FieldLeft + 24, y, game->Images[FirstImage[0] + game->FrameMap[1][17]]));
+    EXPECT_TRUE(Shows(shown, FieldLeft + 24, y,
+                      game->Render.Images[FirstImage[0] + game->FrameMap[1][17]]));
 }
 
 TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {
     game->GameState = gsCurtain;
-    game->CurtainOffset = 424;
+    game->Render.CurtainOffset = 424;
     game->DrawPlayfield();
     EXPECT_EQ(game->GameState, gsScoreCheck);
-    const Image& curtain = game->Images[19];
-    const Surface& shown = *game->FrontSurface;
+    const Image& curtain = game->Render.Images[19];
+    const Surface& shown = *game->Render.FrontSurface;
     for (int32_t y = 32; y < 456; ++y) {
         for (int32_t x = 0; x < 240; ++x) {
             const uint8_t pixel = curtain.At(x, y - 32);
@@ -104,7 +105,8 @@ TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {
         }
     }
     // Nothing of it below the window.
-    for (int32_t x = 292; x < 532; ++x) ASSERT_EQ(shown.At(x, 460), game->Images[13].At(x, 460));
+    for (int32_t x = 292; x < 532; ++x)
+        ASSERT_EQ(shown.At(x, 460), game->Render.Images[13].At(x, 460));
 }
 
 TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
@@ -113,29 +115,29 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
     for (int i = 0; i < SnowFlakeCount; ++i) {
         const int32_t dx = 2 - next.Draw() % 5;
         const int32_t dy = next.Draw() % 4;
-        game->SnowX[i] = (239 - dx + 240) % 240;
-        game->SnowY[i] = (431 - dy + 432) % 432;
+        game->Render.SnowX[i] = (239 - dx + 240) % 240;
+        game->Render.SnowY[i] = (431 - dy + 432) % 432;
     }
     game->ResetTypeMap();
     game->GameState = gsFalling;
     game->DrawPlayfield();
-    const Surface& shown = *game->FrontSurface;
-    EXPECT_EQ(game->SnowX[0], 239);
-    EXPECT_EQ(shown.At(531, 455), game->Images[18].At(0, 0));
-    EXPECT_EQ(shown.At(532, 455), game->Images[13].At(532, 455));
-    EXPECT_EQ(shown.At(531, 456), game->Images[13].At(531, 456));
+    const Surface& shown = *game->Render.FrontSurface;
+    EXPECT_EQ(game->Render.SnowX[0], 239);
+    EXPECT_EQ(shown.At(531, 455), game->Render.Images[18].At(0, 0));
+    EXPECT_EQ(shown.At(532, 455), game->Render.Images[13].At(532, 455));
+    EXPECT_EQ(shown.At(531, 456), game->Render.Images[13].At(531, 456));
 }
 
 TEST_F(PlayScreenTest, FallingPieceIsDrawnOnlyWhileDropping) {
     game->ResetTypeMap();
     const Piece& piece = game->Blocks;
-    const Image& block = game->Images[FirstImage[piece.Type[0]] + piece.Frame[0]];
+    const Image& block = game->Render.Images[FirstImage[piece.Type[0]] + piece.Frame[0]];
     const int32_t x = FieldLeft + 24 * piece.Column[0], y = FieldTop + 24 * piece.Row[0];
     game->DrawPlayfield();
-    EXPECT_TRUE(Shows(*game->FrontSurface, x, y, block));
+    EXPECT_TRUE(Shows(*game->Render.FrontSurface, x, y, block));
     game->GameState = gsMatching;
     game->DrawPlayfield();
-    EXPECT_FALSE(Shows(*game->FrontSurface, x, y, block));
+    EXPECT_FALSE(Shows(*game->Render.FrontSurface, x, y, block));
 }
 
 }  // namespace

@@ -140,8 +140,8 @@ TEST_F(ScoresGameTest, TypingTakesOnlyNameCharactersUpTo16) {
     game->FormKeyPress(Backspace);  // nothing to remove
     EXPECT_EQ(game->NameBuffer, "");
     Type("ms");  // typed, not the audio switches
-    EXPECT_EQ(game->SoundOn, 1);
-    EXPECT_EQ(game->MusicOn, 1);
+    EXPECT_EQ(game->Audio.SoundOn, 1);
+    EXPECT_EQ(game->Audio.MusicOn, 1);
     for (int code : {0, 9, 31, 34, 35, 38, 43, 60, 64, 91, 96, 123, 126, 127, 128, 200, 255}) {
         game->FormKeyPress(static_cast<uint8_t>(code));
     }

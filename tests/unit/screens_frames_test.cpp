@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/credits.h"
+#include "screens/credits.h"
 #include "game_fixture.h"
 #include "screens/screen_text.h"
 #include "screens/story.h"
@@ -30,10 +30,10 @@ protected:
     // with exactly `lines` printed over it.
     ::testing::AssertionResult Shows(int32_t backdrop, int32_t top, int32_t bottom,
                                      const std::vector<Line>& lines) {
-        Surface& expected = *game->BackSurface;  // free until the next frame
-        Draw(expected, 0, 0, false, game->Images[backdrop]);
+        Surface& expected = *game->Render.BackSurface;  // free until the next frame
+        Draw(expected, 0, 0, false, game->Render.Images[backdrop]);
         for (const Line& line : lines) game->Print(line.x, line.y, line.text);
-        const Surface& shown = *game->FrontSurface;
+        const Surface& shown = *game->Render.FrontSurface;
         for (int y = top; y < bottom; ++y) {
             for (int x = 0; x < ScreenWidth; ++x) {
                 if (shown.At(x, y) != expected.At(x, y)) {
@@ -47,7 +47,8 @@ protected:
 
     // A title line at its base x, swayed by its element of the title's table.
     Line TitleLine(std::string text, int32_t x, int32_t y, int32_t element, int32_t amplitude) {
-        return {std::move(text), x + WobbleOffset(game->TitlePhases[element], amplitude), y};
+        return {std::move(text), x + WobbleOffset(game->Screens.TitlePhases[element], amplitude),
+                y};
     }
 };
 
@@ -56,15 +57,15 @@ protected:
 TEST_F(ScreensTest, IntroStartsWithTheStoryJustBelowTheWindow) {
     game->Intro();
     EXPECT_TRUE(Shows(IntroBackdrop, 240, 480, {}));
-    EXPECT_EQ(game->IntroScroll, 1);
-    EXPECT_EQ(game->BandScroll, 1);
+    EXPECT_EQ(game->Screens.IntroScroll, 1);
+    EXPECT_EQ(game->Screens.BandScroll, 1);
 }
 
 TEST_F(ScreensTest, IntroStoryComesToRestOnTheGreeting) {
-    game->IntroScroll = 2434;
+    game->Screens.IntroScroll = 2434;
     game->Intro();
     game->Intro();
-    EXPECT_EQ(game->IntroScroll, 2435);
+    EXPECT_EQ(game->Screens.IntroScroll, 2435);
     std::vector<Line> greeting;
     for (int32_t i = 56; i < StoryLineCount; ++i) {
         greeting.push_back({std::string(StoryLines[i]), CentredX(StoryLines[i]), 40 * i - 1955});
@@ -76,9 +77,9 @@ TEST_F(ScreensTest, IntroStoryComesToRestOnTheGreeting) {
 }
 
 TEST_F(ScreensTest, IntroBandCycleWraps) {
-    game->BandScroll = 1599;
+    game->Screens.BandScroll = 1599;
     game->Intro();
-    EXPECT_EQ(game->BandScroll, 0);
+    EXPECT_EQ(game->Screens.BandScroll, 0);
 }
 
 // ---- Title ----
@@ -87,8 +88,8 @@ TEST_F(ScreensTest, TitleCycleStartsAtOneWithTheGreeting) {
     game->GameState = gsTitleStart;
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
-    EXPECT_EQ(game->TitleTicks, 1);
-    EXPECT_NEAR(game->TitlePhases[13], 0.37, 1e-9);  // 6.5 wrapped in the first step
+    EXPECT_EQ(game->Screens.TitleTicks, 1);
+    EXPECT_NEAR(game->Screens.TitlePhases[13], 0.37, 1e-9);  // 6.5 wrapped in the first step
 }
 
 // Which block the band under the prompt holds on either side of each switch.
@@ -109,9 +110,9 @@ TEST_F(ScreensTest, TitleCycleBoundaries) {
                       address3 = credits::Address3;
     for (const Case& c : cases) {
         game->GameState = gsTitle;
-        game->TitleTicks = c.ticksBefore;
+        game->Screens.TitleTicks = c.ticksBefore;
         game->StepTimer();
-        ASSERT_EQ(game->TitleTicks, c.ticks);
+        ASSERT_EQ(game->Screens.TitleTicks, c.ticks);
         std::vector<std::pair<std::string, int32_t>> texts;  // text and base x, lines 1..4
         switch (c.block) {
             case Greeting:
@@ -146,7 +147,7 @@ TEST_F(ScreensTest, TitleCycleBoundaries) {
 TEST_F(ScreensTest, TitleRollShowsEachEntryUnderItsPlace) {
     game->HiScoreTable[4] = {"rudolph", "12345", "7"};
     game->GameState = gsTitle;
-    game->TitleTicks = 299;
+    game->Screens.TitleTicks = 299;
     game->StepTimer();
     // Row 4 stands at 780 - 600 + 160 = 340, alone in rows 340..375.
     const std::string row = "5   12345   rudolph   Level 7";
@@ -160,10 +161,10 @@ TEST_F(ScreensTest, GameOverShowsItsLastFrameThenLeavesForTheTitle) {
     const long presents = platform.headlessVideo.presents;
     for (int frame = 1; frame < 250; ++frame) game->GameOver();
     EXPECT_EQ(game->GameState, gsGameOverScreen);
-    EXPECT_EQ(game->GameOverTicks, 249);
+    EXPECT_EQ(game->Screens.GameOverTicks, 249);
     game->GameOver();
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->GameOverTicks, 0);
+    EXPECT_EQ(game->Screens.GameOverTicks, 0);
     EXPECT_EQ(platform.headlessVideo.presents - presents, 250);
 }
 
@@ -172,7 +173,7 @@ TEST_F(ScreensTest, GameOverLeftEarlyTimesOutSoonerNextTime) {
     for (int frame = 0; frame < 100; ++frame) game->GameOver();
     game->FormKeyDown(65);
     ASSERT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->GameOverTicks, 100);
+    EXPECT_EQ(game->Screens.GameOverTicks, 100);
 
     game->GameState = gsGameOverScreen;
     int frames = 0;
@@ -187,9 +188,9 @@ TEST_F(ScreensTest, GameOverScoreLineIsCentredAndSways) {
     game->GameState = gsGameOverScreen;
     game->Score = 1250;
     game->GameOver();
-    EXPECT_DOUBLE_EQ(game->GameOverPhases[3], 1.65);
+    EXPECT_DOUBLE_EQ(game->Screens.GameOverPhases[3], 1.65);
     const std::string line = "a score of a mere 1250 points.";
-    const int32_t x = CentredX(line) + WobbleOffset(game->GameOverPhases[3], 100);
+    const int32_t x = CentredX(line) + WobbleOffset(game->Screens.GameOverPhases[3], 100);
     EXPECT_TRUE(Shows(ScreenBackdrop, 323, 359, {{line, x, 323}}));
 }
 
@@ -204,7 +205,7 @@ TEST_F(ScreensTest, NameEntryShowsTheRowAsItIsTyped) {
         game->NameBuffer = name;
         game->GetName();
         const std::string line = "1   500   " + name + "   Level 3";
-        const int32_t x = CentredX(line) + WobbleOffset(game->NameEntryPhases[4], 50);
+        const int32_t x = CentredX(line) + WobbleOffset(game->Screens.NameEntryPhases[4], 50);
         EXPECT_TRUE(Shows(ScreenBackdrop, 424, 460, {{line, x, 424}})) << "name '" << name << "'";
     }
     EXPECT_EQ(game->GameState, gsNameEntry);

@@ -14,14 +14,14 @@ TEST_F(StatesTest, AttractRoadFromIntroToAGame) {
     EXPECT_TRUE(game->StepEnabled);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsIntro);
-    EXPECT_EQ(game->IntroScroll, 1);  // the first intro frame ran in the same tick
+    EXPECT_EQ(game->Screens.IntroScroll, 1);  // the first intro frame ran in the same tick
     EXPECT_THAT(TakeSongs(), ElementsAre("006.t98"));
 
     game->FormKeyDown(32);
     EXPECT_EQ(game->GameState, gsTitleStart);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
-    EXPECT_EQ(game->TitleTicks, 1);
+    EXPECT_EQ(game->Screens.TitleTicks, 1);
     EXPECT_THAT(TakeSongs(), ElementsAre("007.t98"));
 
     game->FormKeyDown(16);  // a modifier counts as any key
@@ -98,17 +98,17 @@ TEST_F(StatesTest, EachStateIsAScreenForTheKeys) {
 TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
     StartPlaying();
     game->FormKeyPress('s');
-    EXPECT_EQ(game->SoundOn, 0);
+    EXPECT_EQ(game->Audio.SoundOn, 0);
     game->FormKeyDown(40);
     EXPECT_TRUE(TakeSamples().empty());  // nothing played, nothing queued
     game->FormKeyPress('s');
-    EXPECT_EQ(game->SoundOn, 1);
+    EXPECT_EQ(game->Audio.SoundOn, 1);
     EXPECT_TRUE(TakeSamples().empty());
 
     game->FormKeyPress('M');
-    EXPECT_EQ(game->MusicOn, 1);
+    EXPECT_EQ(game->Audio.MusicOn, 1);
     game->FormKeyPress('m');
-    EXPECT_EQ(game->MusicOn, 0);
+    EXPECT_EQ(game->Audio.MusicOn, 0);
     EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Stopped);
     game->FormKeyPress('m');
     game->StepTimer();  // the next loop restarts the game song from its start
@@ -125,16 +125,16 @@ TEST_F(StatesTest, MusicOffDuringAGameStaysOffAfterwards) {
     game->FormKeyPress(27);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
-    EXPECT_EQ(game->WantedSong, 1);
-    EXPECT_EQ(game->PlayingSong, 4);
+    EXPECT_EQ(game->Audio.WantedSong, 1);
+    EXPECT_EQ(game->Audio.PlayingSong, 4);
     EXPECT_TRUE(TakeSongs().empty());
     game->FormKeyPress('m');  // not a play screen: does nothing
-    EXPECT_EQ(game->MusicOn, 0);
+    EXPECT_EQ(game->Audio.MusicOn, 0);
 }
 
 TEST_F(StatesTest, NosoundOpensNothingAndIgnoresTheSwitches) {
     Start(true);
-    EXPECT_EQ(game->AudioAvailable, 0);
+    EXPECT_EQ(game->Audio.AudioAvailable, 0);
     game->StepTimer();
     game->FormKeyDown(65);
     game->StepTimer();
@@ -143,10 +143,10 @@ TEST_F(StatesTest, NosoundOpensNothingAndIgnoresTheSwitches) {
     game->FormKeyPress('m');
     game->FormKeyPress('s');
     game->FormKeyDown(40);
-    EXPECT_EQ(game->MusicOn, 0);
-    EXPECT_EQ(game->SoundOn, 0);
+    EXPECT_EQ(game->Audio.MusicOn, 0);
+    EXPECT_EQ(game->Audio.SoundOn, 0);
     EXPECT_TRUE(platform.notices.empty());
-    EXPECT_EQ(game->WantedSong, 4);
+    EXPECT_EQ(game->Audio.WantedSong, 4);
     EXPECT_TRUE(TakeSongs().empty());
     EXPECT_TRUE(TakeSamples().empty());
 }
@@ -162,10 +162,10 @@ TEST_F(StatesTest, BlockedSpawnRaisesTheCurtainForFiftyFourFrames) {
 
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsCurtain);
-    EXPECT_EQ(game->CurtainOffset, 8);
+    EXPECT_EQ(game->Render.CurtainOffset, 8);
     const int frames = 1 + TickUntil(gsScoreCheck);
     EXPECT_EQ(frames, 54);
-    EXPECT_EQ(game->CurtainOffset, 432);
+    EXPECT_EQ(game->Render.CurtainOffset, 432);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsNameEntry);
     EXPECT_EQ(game->HiScoreRank, 0);
@@ -198,7 +198,7 @@ TEST_F(StatesTest, CloseReleasesTheSamplesAndEnds) {
     Start();
     game->FormClose();
     EXPECT_TRUE(game->Ended());
-    for (WaveHandle sample : game->Samples) EXPECT_EQ(sample, nullptr);
+    for (WaveHandle sample : game->Audio.Samples) EXPECT_EQ(sample, nullptr);
 }
 
 }  // namespace

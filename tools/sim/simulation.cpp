@@ -111,8 +111,8 @@ private:
             }
             recorder_.Line(game, tick);
             if (nextFrame != options_.frameTicks.end() && *nextFrame == tick) {
-                WriteFramePng(options_.outDir / FrameFileName(tick), game.FrontSurface->pixels,
-                              game.ScreenPalette);
+                WriteFramePng(options_.outDir / FrameFileName(tick),
+                              game.Render.FrontSurface->pixels, game.Render.ScreenPalette);
                 ++nextFrame;
             }
             if (game.Ended()) return {ExitEnded, tick, 0};

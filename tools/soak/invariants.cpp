@@ -31,8 +31,8 @@ std::optional<std::string> BrokenCounter(const Game& game) {
     if (std::find(GameStates.begin(), GameStates.end(), game.GameState) == GameStates.end())
         return Named("GameState", game.GameState);
     if (!InRange(game.DropTicks, 0, DropTicksLimit - 1)) return Named("DropTicks", game.DropTicks);
-    if (!InRange(game.CurtainOffset, 0, CurtainEnd))
-        return Named("CurtainOffset", game.CurtainOffset);
+    if (!InRange(game.Render.CurtainOffset, 0, CurtainEnd))
+        return Named("CurtainOffset", game.Render.CurtainOffset);
     if (!InRange(game.Level, 0, MaxLevel)) return Named("Level", game.Level);
     if (!InRange(game.ShrinkStep, 0, ShrinkFrames)) return Named("ShrinkStep", game.ShrinkStep);
     return std::nullopt;
@@ -102,7 +102,7 @@ std::string GameText(const Game& game) {
                        ", DropInterval " + std::to_string(game.DropInterval) + ", DropTicks " +
                        std::to_string(game.DropTicks) + ", ShrinkStep " +
                        std::to_string(game.ShrinkStep) + ", CurtainOffset " +
-                       std::to_string(game.CurtainOffset) + "\npiece (column, row, type):";
+                       std::to_string(game.Render.CurtainOffset) + "\npiece (column, row, type):";
     for (int i = 0; i < 4; ++i) {
         text += " (" + std::to_string(game.Blocks.Column[i]) + ", " +
                 std::to_string(game.Blocks.Row[i]) + ", " + std::to_string(game.Blocks.Type[i]) +

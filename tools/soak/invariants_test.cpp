@@ -45,7 +45,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsReported) {
     const std::pair<const char*, std::function<void(Game&)>> cases[] = {
         {"unknown state", [](Game& g) { g.GameState = 11; }},
         {"drop ticks", [](Game& g) { g.DropTicks = 20; }},
-        {"curtain", [](Game& g) { g.CurtainOffset = 440; }},
+        {"curtain", [](Game& g) { g.Render.CurtainOffset = 440; }},
         {"level", [](Game& g) { g.Level = MaxLevel + 1; }},
         {"shrink step", [](Game& g) { g.ShrinkStep = ShrinkFrames + 1; }},
         {"cell type", [](Game& g) { g.TypeMap[3][17] = 9; }},

@@ -1,0 +1,18 @@
+// The game's audio operations: its AudioState on the platform's mixer and player.
+#include "app/game.h"
+
+namespace tinsel {
+
+void Game::PlaySample(int32_t sample) { tinsel::PlaySample(Audio, platform_.mixer(), sample); }
+
+void Game::PlayMidi(int32_t song) { tinsel::PlayMidi(Audio, platform_.music(), dataFolder_, song); }
+
+void Game::LoopMidi() { tinsel::LoopMidi(Audio, platform_.music(), dataFolder_); }
+
+void Game::StopMusic() { platform_.music().StopSong(); }
+
+void Game::LoadSamples() { tinsel::LoadSamples(Audio, platform_.mixer(), dataFolder_); }
+
+void Game::ReleaseSamples() { tinsel::ReleaseSamples(Audio, platform_.mixer()); }
+
+}  // namespace tinsel

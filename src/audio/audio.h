@@ -1,0 +1,31 @@
+// The audio's state and operations: samples, songs and the music loop, with
+// the two switches a player turns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/platform.h"
+
+namespace tinsel {
+
+constexpr int SampleCount = 6;
+constexpr int SongCount = 5;
+
+struct AudioState {
+    uint8_t AudioAvailable = 1, SoundOn = 1, MusicOn = 1;
+    std::array<WaveHandle, SampleCount> Samples{};
+    int32_t WantedSong = 0, PlayingSong = 0;
+};
+
+// `dataFolder` holds the numbered files: samples 000.t98 .., songs from 006.t98.
+void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample);
+void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
+              int32_t song);
+// Starts the wanted song again once the last one has ended.
+void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder);
+void LoadSamples(AudioState& audio, Mixer& mixer, const std::filesystem::path& dataFolder);
+void ReleaseSamples(AudioState& audio, Mixer& mixer);
+
+}  // namespace tinsel
