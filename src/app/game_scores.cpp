@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "platform/diagnostics.h"
 #include "platform/replace_file.h"
+#include "platform/virtual_keys.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 
@@ -12,7 +13,6 @@ namespace tinsel {
 
 namespace {
 
-constexpr uint8_t CharBackspace = 8, CharEnter = 13;
 constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
 
 // Why, in a few words that fit the screen: the system's reason, without the path.

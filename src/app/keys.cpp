@@ -3,13 +3,11 @@
 
 #include "app/game.h"
 #include "platform/diagnostics.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 
 namespace {
-
-constexpr uint16_t VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
-constexpr uint8_t CharEscape = 27;
 
 // An error in a handler stops that handler only; the player hears the bell
 // and the game goes on.

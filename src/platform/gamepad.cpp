@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/virtual_keys.h"
+
 namespace tinsel {
 
 namespace {
 
 using Control = GamepadInput::Control;
-
-constexpr uint16_t VkEnter = 13, VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
-constexpr uint8_t CharBackspace = 8, CharEnter = 13, CharEscape = 27;
 
 // The letters up and down walk through, round and round; the font has them all.
 constexpr std::string_view NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .-!";

@@ -10,6 +10,8 @@
 #include "platform/input_filter.h"
 #include "platform/keymap.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/key_codes.h"
+#include "platform/virtual_keys.h"
 #include "recording_sink.h"
 
 namespace tinsel {

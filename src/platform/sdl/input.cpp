@@ -1,10 +1,10 @@
 #include "platform/sdl/input.h"
 
+#include "platform/virtual_keys.h"
+
 namespace tinsel {
 
 namespace {
-
-constexpr uint16_t VkPause = 19, VkP = 'P';
 
 bool IsFullscreenShortcut(const SDL_Keysym& key) {
     const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
@@ -16,7 +16,7 @@ bool IsModifier(SDL_Scancode scancode) {
            scancode == SDL_SCANCODE_MODE;
 }
 
-bool IsPauseKey(uint16_t vk) { return vk == VkP || vk == VkPause; }
+bool IsPauseKey(uint16_t vk) { return vk == 'P' || vk == VkPause; }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ Shortcut KeyboardInput::Dispatch(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
         case SDL_QUIT: sink.FormClose(); break;
         case SDL_KEYDOWN: return KeyDown(event.key, sink);
-        case SDL_KEYUP: modifiers_ = event.key.keysym.mod; break;
+        case SDL_KEYUP: modifiers_ = HeldModifiers(event.key.keysym.mod); break;
         case SDL_TEXTINPUT: Text(event.text.text, sink); break;
         default: break;
     }
@@ -44,7 +44,7 @@ uint16_t KeyboardInput::GameKey(const SDL_Keysym& key) const {
 // A held shortcut switches once; a repeat reaches the game only where the
 // filter lets it.
 Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
-    modifiers_ = key.keysym.mod;
+    modifiers_ = HeldModifiers(key.keysym.mod);
     repeating_ = key.repeat != 0;
     if (IsFullscreenShortcut(key.keysym)) {
         return repeating_ ? Shortcut::None : Shortcut::ToggleFullscreen;

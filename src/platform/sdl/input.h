@@ -11,6 +11,7 @@
 #include "platform/input_filter.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/sdl/key_codes.h"
 
 namespace tinsel {
 
@@ -33,7 +34,7 @@ private:
     KeyBindings bindings_;
     // The modifiers as of the last key event handled: text events carry none,
     // and the live state may be ahead of events that waited in the queue.
-    uint16_t modifiers_ = 0;
+    Modifiers modifiers_;
     // Whether the last key-down was a repeat: the text it typed is one too.
     bool repeating_ = false;
 };

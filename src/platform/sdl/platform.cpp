@@ -14,11 +14,11 @@
 
 #include "platform/diagnostics.h"
 #include "platform/gamepad.h"
-#include "platform/keymap.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/key_codes.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/video.h"
 #include "platform/settings.h"

@@ -1,0 +1,2 @@
+// The platform speaks of SDL here, but includes none of it.
+#pragma once
