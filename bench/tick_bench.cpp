@@ -2,8 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/game.h"
+#include "app/test_access.h"
 #include "platform/headless.h"
 
 namespace tinsel {
@@ -16,14 +20,16 @@ struct Playing {
     explicit Playing(int filledRows) {
         game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
         game->TinselScreenInitialize(1);
-        game->GameState = gsTitle;
+        EnterState(*game, gsTitle);
         game->FormKeyDown(65);
         game->StepTimer();
         // A field filled from the bottom with types in stripes no shape can match.
-        for (int c = 0; c < Columns; ++c) {
-            for (int r = Rows - filledRows; r < Rows; ++r)
-                game->TypeMap[c][r] = 1 + (c + 2 * r) % 8;
+        std::vector<std::string> rows;
+        for (int r = Rows - filledRows; r < Rows; ++r) {
+            std::string& row = rows.emplace_back();
+            for (int c = 0; c < Columns; ++c) row += static_cast<char>('1' + (c + 2 * r) % 8);
         }
+        LoadField(*game, std::vector<std::string_view>(rows.begin(), rows.end()));
     }
 };
 
@@ -31,8 +37,8 @@ void BM_PlayScreenTick(benchmark::State& state) {
     Playing playing(9);
     Game& game = *playing.game;
     for (auto _ : state) {
-        game.GameState = gsDropping;
-        game.Blocks.Row = {2, 2, 3, 3};  // keep the piece in the air
+        EnterState(game, gsDropping);
+        PlacePiece(game, game.Blocks.Column[0], 2, game.Blocks.Type);  // keep it in the air
         game.StepTimer();
     }
 }
@@ -42,8 +48,8 @@ void BM_DrawPlayfieldFullWithCurtain(benchmark::State& state) {
     Playing playing(Rows);
     Game& game = *playing.game;
     for (auto _ : state) {
-        game.GameState = gsCurtain;
-        game.Render.CurtainOffset = 200;
+        EnterState(game, gsCurtain);
+        SetCurtainOffset(game, 200);
         game.DrawPlayfield();
     }
 }

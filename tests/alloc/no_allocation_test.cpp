@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/test_access.h"
 #include "platform/diagnostics.h"
 #include "platform/headless.h"
 
@@ -84,7 +85,7 @@ TEST_F(NoAllocationTest, NoScreenAllocatesInItsTicks) {
     ASSERT_EQ(game->GameState, gsNameEntry);
     for (const char key : std::string("rudolph")) game->FormKeyPress(static_cast<uint8_t>(key));
     Ticks(300);
-    game->GameState = gsGameOverScreen;
+    EnterState(*game, gsGameOverScreen);
     Ticks(249);
     EXPECT_TRUE(allocatedIn.empty()) << [&] {
         std::string said = "allocations by state:";

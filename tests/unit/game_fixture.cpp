@@ -25,40 +25,6 @@ void GameTest::Start(bool nosound) {
     game->TinselScreenInitialize(1);
 }
 
-void GameTest::SetField(const std::vector<std::string_view>& rows) {
-    game->ResetTypeMap();
-    int row = Rows - static_cast<int>(rows.size());
-    for (std::string_view text : rows) {
-        for (int column = 0; column < Columns && column < static_cast<int>(text.size()); ++column) {
-            const char cell = text[column];
-            game->TypeMap[column][row] = cell == '.' ? 0 : cell - '0';
-            game->FrameMap[column][row] = 0;
-        }
-        ++row;
-    }
-}
-
-std::vector<std::string> GameTest::Field() const {
-    std::vector<std::string> rows;
-    for (int row = 0; row < Rows; ++row) {
-        std::string text;
-        for (int column = 0; column < Columns; ++column) {
-            const int32_t cell = game->TypeMap[column][row];
-            text += cell == 0 ? '.' : static_cast<char>('0' + cell);
-        }
-        rows.push_back(text);
-    }
-    return rows;
-}
-
-int GameTest::MarkedCells() const {
-    int marked = 0;
-    for (const auto& column : game->RemoveMap) {
-        for (uint8_t mark : column) marked += mark;
-    }
-    return marked;
-}
-
 int GameTest::TickUntil(int32_t state, int limit) {
     int ticks = 0;
     while (game->GameState != state && ticks < limit) {
@@ -85,7 +51,7 @@ std::vector<std::string> GameTest::TakeSongs() {
 
 void GameTest::StartPlaying() {
     Start();
-    game->GameState = gsTitle;
+    EnterState(*game, gsTitle);
     game->FormKeyDown(65);
     game->StepTimer();
     TakeSamples();

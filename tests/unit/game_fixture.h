@@ -1,18 +1,17 @@
-// A game on the headless platform, with the real pictures, a working folder
-// of its own and a playfield that tests draw as text.
+// A game on the headless platform, with the real pictures and a working folder
+// of its own, set up through the test interface.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/game.h"
+#include "app/test_access.h"
 #include "platform/headless.h"
 
 namespace tinsel {
@@ -24,14 +23,6 @@ protected:
 
     // Builds the game and runs its start-up sequence.
     void Start(bool nosound = false);
-
-    // Fills the field from text rows, the last one given being the bottom row:
-    // '.' is empty, '1'..'8' a block of type 0..7.
-    void SetField(std::initializer_list<std::string_view> rows) { SetField(std::vector(rows)); }
-    void SetField(const std::vector<std::string_view>& rows);
-    // The field as text, top row first, in the form SetField takes.
-    std::vector<std::string> Field() const;
-    int MarkedCells() const;
 
     // Runs ticks until the state is `state` or `limit` ticks have passed;
     // returns the ticks run.

@@ -14,9 +14,9 @@ protected:
     }
     // One matching pass over the given bottom rows; returns the finds.
     int32_t Finds(std::initializer_list<std::string_view> rows) {
-        SetField(rows);
-        game->GameState = gsMatching;
-        game->Score = 0;
+        LoadField(*game, rows);
+        EnterState(*game, gsMatching);
+        SetScore(*game, 0);
         game->RemoveBlocks();
         return game->Score / PointsPerShape;
     }
@@ -60,12 +60,12 @@ TEST_F(MatchingTest, FindsAreCountedPerWindowAndTest) {
         {"two groups", {"1111..2222"}, 2, 8},
     };
     for (const ShapeCase& c : cases) {
-        SetField(c.rows);
-        game->GameState = gsMatching;
-        game->Score = 0;
+        LoadField(*game, c.rows);
+        EnterState(*game, gsMatching);
+        SetScore(*game, 0);
         game->RemoveBlocks();
         EXPECT_EQ(game->Score, c.finds * PointsPerShape) << c.name;
-        EXPECT_EQ(MarkedCells(), c.marked) << c.name;
+        EXPECT_EQ(MarkedCells(*game), c.marked) << c.name;
         EXPECT_EQ(game->GameState, c.finds ? gsRemoving : gsDropping) << c.name;
     }
 }
@@ -78,9 +78,9 @@ TEST_F(MatchingTest, EveryPassSoundsAndFindsSoundAgain) {
 }
 
 TEST_F(MatchingTest, RemovalTakesThirteenTicksThenGravityRuns) {
-    SetField({"2.........", "11........", "11........"});
-    game->GameState = gsMatching;
-    game->DropInterval = 1000;  // no piece drops meanwhile
+    LoadField(*game, {"2.........", "11........", "11........"});
+    EnterState(*game, gsMatching);
+    HoldDrops(*game);
     std::vector<int32_t> steps;
     for (int tick = 1; tick <= 13; ++tick) {
         game->StepTimer();
@@ -88,29 +88,29 @@ TEST_F(MatchingTest, RemovalTakesThirteenTicksThenGravityRuns) {
         EXPECT_EQ(game->GameState, tick < 13 ? gsRemoving : gsFalling) << tick;
     }
     EXPECT_EQ(steps, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}));
-    EXPECT_EQ(Field()[15], "2.........");
-    EXPECT_EQ(Field()[16], "..........");
+    EXPECT_EQ(FieldRows(*game)[15], "2.........");
+    EXPECT_EQ(FieldRows(*game)[16], "..........");
     game->StepTimer();
-    EXPECT_EQ(Field()[16], "2.........");
+    EXPECT_EQ(FieldRows(*game)[16], "2.........");
 }
 
 TEST_F(MatchingTest, RemovalsChain) {
     // Clearing the 1s lets the 2 above fall into a row of three 2s.
-    SetField({"2.........", "1.........", "1.........", "1.........", "1222......"});
-    game->GameState = gsMatching;
-    game->DropInterval = 1000;
-    game->Score = 0;
+    LoadField(*game, {"2.........", "1.........", "1.........", "1.........", "1222......"});
+    EnterState(*game, gsMatching);
+    HoldDrops(*game);
+    SetScore(*game, 0);
     TickUntil(gsFalling);
     EXPECT_EQ(game->Score, PointsPerShape);
     TickUntil(gsRemoving);
-    EXPECT_EQ(Field()[17], "2222......");
+    EXPECT_EQ(FieldRows(*game)[17], "2222......");
     EXPECT_EQ(game->Score, 2 * PointsPerShape);
 }
 
 TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {
-    SetField({"11........", "11........"});
-    game->GameState = gsMatching;
-    game->DropInterval = 1000;
+    LoadField(*game, {"11........", "11........"});
+    EnterState(*game, gsMatching);
+    HoldDrops(*game);
     for (int tick = 0; tick < 5; ++tick) game->StepTimer();
     EXPECT_EQ(game->ShrinkStep, 5);
     game->FormKeyPress(27);
@@ -118,9 +118,9 @@ TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {
     EXPECT_EQ(game->GameState, gsTitle);
     game->FormKeyDown(65);
     game->StepTimer();
-    SetField({"11........", "11........"});
-    game->GameState = gsMatching;
-    game->DropInterval = 1000;
+    LoadField(*game, {"11........", "11........"});
+    EnterState(*game, gsMatching);
+    HoldDrops(*game);
     const int ticks = TickUntil(gsFalling);
     EXPECT_EQ(ticks, 13 - 5);
 }

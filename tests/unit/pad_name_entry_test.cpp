@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Start(true);
-        game->Score = 900;
-        game->Level = 3;
+        SetScore(*game, 900);
+        ReachLevel(*game, 3);
         game->CheckScore();
         ASSERT_EQ(game->GameState, gsNameEntry);
     }

@@ -47,8 +47,8 @@ TEST_F(PlayScreenTest, ScoreAndLevelAreCentredOnTheirPanels) {
     const Surface& shown = *game->Render.FrontSurface;
     EXPECT_TRUE(Shows(shown, 187, 16, Glyph('0')));
     EXPECT_TRUE(Shows(shown, 220, 85, Glyph('1')));
-    game->Score = 12345678;
-    game->Level = 25;
+    SetScore(*game, 12345678);
+    ReachLevel(*game, 25);
     game->DrawPlayfield();
     EXPECT_TRUE(Shows(*game->Render.FrontSurface, 131, 16, Glyph('1')));
     EXPECT_TRUE(Shows(*game->Render.FrontSurface, 243 - 15, 85, Glyph('5')));
@@ -62,10 +62,10 @@ TEST_F(PlayScreenTest, BothPagesHoldTheFixedPicture) {
 }
 
 TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
-    SetField({"11........", "11........"});
-    game->GameState = gsRemoving;
-    game->RemoveMap[0][17] = 1;
-    game->ShrinkStep = 5;
+    LoadField(*game, {"11........", "11........"});
+    EnterState(*game, gsRemoving);
+    MarkForRemoval(*game, 0, 17);
+    SetShrinkStep(*game, 5);
     const Image& frame = game->Render.Images[FirstImage[0] + game->FrameMap[0][17]];
     game->DrawPlayfield();
     EXPECT_EQ(game->ShrinkStep, 6);
@@ -90,8 +90,8 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
 }
 
 TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {
-    game->GameState = gsCurtain;
-    game->Render.CurtainOffset = 424;
+    EnterState(*game, gsCurtain);
+    SetCurtainOffset(*game, 424);
     game->DrawPlayfield();
     EXPECT_EQ(game->GameState, gsScoreCheck);
     const Image& curtain = game->Render.Images[19];
@@ -115,11 +115,10 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
     for (int i = 0; i < SnowFlakeCount; ++i) {
         const int32_t dx = 2 - next.Draw() % 5;
         const int32_t dy = next.Draw() % 4;
-        game->Render.SnowX[i] = (239 - dx + 240) % 240;
-        game->Render.SnowY[i] = (431 - dy + 432) % 432;
+        PlaceSnowFlake(*game, i, (239 - dx + 240) % 240, (431 - dy + 432) % 432);
     }
     game->ResetTypeMap();
-    game->GameState = gsFalling;
+    EnterState(*game, gsFalling);
     game->DrawPlayfield();
     const Surface& shown = *game->Render.FrontSurface;
     EXPECT_EQ(game->Render.SnowX[0], 239);
@@ -135,7 +134,7 @@ TEST_F(PlayScreenTest, FallingPieceIsDrawnOnlyWhileDropping) {
     const int32_t x = FieldLeft + 24 * piece.Column[0], y = FieldTop + 24 * piece.Row[0];
     game->DrawPlayfield();
     EXPECT_TRUE(Shows(*game->Render.FrontSurface, x, y, block));
-    game->GameState = gsMatching;
+    EnterState(*game, gsMatching);
     game->DrawPlayfield();
     EXPECT_FALSE(Shows(*game->Render.FrontSurface, x, y, block));
 }

@@ -12,12 +12,6 @@ protected:
         GameTest::SetUp();
         StartPlaying();
     }
-    // Puts the piece, types 0..3 clockwise from top left, at column `c`, row `r`.
-    void PlacePiece(int32_t c, int32_t r) {
-        game->Blocks.Column = {c, c + 1, c + 1, c};
-        game->Blocks.Row = {r, r, r + 1, r + 1};
-        game->Blocks.Type = {0, 1, 2, 3};
-    }
 };
 
 TEST_F(PlayfieldTest, NewGameStartsBelowLevelOnesRow) {
@@ -45,11 +39,11 @@ TEST_F(PlayfieldTest, SpawnOntoTakenCellsEndsTheGameWithOneSamplePerCell) {
         {"...1..1...", "...1..1...", 0},
     };
     for (const Case& c : cases) {
-        game->GameState = gsMatching;
-        SetField({c.top, c.second, "..........", "..........", "..........", "..........",
-                  "..........", "..........", "..........", "..........", "..........",
-                  "..........", "..........", "..........", "..........", "..........",
-                  "..........", ".........."});
+        EnterState(*game, gsMatching);
+        LoadField(*game, {c.top, c.second, "..........", "..........", "..........", "..........",
+                          "..........", "..........", "..........", "..........", "..........",
+                          "..........", "..........", "..........", "..........", "..........",
+                          "..........", ".........."});
         TakeSamples();
         game->ResetBlocks();
         EXPECT_EQ(game->GameState, c.taken ? gsGameOverStart : gsMatching) << c.top;
@@ -58,14 +52,14 @@ TEST_F(PlayfieldTest, SpawnOntoTakenCellsEndsTheGameWithOneSamplePerCell) {
 }
 
 TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
-    SetField({"1.........", ".........."});
-    PlacePiece(1, 15);
+    LoadField(*game, {"1.........", ".........."});
+    PlacePiece(*game, 1, 15);
     game->MoveBlocks(-1, 0);  // a block in the way
     EXPECT_EQ(game->Blocks.Column[0], 1);
     EXPECT_EQ(game->Score, 1);
     EXPECT_TRUE(TakeSamples().empty());
 
-    PlacePiece(0, 3);
+    PlacePiece(*game, 0, 3);
     game->MoveBlocks(-1, 0);  // the wall
     EXPECT_EQ(game->Blocks.Column[0], 0);
     EXPECT_TRUE(TakeSamples().empty());
@@ -78,46 +72,46 @@ TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
 }
 
 TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
-    PlacePiece(3, 15);  // its lower blocks in row 16, as low as a piece goes
+    PlacePiece(*game, 3, 15);  // its lower blocks in row 16, as low as a piece goes
     game->FormKeyDown(40);
     EXPECT_EQ(game->GameState, gsFalling);
     EXPECT_EQ(game->Score, 26);
     EXPECT_EQ(game->Landed, 1);
     EXPECT_THAT(TakeSamples(), ElementsAre(1));
-    EXPECT_EQ(Field()[15], "...12.....");
-    EXPECT_EQ(Field()[16], "...43.....");
+    EXPECT_EQ(FieldRows(*game)[15], "...12.....");
+    EXPECT_EQ(FieldRows(*game)[16], "...43.....");
 }
 
 TEST_F(PlayfieldTest, DownKeyMoveScoresTwo) {
-    PlacePiece(3, 5);
+    PlacePiece(*game, 3, 5);
     game->FormKeyDown(40);
     EXPECT_EQ(game->Blocks.Row[0], 6);
     EXPECT_EQ(game->Score, 2);
 }
 
 TEST_F(PlayfieldTest, PieceStopsInRowSixteenAndGravityTakesItDown) {
-    PlacePiece(0, 15);
+    PlacePiece(*game, 0, 15);
     game->MoveBlocks(0, 1);
     EXPECT_EQ(game->GameState, gsFalling);
-    EXPECT_EQ(Field()[15], "12........");
-    EXPECT_EQ(Field()[16], "43........");
+    EXPECT_EQ(FieldRows(*game)[15], "12........");
+    EXPECT_EQ(FieldRows(*game)[16], "43........");
     game->FallBlocks();
     EXPECT_EQ(game->GameState, gsFalling);
-    EXPECT_EQ(Field()[16], "12........");
-    EXPECT_EQ(Field()[17], "43........");
+    EXPECT_EQ(FieldRows(*game)[16], "12........");
+    EXPECT_EQ(FieldRows(*game)[17], "43........");
     game->FallBlocks();
     EXPECT_EQ(game->GameState, gsMatching);
 }
 
 TEST_F(PlayfieldTest, GravityMovesEveryBlockOverAGapOneRowAPass) {
     // Rows 14 and 16 hold blocks, 15 and 17 are empty.
-    SetField({"1.........", "..........", "2.........", ".........."});
-    game->GameState = gsFalling;
+    LoadField(*game, {"1.........", "..........", "2.........", ".........."});
+    EnterState(*game, gsFalling);
     game->FallBlocks();
-    EXPECT_EQ(Field()[15][0], '1');
-    EXPECT_EQ(Field()[17][0], '2');
+    EXPECT_EQ(FieldRows(*game)[15][0], '1');
+    EXPECT_EQ(FieldRows(*game)[17][0], '2');
     game->FallBlocks();
-    EXPECT_EQ(Field()[16][0], '1');
+    EXPECT_EQ(FieldRows(*game)[16][0], '1');
     EXPECT_EQ(game->GameState, gsFalling);
     game->FallBlocks();
     EXPECT_EQ(game->GameState, gsMatching);
@@ -135,10 +129,9 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
     };
     for (const Case& c : cases) {
         game->ResetTypeMap();
-        game->Landed = c.landedBefore;
-        game->Level = c.level;
-        game->GameState = gsDropping;
-        PlacePiece(0, 15);
+        SetLandings(*game, c.landedBefore, c.level);
+        EnterState(*game, gsDropping);
+        PlacePiece(*game, 0, 15);
         TakeSamples();
         game->MoveBlocks(0, 1);
         EXPECT_EQ(game->Level, c.levelAfter) << c.landedBefore;
@@ -150,7 +143,7 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
 }
 
 TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
-    PlacePiece(3, 5);
+    PlacePiece(*game, 3, 5);
     const Piece before = game->Blocks;
     game->FormKeyDown(38);
     EXPECT_THAT(TakeSamples(), ElementsAre(3));
@@ -165,10 +158,10 @@ TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
 }
 
 TEST_F(PlayfieldTest, AnimationWrapsEachTypeAtItsFrameCount) {
-    SetField({"12345678.."});
-    for (int column = 0; column < 8; ++column) game->FrameMap[column][17] = FrameCount[column] - 1;
-    game->Blocks.Type[0] = 7;
-    game->Blocks.Frame[0] = 35;
+    LoadField(*game, {"12345678.."});
+    for (int column = 0; column < 8; ++column)
+        SetCellFrame(*game, column, 17, FrameCount[column] - 1);
+    SetPieceBlock(*game, 0, 7, 35);
     game->Animate();
     for (int column = 0; column < 8; ++column) EXPECT_EQ(game->FrameMap[column][17], 0);
     EXPECT_EQ(game->Blocks.Frame[0], 0);

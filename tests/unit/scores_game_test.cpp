@@ -42,8 +42,8 @@ protected:
     }
     // A game just ended with `score` at `level`, ranked and on the name-entry screen.
     void EndGameOnNameEntry(int32_t score, int32_t level) {
-        game->Score = score;
-        game->Level = level;
+        SetScore(*game, score);
+        ReachLevel(*game, level);
         game->CheckScore();
         ASSERT_EQ(game->GameState, gsNameEntry);
         TakeSongs();
@@ -114,8 +114,8 @@ TEST_F(ScoresGameTest, StartUpLoadsTheFileOrTheDefaults) {
 
 TEST_F(ScoresGameTest, ScoreCheckChoosesTheScreenAndItsSong) {
     Start();
-    game->HiScoreTable[0].EntryScore = "500";
-    for (int i = 1; i < HiScoreEntries; ++i) game->HiScoreTable[i].EntryScore = "100";
+    SetHiScore(*game, 0, {.EntryScore = "500"});
+    for (int i = 1; i < HiScoreEntries; ++i) SetHiScore(*game, i, {.EntryScore = "100"});
     struct Case {
         int32_t score, rank, state;
         std::string_view song;
@@ -125,8 +125,8 @@ TEST_F(ScoresGameTest, ScoreCheckChoosesTheScreenAndItsSong) {
           Case{101, 1, gsNameEntry, "009.t98"}, Case{100, NoPlace, gsGameOverScreen, "008.t98"},
           Case{0, NoPlace, gsGameOverScreen, "008.t98"}}) {
         TakeSongs();
-        game->Score = c.score;
-        game->GameState = gsScoreCheck;
+        SetScore(*game, c.score);
+        EnterState(*game, gsScoreCheck);
         game->CheckScore();
         EXPECT_EQ(game->HiScoreRank, c.rank) << c.score;
         EXPECT_EQ(game->GameState, c.state) << c.score;

@@ -62,7 +62,7 @@ TEST_F(ScreensTest, IntroStartsWithTheStoryJustBelowTheWindow) {
 }
 
 TEST_F(ScreensTest, IntroStoryComesToRestOnTheGreeting) {
-    game->Screens.IntroScroll = 2434;
+    SetIntroScroll(*game, 2434);
     game->Intro();
     game->Intro();
     EXPECT_EQ(game->Screens.IntroScroll, 2435);
@@ -77,7 +77,7 @@ TEST_F(ScreensTest, IntroStoryComesToRestOnTheGreeting) {
 }
 
 TEST_F(ScreensTest, IntroBandCycleWraps) {
-    game->Screens.BandScroll = 1599;
+    SetBandScroll(*game, 1599);
     game->Intro();
     EXPECT_EQ(game->Screens.BandScroll, 0);
 }
@@ -85,7 +85,7 @@ TEST_F(ScreensTest, IntroBandCycleWraps) {
 // ---- Title ----
 
 TEST_F(ScreensTest, TitleCycleStartsAtOneWithTheGreeting) {
-    game->GameState = gsTitleStart;
+    EnterState(*game, gsTitleStart);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
     EXPECT_EQ(game->Screens.TitleTicks, 1);
@@ -109,8 +109,8 @@ TEST_F(ScreensTest, TitleCycleBoundaries) {
     const std::string address1 = credits::Address1, address2 = credits::Address2,
                       address3 = credits::Address3;
     for (const Case& c : cases) {
-        game->GameState = gsTitle;
-        game->Screens.TitleTicks = c.ticksBefore;
+        EnterState(*game, gsTitle);
+        SetTitleTicks(*game, c.ticksBefore);
         game->StepTimer();
         ASSERT_EQ(game->Screens.TitleTicks, c.ticks);
         std::vector<std::pair<std::string, int32_t>> texts;  // text and base x, lines 1..4
@@ -145,9 +145,9 @@ TEST_F(ScreensTest, TitleCycleBoundaries) {
 }
 
 TEST_F(ScreensTest, TitleRollShowsEachEntryUnderItsPlace) {
-    game->HiScoreTable[4] = {"rudolph", "12345", "7"};
-    game->GameState = gsTitle;
-    game->Screens.TitleTicks = 299;
+    SetHiScore(*game, 4, {"rudolph", "12345", "7"});
+    EnterState(*game, gsTitle);
+    SetTitleTicks(*game, 299);
     game->StepTimer();
     // Row 4 stands at 780 - 600 + 160 = 340, alone in rows 340..375.
     const std::string row = "5   12345   rudolph   Level 7";
@@ -157,7 +157,7 @@ TEST_F(ScreensTest, TitleRollShowsEachEntryUnderItsPlace) {
 // ---- Game over ----
 
 TEST_F(ScreensTest, GameOverShowsItsLastFrameThenLeavesForTheTitle) {
-    game->GameState = gsGameOverScreen;
+    EnterState(*game, gsGameOverScreen);
     const long presents = platform.headlessVideo.presents;
     for (int frame = 1; frame < 250; ++frame) game->GameOver();
     EXPECT_EQ(game->GameState, gsGameOverScreen);
@@ -169,13 +169,13 @@ TEST_F(ScreensTest, GameOverShowsItsLastFrameThenLeavesForTheTitle) {
 }
 
 TEST_F(ScreensTest, GameOverLeftEarlyTimesOutSoonerNextTime) {
-    game->GameState = gsGameOverScreen;
+    EnterState(*game, gsGameOverScreen);
     for (int frame = 0; frame < 100; ++frame) game->GameOver();
     game->FormKeyDown(65);
     ASSERT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->Screens.GameOverTicks, 100);
 
-    game->GameState = gsGameOverScreen;
+    EnterState(*game, gsGameOverScreen);
     int frames = 0;
     while (game->GameState == gsGameOverScreen && frames < 1000) {
         game->GameOver();
@@ -185,8 +185,8 @@ TEST_F(ScreensTest, GameOverLeftEarlyTimesOutSoonerNextTime) {
 }
 
 TEST_F(ScreensTest, GameOverScoreLineIsCentredAndSways) {
-    game->GameState = gsGameOverScreen;
-    game->Score = 1250;
+    EnterState(*game, gsGameOverScreen);
+    SetScore(*game, 1250);
     game->GameOver();
     EXPECT_DOUBLE_EQ(game->Screens.GameOverPhases[3], 1.65);
     const std::string line = "a score of a mere 1250 points.";
@@ -197,12 +197,12 @@ TEST_F(ScreensTest, GameOverScoreLineIsCentredAndSways) {
 // ---- Name entry ----
 
 TEST_F(ScreensTest, NameEntryShowsTheRowAsItIsTyped) {
-    game->GameState = gsNameEntry;
-    game->HiScoreRank = 0;
-    game->Score = 500;
-    game->Level = 3;
+    EnterState(*game, gsNameEntry);
+    SetHiScoreRank(*game, 0);
+    SetScore(*game, 500);
+    ReachLevel(*game, 3);
     for (const std::string name : {"", "holly"}) {
-        game->NameBuffer = name;
+        SetNameTyped(*game, name);
         game->GetName();
         const std::string line = "1   500   " + name + "   Level 3";
         const int32_t x = CentredX(line) + WobbleOffset(game->Screens.NameEntryPhases[4], 50);

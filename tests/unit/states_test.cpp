@@ -35,7 +35,7 @@ TEST_F(StatesTest, AttractRoadFromIntroToAGame) {
 TEST_F(StatesTest, EscapeQuitsOnlyFromTheTitle) {
     Start();
     game->StepTimer();
-    game->GameState = gsTitle;
+    EnterState(*game, gsTitle);
     game->FormKeyDown(27);
     EXPECT_EQ(game->GameState, gsTitle);
     game->FormKeyPress(27);
@@ -51,7 +51,7 @@ TEST_F(StatesTest, EscapeElsewhereReturnsToTheTitle) {
                               gsGameOverStart, gsScoreCheck};
     Start();
     for (int32_t state : states) {
-        game->GameState = state;
+        EnterState(*game, state);
         game->FormKeyDown(27);
         game->FormKeyPress(27);
         EXPECT_EQ(game->GameState, gsTitleStart) << state;
@@ -63,7 +63,7 @@ TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
     StartPlaying();
     const Piece piece = game->Blocks;
     for (int32_t state : {gsFalling, gsMatching, gsRemoving, gsCurtain}) {
-        game->GameState = state;
+        EnterState(*game, state);
         for (uint16_t key : {uint16_t{37}, uint16_t{38}, uint16_t{39}, uint16_t{40}})
             game->FormKeyDown(key);
         EXPECT_EQ(game->Blocks.Column, piece.Column) << state;
@@ -90,7 +90,7 @@ TEST_F(StatesTest, EachStateIsAScreenForTheKeys) {
         {gsRemoving, InputScreen::Play},       {gsCurtain, InputScreen::Play},
     };
     for (const auto& c : cases) {
-        game->GameState = c.state;
+        EnterState(*game, c.state);
         EXPECT_EQ(game->Screen(), c.screen) << "state " << c.state;
     }
 }
@@ -153,10 +153,13 @@ TEST_F(StatesTest, NosoundOpensNothingAndIgnoresTheSwitches) {
 
 TEST_F(StatesTest, BlockedSpawnRaisesTheCurtainForFiftyFourFrames) {
     StartPlaying();
-    game->Score = 100;
-    SetField({"....11....", "....11...."});
-    for (int row = 0; row < Rows; ++row) game->TypeMap[4][row] = 1 + row % 2;
-    game->GameState = gsMatching;
+    SetScore(*game, 100);
+    // A column up to the top in types no shape matches.
+    LoadField(*game,
+              {"....1.....", "....2.....", "....1.....", "....2.....", "....1.....", "....2.....",
+               "....1.....", "....2.....", "....1.....", "....2.....", "....1.....", "....2.....",
+               "....1.....", "....2.....", "....1.....", "....2.....", "....11....", "....21...."});
+    EnterState(*game, gsMatching);
     game->RemoveBlocks();
     EXPECT_EQ(game->GameState, gsGameOverStart);
 
@@ -173,9 +176,9 @@ TEST_F(StatesTest, BlockedSpawnRaisesTheCurtainForFiftyFourFrames) {
 
 TEST_F(StatesTest, EscapeDuringTheCurtainSkipsTheScoreCheck) {
     StartPlaying();
-    game->Score = 100;
-    game->HiScoreRank = 7;
-    game->GameState = gsGameOverStart;
+    SetScore(*game, 100);
+    SetHiScoreRank(*game, 7);
+    EnterState(*game, gsGameOverStart);
     game->StepTimer();
     game->FormKeyPress(27);
     game->StepTimer();

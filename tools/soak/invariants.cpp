@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/test_access.h"
+
 namespace tinsel::soak {
 
 namespace {
@@ -108,13 +110,7 @@ std::string GameText(const Game& game) {
                 std::to_string(game.Blocks.Row[i]) + ", " + std::to_string(game.Blocks.Type[i]) +
                 ")";
     }
-    for (int row = 0; row < Rows; ++row) {
-        text += '\n';
-        for (int column = 0; column < Columns; ++column) {
-            const int32_t type = game.TypeMap[column][row];
-            text += type == 0 ? '.' : static_cast<char>('0' + type);
-        }
-    }
+    for (const std::string& row : FieldRows(game)) text += '\n' + row;
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/test_access.h"
 #include "invariants.h"
 #include "platform/headless.h"
 
@@ -18,7 +19,7 @@ protected:
     std::unique_ptr<Game> StartedGame() {
         auto started =
             std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
-        started->GameState = gsGameStart;
+        EnterState(*started, gsGameStart);
         started->StepTimer();
         return started;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/test_access.h"
 #include "invariants.h"
 #include "memory.h"
 #include "platform/headless.h"
@@ -45,16 +46,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// A game as it stands once `level` is reached: the landings that took it
-// there and the level's speed and block types.
-void JumpToLevel(Game& game, int32_t level) {
-    game.Level = level;
-    game.Landed = LevelReachedAt[level - 1];
-    game.DropInterval = LevelDropInterval[level - 1];
-    game.TypeCount = LevelTypeCount[level - 1];
-    game.TypeBase = LevelTypeBase[level - 1];
-}
 
 std::string AtTick(int64_t tick, const std::string& what) {
     return "tick " + std::to_string(tick) + ": " + what;
@@ -109,7 +100,7 @@ private:
         if (starting) {
             ++result_.gamesPlayed;
             const int32_t level = player_.StartingLevel();
-            JumpToLevel(game_, level);
+            ReachLevel(game_, level);
             fromFirstLevel_ = level == 1;
         }
         // Nobody reads what the audio recorded; keeping it would look like a leak.

@@ -1,0 +1,110 @@
+#include "app/test_access.h"
+
+#include <stdexcept>
+
+namespace tinsel {
+
+void LoadField(Game& game, std::span<const std::string_view> rows) {
+    if (rows.size() > static_cast<size_t>(Rows))
+        throw std::invalid_argument("a field of too many rows");
+    game.ResetTypeMap();
+    game.FrameMap = {};
+    int32_t row = Rows - static_cast<int32_t>(rows.size());
+    for (std::string_view text : rows) {
+        if (text.size() != static_cast<size_t>(Columns))
+            throw std::invalid_argument("a field row not ten cells wide: " + std::string(text));
+        for (int32_t column = 0; column < Columns; ++column) {
+            const char cell = text[static_cast<size_t>(column)];
+            if (cell != '.' && (cell < '1' || cell > '0' + BlockTypes))
+                throw std::invalid_argument("a field cell neither '.' nor a block: " +
+                                            std::string(text));
+            game.TypeMap[column][row] = cell == '.' ? 0 : cell - '0';
+        }
+        ++row;
+    }
+}
+
+void LoadField(Game& game, std::initializer_list<std::string_view> rows) {
+    LoadField(game, std::span(rows.begin(), rows.size()));
+}
+
+std::vector<std::string> FieldRows(const Game& game) {
+    std::vector<std::string> rows;
+    for (int32_t row = 0; row < Rows; ++row) {
+        std::string text;
+        for (int32_t column = 0; column < Columns; ++column) {
+            const int32_t type = game.TypeMap[column][row];
+            text += type == 0 ? '.' : static_cast<char>('0' + type);
+        }
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+void SetCellFrame(Game& game, int32_t column, int32_t row, int32_t frame) {
+    game.FrameMap[column][row] = frame;
+}
+
+void MarkForRemoval(Game& game, int32_t column, int32_t row) { game.RemoveMap[column][row] = 1; }
+
+int MarkedCells(const Game& game) {
+    int marked = 0;
+    for (const auto& column : game.RemoveMap) {
+        for (uint8_t mark : column) marked += mark;
+    }
+    return marked;
+}
+
+void PlacePiece(Game& game, int32_t column, int32_t row, std::array<int32_t, 4> types) {
+    game.Blocks.Column = {column, column + 1, column + 1, column};
+    game.Blocks.Row = {row, row, row + 1, row + 1};
+    game.Blocks.Type = types;
+}
+
+void SetPieceBlock(Game& game, int block, int32_t type, int32_t frame) {
+    game.Blocks.Type[block] = type;
+    game.Blocks.Frame[block] = frame;
+}
+
+void EnterState(Game& game, int32_t state) { game.GameState = state; }
+
+void SetScore(Game& game, int32_t score) { game.Score = score; }
+
+void ReachLevel(Game& game, int32_t level) {
+    SetLandings(game, LevelReachedAt[level - 1], level);
+    game.DropInterval = LevelDropInterval[level - 1];
+    game.TypeCount = LevelTypeCount[level - 1];
+    game.TypeBase = LevelTypeBase[level - 1];
+}
+
+void SetLandings(Game& game, int32_t landed, int32_t level) {
+    game.Landed = landed;
+    game.Level = level;
+}
+
+void HoldDrops(Game& game) { game.DropInterval = 1000; }
+
+void SetShrinkStep(Game& game, int32_t step) { game.ShrinkStep = step; }
+
+void SetCurtainOffset(Game& game, int32_t offset) { game.Render.CurtainOffset = offset; }
+
+void SetIntroScroll(Game& game, int32_t scroll) { game.Screens.IntroScroll = scroll; }
+
+void SetBandScroll(Game& game, int32_t scroll) { game.Screens.BandScroll = scroll; }
+
+void SetTitleTicks(Game& game, int32_t ticks) { game.Screens.TitleTicks = ticks; }
+
+void PlaceSnowFlake(Game& game, int flake, int32_t x, int32_t y) {
+    game.Render.SnowX[flake] = x;
+    game.Render.SnowY[flake] = y;
+}
+
+void SetHiScore(Game& game, int rank, const HiScoreEntry& entry) {
+    game.HiScoreTable[rank] = entry;
+}
+
+void SetHiScoreRank(Game& game, int32_t rank) { game.HiScoreRank = rank; }
+
+void SetNameTyped(Game& game, std::string_view name) { game.NameBuffer = name; }
+
+}  // namespace tinsel
