@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace artgen {
 
-namespace {
+using std::numbers::pi;
 
-constexpr double Pi = 3.141592653589793;
+namespace {
 
 double Advance(const std::string& text, double size) {
     static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -132,7 +133,7 @@ void PaintFestiveWord(cairo_t* cr, const Lettering& l) {
     SetColour(cr, 0x000000);
     cairo_stroke(cr);
     for (int k = 0; k < 16; ++k) {
-        const double a = k * Pi / 8;
+        const double a = k * pi / 8;
         cairo_save(cr);
         cairo_translate(cr, std::cos(a) * outline, std::sin(a) * outline);
         cairo_mask(cr, snow);
@@ -198,7 +199,7 @@ void PaintTinsel(cairo_t* cr, Noise& noise, Point from, Point to, double sag, do
         const double x = from.x + (to.x - from.x) * t;
         const double y = from.y + (to.y - from.y) * t + sag * 4 * t * (1 - t);
         for (int s = 0; s < 4; ++s) {
-            const double a = noise.Uniform(0, 2 * Pi), len = noise.Uniform(0.3, 1.0) * thickness;
+            const double a = noise.Uniform(0, 2 * pi), len = noise.Uniform(0.3, 1.0) * thickness;
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
             // Strands facing up catch the light.
@@ -229,16 +230,16 @@ void PaintSparkle(cairo_t* cr, double cx, double cy, double r) {
     AddStop(glow, 0.25, 0xFFF0B0, 0.35);
     AddStop(glow, 1, 0xFFE080, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     for (int k = 0; k < 4; ++k) {
-        const double a = k * Pi / 2, len = r * 1.4;
+        const double a = k * pi / 2, len = r * 1.4;
         cairo_move_to(cr, cx + std::cos(a) * len, cy + std::sin(a) * len);
-        cairo_line_to(cr, cx + std::cos(a + Pi / 2) * r * 0.12,
-                      cy + std::sin(a + Pi / 2) * r * 0.12);
-        cairo_line_to(cr, cx + std::cos(a - Pi / 2) * r * 0.12,
-                      cy + std::sin(a - Pi / 2) * r * 0.12);
+        cairo_line_to(cr, cx + std::cos(a + pi / 2) * r * 0.12,
+                      cy + std::sin(a + pi / 2) * r * 0.12);
+        cairo_line_to(cr, cx + std::cos(a - pi / 2) * r * 0.12,
+                      cy + std::sin(a - pi / 2) * r * 0.12);
         cairo_close_path(cr);
     }
     SetColour(cr, 0xFFFFF0);
@@ -259,7 +260,7 @@ void PaintBell(cairo_t* cr, double x, double y, double h, double angle) {
         cairo_curve_to(cr, w * 0.55, h * 0.25, w * 0.55, 0, h * 0.08, 0);
         cairo_close_path(cr);
     };
-    cairo_arc(cr, 0, h * 0.97, h * 0.1, 0, 2 * Pi);  // the clapper
+    cairo_arc(cr, 0, h * 0.97, h * 0.1, 0, 2 * pi);  // the clapper
     SetColour(cr, 0x000000);
     cairo_set_line_width(cr, 3);
     cairo_stroke_preserve(cr);

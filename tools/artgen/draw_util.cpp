@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 
 namespace artgen {
 
-namespace {
+using std::numbers::pi;
 
-constexpr double Tau = 6.283185307179586;
-constexpr double Pi = Tau / 2;
+namespace {
 
 double Channel(uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
 
@@ -176,7 +176,7 @@ void Pencil::Stroke(const std::vector<Point>& points, double weight) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     for (int pass = 0; pass < passes; ++pass) {
-        const double phase = noise_.Uniform(0, Tau), wave = noise_.Uniform(0.02, 0.06);
+        const double phase = noise_.Uniform(0, 2 * pi), wave = noise_.Uniform(0.02, 0.06);
         const double amplitude = 0.35 + 0.25 * weight;
         const double lead = noise_.Uniform(-0.08, 0.05), tail = noise_.Uniform(-0.05, 0.08);
         double travelled = 0;
@@ -250,9 +250,9 @@ void PaintBauble(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
     AddStop(ball, 0, Mix(colour, 0xFFFFFF, 0.7));
     AddStop(ball, 0.35, colour);
     AddStop(ball, 1, Mix(colour, 0x000000, 0.65));
-    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
     FillWith(cr, ball);
-    cairo_arc(cr, cx - r * 0.38, cy - r * 0.38, r * 0.22, 0, 2 * Pi);
+    cairo_arc(cr, cx - r * 0.38, cy - r * 0.38, r * 0.22, 0, 2 * pi);
     SetColour(cr, 0xFFFFFF, 0.85);
     cairo_fill(cr);
     cairo_rectangle(cr, cx - r * 0.3, cy - r - 2.5, r * 0.6, 3);
@@ -262,11 +262,11 @@ void PaintBauble(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
 
 void PaintCrescent(cairo_t* cr, double cx, double cy, double r, uint32_t colour) {
     cairo_push_group(cr);
-    cairo_arc(cr, cx, cy, r, 0, Tau);
+    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
     SetColour(cr, colour);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_arc(cr, cx + r * 0.45, cy - r * 0.3, r * 0.92, 0, Tau);
+    cairo_arc(cr, cx + r * 0.45, cy - r * 0.3, r * 0.92, 0, 2 * pi);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
@@ -277,7 +277,7 @@ namespace {
 // A holly leaf from its stalk at the origin along +x, spike to spike.
 void LeafOutline(cairo_t* cr, double length) {
     const double width = length * 0.42;
-    auto half = [&](double t) { return width / 2 * std::pow(std::sin(Pi * t), 0.7); };
+    auto half = [&](double t) { return width / 2 * std::pow(std::sin(pi * t), 0.7); };
     constexpr double Spikes[] = {0.16, 0.4, 0.64, 0.86, 1.0};
     cairo_move_to(cr, 0, 0);
     double prev = 0;
@@ -334,12 +334,12 @@ void PaintBerry(cairo_t* cr, double cx, double cy, double r) {
     AddStop(berry, 0, 0xFF8070);
     AddStop(berry, 0.4, 0xD81820);
     AddStop(berry, 1, 0x5A0008);
-    cairo_arc(cr, cx, cy, r, 0, Tau);
+    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
     FillPreservingWith(cr, berry);
     SetColour(cr, 0x300004, 0.8);
     cairo_set_line_width(cr, std::max(0.6, r / 6));
     cairo_stroke(cr);
-    cairo_arc(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, 0, Tau);
+    cairo_arc(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, 0, 2 * pi);
     SetColour(cr, 0xFFFFFF, 0.8);
     cairo_fill(cr);
 }

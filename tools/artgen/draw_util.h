@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ double AddTextPath(cairo_t* cr, const char* fontFile, double size, const std::st
 std::vector<Point> Bezier(Point p0, Point p1, Point p2, Point p3, int steps = 24);
 std::vector<Point> Segment(Point a, Point b);
 std::vector<Point> EllipsePoints(double cx, double cy, double rx, double ry, double from = 0.0,
-                                 double to = 6.283185307179586);
+                                 double to = 2 * std::numbers::pi);
 
 // A hand-drawn pencil line: two or three slightly wobbling passes of grey.
 class Pencil {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "catalogue.h"
@@ -11,6 +12,8 @@
 #include "raster.h"
 
 namespace artgen {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -104,7 +107,7 @@ void WidePath(cairo_t* cr, char c) {
 void StarPath(cairo_t* cr) {
     const double cx = 8, cy = 16.6, outer = 6.5, inner = 2.8, stretch = 1.7;
     for (int k = 0; k < 10; ++k) {
-        const double r = k % 2 == 0 ? outer : inner, a = -M_PI / 2 + k * M_PI / 5;
+        const double r = k % 2 == 0 ? outer : inner, a = -pi / 2 + k * pi / 5;
         const double x = cx + r * std::cos(a), y = cy + stretch * r * std::sin(a);
         k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
     }

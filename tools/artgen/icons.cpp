@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "ornament_art.h"
 
 namespace artgen {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -50,10 +53,10 @@ void WriteIcon(const std::string& path, int size) {
     cairo_t* cr = cairo_create(surface);
     const double corner = size * 0.16, s = size;
     cairo_new_path(cr);
-    cairo_arc(cr, s - corner, corner, corner, -M_PI / 2, 0);
-    cairo_arc(cr, s - corner, s - corner, corner, 0, M_PI / 2);
-    cairo_arc(cr, corner, s - corner, corner, M_PI / 2, M_PI);
-    cairo_arc(cr, corner, corner, corner, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, s - corner, corner, corner, -pi / 2, 0);
+    cairo_arc(cr, s - corner, s - corner, corner, 0, pi / 2);
+    cairo_arc(cr, corner, s - corner, corner, pi / 2, pi);
+    cairo_arc(cr, corner, corner, corner, pi, 3 * pi / 2);
     cairo_close_path(cr);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, s);
     AddStop(sky, 0, 0x070C24);

@@ -2,6 +2,7 @@
 // ends (2, 3) and the seven pencil sketches that slide along it (4-10).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "draw_util.h"
@@ -10,9 +11,10 @@
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr int BandTop = 10, BandBottom = 230;  // rows 10..229
 constexpr int EndWidth = 100, EndHeight = 220;
 constexpr int SolidEnd = 25;  // the ends' outer columns are always whole paper
@@ -61,7 +63,7 @@ void PaintVillage(cairo_t* cr, Noise& noise) {
             AddStop(glow, 0, 0xC08038, 0.12);
             AddStop(glow, 1, 0xC08038, 0);
             cairo_set_source(cr, glow);
-            cairo_arc(cr, wx + 2, wy + 2, 6, 0, 2 * Pi);
+            cairo_arc(cr, wx + 2, wy + 2, 6, 0, 2 * pi);
             cairo_fill(cr);
             cairo_pattern_destroy(glow);
             cairo_rectangle(cr, wx, wy, 4, 4);
@@ -140,7 +142,7 @@ void PencilHolly(Pencil& pencil, cairo_t* cr, double x, double y, double angle, 
     const double r = size * 0.12;
     for (const auto& [bx, by] : {std::pair{x - r * 0.9, y + r * 0.2},
                                  std::pair{x + r * 0.9, y + r * 0.4}, std::pair{x, y - r * 0.9}}) {
-        cairo_arc(cr, bx, by, r, 0, 2 * Pi);
+        cairo_arc(cr, bx, by, r, 0, 2 * pi);
         SetColour(cr, 0xC8283A);
         cairo_fill(cr);
         pencil.Ellipse(bx, by, r, r, 0.6);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <vector>
 
 #include "intro_sketches.h"
@@ -9,11 +10,9 @@
 
 namespace artgen {
 
-namespace {
+using std::numbers::pi;
 
-constexpr double Pi = 3.141592653589793;
-
-}  // namespace
+namespace {}  // namespace
 
 void Polygon(cairo_t* cr, std::initializer_list<Point> points) { Outline(cr, points); }
 
@@ -78,15 +77,15 @@ void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count
     Noise& noise = pencil.noise();
     for (int i = 0; i < count; ++i) {
         const double x = noise.Uniform(x0, x1), y = noise.Uniform(y0, y1),
-                     a = noise.Uniform(0, 2 * Pi);
-        pencil.Stroke(EllipsePoints(x, y, 2.2, 1.6, a, a + Pi * 0.9), 0.5);
+                     a = noise.Uniform(0, 2 * pi);
+        pencil.Stroke(EllipsePoints(x, y, 2.2, 1.6, a, a + pi * 0.9), 0.5);
     }
 }
 
 void Straw(Pencil& pencil, double x0, double x1, double y, int count) {
     Noise& noise = pencil.noise();
     for (int i = 0; i < count; ++i) {
-        const double x = noise.Uniform(x0, x1), a = -Pi / 2 + noise.Uniform(-1.1, 1.1),
+        const double x = noise.Uniform(x0, x1), a = -pi / 2 + noise.Uniform(-1.1, 1.1),
                      len = noise.Uniform(6, 14);
         const double yy = y + noise.Uniform(-2, 4);
         pencil.Line({x, yy}, {x + std::cos(a) * len, yy + std::sin(a) * len}, 0.6);
@@ -96,7 +95,7 @@ void Straw(Pencil& pencil, double x0, double x1, double y, int count) {
 void SketchStar(Pencil& pencil, double cx, double cy, double r, double weight) {
     std::vector<Point> points;
     for (int i = 0; i <= 10; ++i) {
-        const double a = -Pi / 2 + i * Pi / 5, rr = i % 2 == 0 ? r : r * 0.45;
+        const double a = -pi / 2 + i * pi / 5, rr = i % 2 == 0 ? r : r * 0.45;
         points.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
     }
     pencil.Stroke(points, weight);
@@ -107,7 +106,7 @@ void GroundShadow(Pencil& pencil, cairo_t* cr, double cx, double cy, double rx) 
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, rx * 0.12);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     pencil.Hatch(0.35, 2.2, 0.5);
 }

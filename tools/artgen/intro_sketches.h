@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <initializer_list>
+#include <numbers>
 #include <vector>
 
 #include "draw_util.h"
@@ -23,7 +24,7 @@ void Shade(Pencil& pencil, cairo_t* cr, const std::vector<Point>& region,
            const std::vector<Point>& mask, double angle, double gap, double weight);
 // A round outline with scalloped bumps, for fur, wool, steam and dust.
 std::vector<Point> Fluff(double cx, double cy, double rx, double ry, int bumps, double from = 0,
-                         double to = 6.283185307179586);
+                         double to = 2 * std::numbers::pi);
 // Little loops scattered over a box, the texture of fur.
 void Curls(Pencil& pencil, double x0, double y0, double x1, double y1, int count);
 // Stalks of straw sticking up from a line between x0 and x1.

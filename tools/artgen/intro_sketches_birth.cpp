@@ -1,6 +1,7 @@
 // The intro's story, continued: the baby and the calendar that says it all.
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,11 +11,9 @@
 
 namespace artgen {
 
-namespace {
+using std::numbers::pi;
 
-constexpr double Pi = 3.141592653589793;
-
-}  // namespace
+namespace {}  // namespace
 
 void SketchBaby(Pencil& pencil, cairo_t* cr) {
     GroundShadow(pencil, cr, 133, 195, 110);
@@ -61,21 +60,21 @@ void SketchBaby(Pencil& pencil, cairo_t* cr) {
     Straw(pencil, 100, 220, 132, 22);
     // The hood and the sleeping face, the hood hiding the bundle's end.
     Erase(cr, EllipsePoints(80, 98, 34, 33));
-    pencil.Stroke(EllipsePoints(80, 98, 34, 33, Pi * 0.75, Pi * 2.25), 1.4);
+    pencil.Stroke(EllipsePoints(80, 98, 34, 33, pi * 0.75, pi * 2.25), 1.4);
     pencil.Ellipse(80, 100, 25, 24, 1.3);
-    pencil.Stroke(EllipsePoints(70, 96, 5, 3, 0.2, Pi - 0.2), 1.1);
-    pencil.Stroke(EllipsePoints(90, 96, 5, 3, 0.2, Pi - 0.2), 1.1);
-    pencil.Stroke(EllipsePoints(80, 108, 5, 3, 0.3, Pi - 0.3), 1.0);
+    pencil.Stroke(EllipsePoints(70, 96, 5, 3, 0.2, pi - 0.2), 1.1);
+    pencil.Stroke(EllipsePoints(90, 96, 5, 3, 0.2, pi - 0.2), 1.1);
+    pencil.Stroke(EllipsePoints(80, 108, 5, 3, 0.3, pi - 0.3), 1.0);
     pencil.Curve({79, 100}, {77, 103}, {79, 104}, {82, 103}, 0.8);
     for (double cx : {64.0, 96.0}) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, 106, 5, 0, 2 * Pi);
+        cairo_arc(cr, cx, 106, 5, 0, 2 * pi);
         pencil.Hatch(0.8, 2, 0.4);
     }
     pencil.Curve({78, 78}, {70, 70}, {84, 66}, {86, 74}, 1.0);
     // A little glow about the head.
     for (int ray = 0; ray < 7; ++ray) {
-        const double a = Pi * (1.1 + 0.13 * ray);
+        const double a = pi * (1.1 + 0.13 * ray);
         pencil.Line({80 + std::cos(a) * 42, 98 + std::sin(a) * 42},
                     {80 + std::cos(a) * 52, 98 + std::sin(a) * 52}, 0.8);
     }
@@ -132,8 +131,8 @@ void SketchCalendar(Pencil& pencil, cairo_t* cr) {
     // The day that matters, ringed twice in a hurry.
     constexpr int Day = 25, DayColumn = Day % 7, DayRow = Day / 7;
     const double cx = left + cellW * (DayColumn + 0.5), cy = top + cellH * (DayRow + 0.5) - 1;
-    pencil.Stroke(EllipsePoints(cx, cy, 17, 14, -0.3, 2 * Pi + 0.6), 2.0);
-    pencil.Stroke(EllipsePoints(cx + 1, cy, 19, 13, 0.4, 2 * Pi + 0.2), 1.2);
+    pencil.Stroke(EllipsePoints(cx, cy, 17, 14, -0.3, 2 * pi + 0.6), 2.0);
+    pencil.Stroke(EllipsePoints(cx + 1, cy, 19, 13, 0.4, 2 * pi + 0.2), 1.2);
     // The lower corner curls up.
     pencil.Curve({196, 192}, {208, 186}, {216, 178}, {222, 166}, 1.1);
     cairo_restore(cr);

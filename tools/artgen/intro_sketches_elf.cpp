@@ -5,6 +5,7 @@
 // of his own. Light from the upper left.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,10 @@
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Ground = 187;
 constexpr double HeapTop = 148;  // where the heap of letters he lies on is flat
 // He lies on his back, so the head is seen in profile: face up, crown to the right.
@@ -93,7 +95,7 @@ void Legs(Pencil& pencil, cairo_t* cr) {
     CurlyShoe(pencil, cr, {60, 178}, 0);
     // The near leg straight out along the floor.
     Stocking(pencil, cr, {80, 179}, {62, 180}, {44, 179}, 5.5);
-    CurlyShoe(pencil, cr, {36, 183}, Pi / 2);
+    CurlyShoe(pencil, cr, {36, 183}, pi / 2);
 }
 
 void Tunic(Pencil& pencil, cairo_t* cr) {
@@ -189,7 +191,7 @@ void Head(Pencil& pencil, cairo_t* cr) {
     Shade(pencil, cr, head, Below(HeadCentre.y + 6), 0.6, 3.4, 0.45);
     pencil.Stroke(head, 2.3);
     // Nostril, a crossed-out eye under the brow, a round cheek.
-    pencil.Stroke(EllipsePoints(OnHead(-15, -22).x, OnHead(-15, -22).y, 2, 1.5, 0, Pi), 0.7);
+    pencil.Stroke(EllipsePoints(OnHead(-15, -22).x, OnHead(-15, -22).y, 2, 1.5, 0, pi), 0.7);
     const Point eye = OnHead(-5, -14);
     pencil.Line({eye.x - 3.5, eye.y - 3.5}, {eye.x + 3.5, eye.y + 3.5}, 1.4);
     pencil.Line({eye.x + 3.5, eye.y - 3.5}, {eye.x - 3.5, eye.y + 3.5}, 1.4);
@@ -199,7 +201,7 @@ void Head(Pencil& pencil, cairo_t* cr) {
     Outline(cr, mouth);
     pencil.Hatch(0.8, 1.2, 0.6);
     cairo_new_path(cr);
-    cairo_arc(cr, OnHead(-13, -7).x, OnHead(-13, -7).y, 4, 0, 2 * Pi);
+    cairo_arc(cr, OnHead(-13, -7).x, OnHead(-13, -7).y, 4, 0, 2 * pi);
     pencil.Hatch(0.8, 1.6, 0.4);
     // The tongue lolling out of the corner of his mouth.
     const std::vector<Point> tongue =
@@ -209,7 +211,7 @@ void Head(Pencil& pencil, cairo_t* cr) {
     pencil.Line(OnHead(-25, -5), OnHead(-29, 0), 0.5);
     pencil.Stroke(OnHead({{-21, -6}, {-17, -5}}), 0.8);
     // The lump where he was hit, rising through the hair.
-    pencil.Stroke(EllipsePoints(OnHead(2, -22).x, OnHead(2, -22).y, 5, 4.5, Pi * 0.95, Pi * 2.05),
+    pencil.Stroke(EllipsePoints(OnHead(2, -22).x, OnHead(2, -22).y, 5, 4.5, pi * 0.95, pi * 2.05),
                   1.3);
     for (double a : {-2.5, -1.6, -0.7}) {
         const Point from = OnHead(2 + std::cos(a) * 8.5, -22 + std::sin(a) * 7.5);
@@ -374,7 +376,7 @@ void Bird(Pencil& pencil, cairo_t* cr, Point c, double facing) {
     pencil.Stroke({at(-5, 0), at(-9, -2), at(-8, 1), at(-5, 1)}, 0.8);
     pencil.Stroke({at(-1, -1), at(1, -7), at(3, -1)}, 0.8);
     cairo_new_path(cr);
-    cairo_arc(cr, at(2.5, -1.5).x, at(2.5, -1.5).y, 0.7, 0, 2 * Pi);
+    cairo_arc(cr, at(2.5, -1.5).x, at(2.5, -1.5).y, 0.7, 0, 2 * pi);
     SetColour(cr, 0x303034, 0.9);
     cairo_fill(cr);
 }
@@ -382,8 +384,8 @@ void Bird(Pencil& pencil, cairo_t* cr, Point c, double facing) {
 void Orbit(Pencil& pencil, cairo_t* cr) {
     // Close round his head, so they read as his.
     const Point c{HeadCentre.x - 6, HeadCentre.y - 38};
-    pencil.Stroke(EllipsePoints(c.x, c.y, 30, 8, 0.3, 2 * Pi - 0.3), 0.8);
-    pencil.Stroke(EllipsePoints(c.x, c.y, 34, 10, Pi * 0.6, Pi * 1.1), 0.5);
+    pencil.Stroke(EllipsePoints(c.x, c.y, 30, 8, 0.3, 2 * pi - 0.3), 0.8);
+    pencil.Stroke(EllipsePoints(c.x, c.y, 34, 10, pi * 0.6, pi * 1.1), 0.5);
     SketchStar(pencil, c.x - 24, c.y + 5, 6, 1.3);
     SketchStar(pencil, c.x + 14, c.y + 8, 5.5, 1.3);
     SketchStar(pencil, c.x + 2, c.y - 8, 4.5, 1.2);

@@ -1,6 +1,7 @@
 // The third sketch: the one present a year, tagged "for both". Boxes seen
 // from above and to the left, ribbons lying flat on their faces.
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -8,9 +9,10 @@
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Ground = 186;
 constexpr const char* SerifItalic = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RI.otf";
 
@@ -154,7 +156,7 @@ void SketchGift(Pencil& pencil, cairo_t* cr) {
     // Glints: it is a very special present.
     for (const Point& c : {Point{54, 54}, Point{264, 36}, Point{278, 108}})
         for (int ray = 0; ray < 4; ++ray) {
-            const double a = ray * Pi / 2 + 0.3;
+            const double a = ray * pi / 2 + 0.3;
             pencil.Line({c.x + std::cos(a) * 3, c.y + std::sin(a) * 3},
                         {c.x + std::cos(a) * 10, c.y + std::sin(a) * 10}, 0.9);
         }

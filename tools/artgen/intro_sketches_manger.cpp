@@ -2,15 +2,17 @@
 // but for the star's light falling on the manger; a lantern hangs by the
 // door, a donkey looks in and a sheep waits outside.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "intro_sketches.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Ground = 186;
 constexpr Point Apex{152, 26};
 constexpr Point StarAt{276, 22};
@@ -82,7 +84,7 @@ void Donkey(Pencil& pencil, cairo_t* cr) {
     // Mane along the neck, a sleepy eye, the soft nose.
     for (double t = 0; t < 1; t += 0.2)
         pencil.Line({222 + t * 12, 102 + t * 40}, {227 + t * 12, 100 + t * 40}, 0.7);
-    pencil.Stroke(EllipsePoints(206, 112, 3, 2, 0, Pi), 1.0);
+    pencil.Stroke(EllipsePoints(206, 112, 3, 2, 0, pi), 1.0);
     pencil.Line({203, 110}, {209, 109}, 0.9);
     const std::vector<Point> muzzle =
         Spline({{186, 128}, {188, 120}, {194, 118}, {198, 124}, {196, 132}, {190, 134}}, true);
@@ -118,11 +120,11 @@ void Manger(Pencil& pencil, cairo_t* cr, Noise& noise) {
         pencil.Line({x, 138}, {x + noise.Uniform(-3, 3), 138 + noise.Uniform(4, 9)}, 0.5);
     const std::vector<Point> head = EllipsePoints(150, 130, 8, 7);
     Erase(cr, head);
-    pencil.Stroke(EllipsePoints(150, 130, 8, 7, Pi * 0.9, Pi * 2.1), 1.1);
-    pencil.Stroke(EllipsePoints(147, 130, 2, 1.2, 0.2, Pi - 0.2), 0.7);
-    pencil.Stroke(EllipsePoints(154, 130, 2, 1.2, 0.2, Pi - 0.2), 0.7);
+    pencil.Stroke(EllipsePoints(150, 130, 8, 7, pi * 0.9, pi * 2.1), 1.1);
+    pencil.Stroke(EllipsePoints(147, 130, 2, 1.2, 0.2, pi - 0.2), 0.7);
+    pencil.Stroke(EllipsePoints(154, 130, 2, 1.2, 0.2, pi - 0.2), 0.7);
     for (int ray = 0; ray < 9; ++ray) {
-        const double a = Pi * (1.05 + 0.1 * ray);
+        const double a = pi * (1.05 + 0.1 * ray);
         pencil.Line({150 + std::cos(a) * 12, 130 + std::sin(a) * 11},
                     {150 + std::cos(a) * 19, 130 + std::sin(a) * 17}, 0.7);
     }
@@ -142,9 +144,9 @@ void Lantern(Pencil& pencil, cairo_t* cr, Point hook) {
                   1.1);
     pencil.Line({hook.x - 7, hook.y + 25}, {hook.x + 7, hook.y + 25}, 1.3);
     pencil.Line({hook.x, hook.y + 12}, {hook.x, hook.y + 24}, 0.5);
-    pencil.Stroke(EllipsePoints(hook.x, hook.y + 19, 1.6, 3, 0, 2 * Pi), 0.7);
+    pencil.Stroke(EllipsePoints(hook.x, hook.y + 19, 1.6, 3, 0, 2 * pi), 0.7);
     for (int ray = 0; ray < 8; ++ray) {
-        const double a = ray * Pi / 4 + 0.2;
+        const double a = ray * pi / 4 + 0.2;
         const Point c{hook.x, hook.y + 18};
         pencil.Line({c.x + std::cos(a) * 10, c.y + std::sin(a) * 10},
                     {c.x + std::cos(a) * 14, c.y + std::sin(a) * 14}, 0.6);
@@ -213,7 +215,7 @@ void SketchManger(Pencil& pencil, cairo_t* cr) {
         const std::vector<Point> post{{x - 4, 80}, {x + 4, 80}, {x + 4.5, Ground}, {x - 4, Ground}};
         Erase(cr, post);
         Shade(pencil, cr, post, {{x + 1, 0}, {x + 10, 0}, {x + 10, 200}, {x + 1, 200}},
-              Pi / 2 + 0.05, 1.6, 0.5);
+              pi / 2 + 0.05, 1.6, 0.5);
         pencil.Line(post[0], post[3], 1.5);
         pencil.Line(post[1], post[2], 1.5);
         pencil.Curve({x - 1, 110}, {x, 130}, {x - 2, 150}, {x - 1, 170}, 0.5);
@@ -222,7 +224,7 @@ void SketchManger(Pencil& pencil, cairo_t* cr) {
     Roof(pencil, cr);
     SketchStar(pencil, StarAt.x, StarAt.y, 13, 1.5);
     for (int ray = 0; ray < 8; ++ray) {
-        const double a = ray * Pi / 4, inner = 17, outer = ray % 2 == 0 ? 24 : 20;
+        const double a = ray * pi / 4, inner = 17, outer = ray % 2 == 0 ? 24 : 20;
         pencil.Line({StarAt.x + std::cos(a) * inner, StarAt.y + std::sin(a) * inner},
                     {StarAt.x + std::cos(a) * outer, StarAt.y + std::sin(a) * outer}, 0.8);
     }

@@ -2,15 +2,17 @@
 // shaken at the sky, the other strangling this year's socks, stamping so hard
 // the ground cracks. Light from the upper left, as in the other sketches.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "intro_sketches.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Ground = 187;
 
 // Everything to the right of x, the shadow side of a form.
@@ -267,7 +269,7 @@ void Head(Pencil& pencil, cairo_t* cr) {
     // Bald dome, red with fury: the far side shaded, wrinkles on the brow.
     const std::vector<Point> dome = EllipsePoints(c.x, c.y, 15, 17);
     Shade(pencil, cr, dome, RightOf(100), 1.0, 2.6, 0.45);
-    pencil.Stroke(EllipsePoints(c.x, c.y, 15, 17, Pi * 0.9, Pi * 2.1), 1.5);
+    pencil.Stroke(EllipsePoints(c.x, c.y, 15, 17, pi * 0.9, pi * 2.1), 1.5);
     pencil.Curve({86, 29}, {90, 27}, {98, 27}, {102, 29}, 0.6);
     pencil.Curve({88, 32}, {92, 31}, {97, 31}, {100, 32}, 0.5);
     // Ears, with tufts of white hair behind them.
@@ -296,9 +298,9 @@ void Head(Pencil& pencil, cairo_t* cr) {
     pencil.Line({93, 34}, {93.5, 38}, 0.5);
     pencil.Line({95.5, 34}, {95, 38}, 0.5);
     for (double ex : {88.0, 100.0}) {
-        pencil.Stroke(EllipsePoints(ex, 43.5, 3.2, 2.2, Pi * 1.05, Pi * 1.95), 0.8);
+        pencil.Stroke(EllipsePoints(ex, 43.5, 3.2, 2.2, pi * 1.05, pi * 1.95), 0.8);
         cairo_new_path(cr);
-        cairo_arc(cr, ex + (ex < 94 ? 0.8 : -0.8), 43.5, 1.4, 0, 2 * Pi);
+        cairo_arc(cr, ex + (ex < 94 ? 0.8 : -0.8), 43.5, 1.4, 0, 2 * pi);
         SetColour(cr, 0x303034, 0.9);
         cairo_fill(cr);
     }
@@ -307,7 +309,7 @@ void Head(Pencil& pencil, cairo_t* cr) {
         Spline({{91, 44}, {89, 50}, {92, 53}, {97, 53}, {99, 49}, {97, 44}});
     pencil.Stroke(nose, 1.2);
     cairo_new_path(cr);
-    cairo_arc(cr, 97, 51, 2.2, 0, 2 * Pi);
+    cairo_arc(cr, 97, 51, 2.2, 0, 2 * pi);
     pencil.Hatch(0.9, 1.5, 0.4);
 }
 
@@ -347,12 +349,12 @@ void Beard(Pencil& pencil, cairo_t* cr) {
     Noise& noise = pencil.noise();
     for (int i = 0; i < 7; ++i) {
         const double x = 83 + i * 3.8 + noise.Uniform(-1, 1), y = 66 + noise.Uniform(-2, 4);
-        const double len = 20 + 30 * std::sin(Pi * (i + 0.5) / 7) + noise.Uniform(-3, 3);
+        const double len = 20 + 30 * std::sin(pi * (i + 0.5) / 7) + noise.Uniform(-3, 3);
         pencil.Curve({x, y}, {x - 4, y + len * 0.35}, {x + 5, y + len * 0.65},
                      {x + 4 + i * 0.4, y + len}, 0.6);
     }
     for (const Point& curl : {Point{86, 82}, Point{100, 92}, Point{92, 100}})
-        pencil.Stroke(EllipsePoints(curl.x, curl.y, 2.5, 3.5, -0.5, Pi), 0.5);
+        pencil.Stroke(EllipsePoints(curl.x, curl.y, 2.5, 3.5, -0.5, pi), 0.5);
     // The moustache over a mouth wide open in a roar.
     // The mouth wide open in a roar: dark, a row of teeth along the top.
     const std::vector<Point> mouth =
@@ -397,8 +399,8 @@ void Steam(Pencil& pencil, cairo_t* cr) {
         Erase(cr, cloud);
         pencil.Stroke(cloud, 1.0);
         pencil.Stroke(Fluff(puff.x + side * 9, puff.y - 12, 6, 5, 5), 0.8);
-        pencil.Stroke(EllipsePoints(puff.x, puff.y, 7, 4.5, side > 0 ? 0.3 : Pi - 1.4,
-                                    side > 0 ? 1.4 : Pi - 0.3),
+        pencil.Stroke(EllipsePoints(puff.x, puff.y, 7, 4.5, side > 0 ? 0.3 : pi - 1.4,
+                                    side > 0 ? 1.4 : pi - 0.3),
                       0.5);
         pencil.Curve({puff.x + side * 14, puff.y - 20}, {puff.x + side * 12, puff.y - 22},
                      {puff.x + side * 16, puff.y - 24}, {puff.x + side * 14, puff.y - 27}, 0.6);
@@ -418,8 +420,8 @@ void SketchStomp(Pencil& pencil, cairo_t* cr) {
     Arm(pencil, cr, {118, 78}, {140, 72}, {148, 44}, true);
     Fist(pencil, cr, {149, 38}, -0.2);
     for (double r : {13.0, 17.0})
-        pencil.Stroke(EllipsePoints(149, 38, r, r, -Pi * 0.95, -Pi * 0.6), 0.7);
-    pencil.Stroke(EllipsePoints(149, 38, 14, 14, -Pi * 0.35, -Pi * 0.1), 0.7);
+        pencil.Stroke(EllipsePoints(149, 38, r, r, -pi * 0.95, -pi * 0.6), 0.7);
+    pencil.Stroke(EllipsePoints(149, 38, 14, 14, -pi * 0.35, -pi * 0.1), 0.7);
     // Bent at the elbow, the socks held out from his side.
     Arm(pencil, cr, {70, 78}, {50, 100}, {58, 122}, false);
     Sock(pencil, cr, {57, 129});

@@ -3,10 +3,13 @@
 // sweeps over it once a loop. Darker than every other ornament, so a group of
 // them reads as one block.
 #include <cmath>
+#include <numbers>
 
 #include "ornament_art.h"
 
 namespace artgen {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -15,7 +18,7 @@ constexpr int Sequins = 6;
 
 void Cap(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_arc(cr, Cx, 2.6, 1.5, 0, 2 * M_PI);
+    cairo_arc(cr, Cx, 2.6, 1.5, 0, 2 * pi);
     cairo_set_line_width(cr, 0.9);
     SetColour(cr, 0x9AA0AE);
     cairo_stroke(cr);
@@ -40,20 +43,20 @@ void Sphere(cairo_t* cr) {
     AddStop(shade, 0.36, 0x6C7CA4);
     AddStop(shade, 0.72, 0x2C3858);
     AddStop(shade, 1, 0x121828);
-    cairo_arc(cr, Cx, Cy, R, 0, 2 * M_PI);
+    cairo_arc(cr, Cx, Cy, R, 0, 2 * pi);
     FillWith(cr, shade);
     // The room's reflection along the lower rim.
     cairo_pattern_t* bounce = cairo_pattern_create_linear(0, Cy + 3, 0, Cy + R);
     AddStop(bounce, 0, 0x9AA4BA, 0);
     AddStop(bounce, 1, 0x9AA4BA, 0.55);
-    cairo_arc(cr, Cx, Cy, R - 0.8, 0.15 * M_PI, 0.85 * M_PI);
+    cairo_arc(cr, Cx, Cy, R - 0.8, 0.15 * pi, 0.85 * pi);
     FillWith(cr, bounce);
 }
 
 // A band round the equator; the sequins on it turn with the ball.
 void Band(cairo_t* cr, double turn) {
     cairo_save(cr);
-    cairo_arc(cr, Cx, Cy, R, 0, 2 * M_PI);
+    cairo_arc(cr, Cx, Cy, R, 0, 2 * pi);
     cairo_clip(cr);
     cairo_pattern_t* band = cairo_pattern_create_linear(0, Cy - 1.6, 0, Cy + 1.6);
     AddStop(band, 0, 0xB0B8C8);
@@ -62,7 +65,7 @@ void Band(cairo_t* cr, double turn) {
     cairo_rectangle(cr, 0, Cy - 1.2, 24, 2.4);
     FillWith(cr, band);
     for (int k = 0; k < Sequins; ++k) {
-        const double longitude = 2 * M_PI * (k + turn) / Sequins;
+        const double longitude = 2 * pi * (k + turn) / Sequins;
         const double facing = std::cos(longitude);
         if (facing <= 0.05) continue;
         const double x = Cx + R * 0.96 * std::sin(longitude);
@@ -76,13 +79,13 @@ void Band(cairo_t* cr, double turn) {
 // A sparkle crossing the shaded lower half, where it shows best, faded in and
 // out so the loop has no jump.
 void Glint(cairo_t* cr, double t) {
-    const double strength = std::pow(std::sin(M_PI * t), 2);
+    const double strength = std::pow(std::sin(pi * t), 2);
     const double x = Cx - 6.0 + 12 * t, y = Cy + 4.0 - 5.0 * t;
     cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, 3.2);
     AddStop(glow, 0, 0xFFFFFF, strength);
     AddStop(glow, 1, 0xFFFFFF, 0);
     cairo_save(cr);
-    cairo_arc(cr, Cx, Cy, R, 0, 2 * M_PI);
+    cairo_arc(cr, Cx, Cy, R, 0, 2 * pi);
     cairo_clip(cr);
     cairo_set_source(cr, glow);
     cairo_paint(cr);

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <numbers>
 
 #include "ornament_art.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
 constexpr double PivotX = 12, PivotY = 2.9;
-constexpr double Swing = 13.0 * M_PI / 180.0;
+constexpr double Swing = 13.0 * pi / 180.0;
 constexpr double Wide = 1.22, Tall = 1.06;  // the drawing's scale in the cell
 
 // Bell outline in its own frame: pivot at the origin, mouth downwards.
@@ -60,7 +63,7 @@ void Body(cairo_t* cr) {
 
 void Loop(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1.4, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1.4, 0, 2 * pi);
     cairo_set_line_width(cr, 0.85);
     SetColour(cr, 0xF08A40);
     cairo_stroke(cr);
@@ -72,7 +75,7 @@ void DrawBell(cairo_t* cr, int frame, int frameCount) {
     // Frames 0..half swing out, the rest retrace them: frame half + k is half - k.
     const int half = frameCount / 2;
     const int step = frame <= half ? frame : frameCount - frame;
-    const double angle = -Swing * std::cos(M_PI * step / half);
+    const double angle = -Swing * std::cos(pi * step / half);
     cairo_translate(cr, PivotX, PivotY);
     cairo_scale(cr, Wide, Tall);
     // The clapper hangs nearly straight, lagging the bell.
@@ -81,7 +84,7 @@ void DrawBell(cairo_t* cr, int frame, int frameCount) {
     cairo_pattern_t* ball = cairo_pattern_create_radial(cx - 0.6, cy - 0.6, 0.2, cx, cy, 1.7);
     AddStop(ball, 0, 0xFFD0A0);
     AddStop(ball, 1, 0x8A3808);
-    cairo_arc(cr, cx, cy, 1.6, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 1.6, 0, 2 * pi);
     FillWith(cr, ball);
     cairo_rotate(cr, angle);
     Loop(cr);

@@ -2,15 +2,17 @@
 // flickers in its own warm glow. The flicker is a sum of whole-loop waves, so
 // the last frame runs into the first.
 #include <cmath>
+#include <numbers>
 
 #include "ornament_art.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
 constexpr double Left = 5.4, Right = 18.6, Top = 8.8, Foot = 20.2;
-constexpr double Tau = 2 * M_PI;
 
 void Wax(cairo_t* cr) {
     cairo_pattern_t* wax = cairo_pattern_create_linear(Left, 0, Right, 0);
@@ -41,7 +43,7 @@ void Wax(cairo_t* cr) {
 // A brass dish with a raised lip and a ring to hold it by.
 void Holder(cairo_t* cr) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 21.4, 19.0, 1.4, 0, 2 * M_PI);
+    cairo_arc(cr, 21.4, 19.0, 1.4, 0, 2 * pi);
     cairo_set_line_width(cr, 1.1);
     SetColour(cr, 0xD8A030);
     cairo_stroke(cr);
@@ -71,9 +73,9 @@ struct Flicker {
 // The tip runs round a small ellipse at an even pace, so every frame moves,
 // with quicker waves on top to keep it from looking mechanical.
 Flicker FlickerAt(double t) {
-    return {7.2 + 1.2 * std::cos(Tau * 2 * t) + 0.5 * std::sin(Tau * 5 * t + 1.3),
-            1.0 * std::sin(Tau * 2 * t) + 0.4 * std::sin(Tau * 3 * t + 0.4),
-            2.7 - 0.3 * std::sin(Tau * 3 * t + 1.3), 0.5 + 0.5 * std::sin(Tau * t + 0.6)};
+    return {7.2 + 1.2 * std::cos(2 * pi * 2 * t) + 0.5 * std::sin(2 * pi * 5 * t + 1.3),
+            1.0 * std::sin(2 * pi * 2 * t) + 0.4 * std::sin(2 * pi * 3 * t + 0.4),
+            2.7 - 0.3 * std::sin(2 * pi * 3 * t + 1.3), 0.5 + 0.5 * std::sin(2 * pi * t + 0.6)};
 }
 
 void Teardrop(cairo_t* cr, const Flicker& f, double baseX, double baseY, double scale) {

@@ -3,12 +3,15 @@
 // stripes round its middle slide over the front while the frills hang still.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
 #include "ornament_art.h"
 
 namespace artgen {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -58,7 +61,7 @@ void Tube(cairo_t* cr, double side) {
 std::vector<double> ToothTips() {
     std::vector<double> tips;
     for (int k = 0; k < Teeth; ++k) {
-        const double around = FrillTurn + k * 2 * M_PI / Teeth;
+        const double around = FrillTurn + k * 2 * pi / Teeth;
         if (std::cos(around) > 0) tips.push_back(-std::sin(around));
     }
     std::sort(tips.begin(), tips.end());
@@ -124,14 +127,14 @@ void Stripes(cairo_t* cr, double spin) {
                      Width = 0.95;  // radians of turn along the tube, and across a stripe
     constexpr double Step = 0.25;
     for (const auto& [phase, light, dark] :
-         {std::tuple{0.0, 0xFFF0A0u, 0xA86C00u}, std::tuple{M_PI, 0xFFF4FFu, 0x9A78C0u}}) {
+         {std::tuple{0.0, 0xFFF0A0u, 0xA86C00u}, std::tuple{pi, 0xFFF4FFu, 0x9A78C0u}}) {
         for (double u = -BodyEnd; u < BodyEnd; u += Step) {
             const double middle = spin + phase + Twist * (u + Step / 2);
-            const double from = std::remainder(middle - Width / 2, 2 * M_PI);
-            const double to = std::clamp(from + Width, -M_PI / 2, M_PI / 2);
-            if (to <= std::max(from, -M_PI / 2)) continue;
+            const double from = std::remainder(middle - Width / 2, 2 * pi);
+            const double to = std::clamp(from + Width, -pi / 2, pi / 2);
+            if (to <= std::max(from, -pi / 2)) continue;
             const double top = Cy - BodyHalf * std::sin(to),
-                         bottom = Cy - BodyHalf * std::sin(std::max(from, -M_PI / 2));
+                         bottom = Cy - BodyHalf * std::sin(std::max(from, -pi / 2));
             cairo_rectangle(cr, 12 + u, top, Step, bottom - top);
         }
         cairo_pattern_t* ink = cairo_pattern_create_linear(0, Cy - BodyHalf, 0, Cy + BodyHalf);
@@ -145,7 +148,7 @@ void Stripes(cairo_t* cr, double spin) {
 }  // namespace
 
 void DrawCracker(cairo_t* cr, int frame, int frameCount) {
-    const double spin = 2 * M_PI * frame / static_cast<double>(frameCount);  // one slow turn a loop
+    const double spin = 2 * pi * frame / static_cast<double>(frameCount);  // one slow turn a loop
     for (double side : {-1.0, 1.0}) {
         Frill(cr, side);
         Tube(cr, side);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "ornament_art.h"
 
 namespace artgen {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -93,7 +96,7 @@ void Top(cairo_t* cr, const View& view) {
 void Bow(cairo_t* cr, const View& view) {
     std::array<std::pair<double, double>, 4> loops;  // depth, direction
     for (int k = 0; k < 4; ++k) {
-        const double dir = M_PI / 4 + k * M_PI / 2;
+        const double dir = pi / 4 + k * pi / 2;
         loops[k] = {view.Turn({std::cos(dir), 0, std::sin(dir)}).z, dir};
     }
     std::sort(loops.begin(), loops.end());
@@ -107,15 +110,15 @@ void Bow(cairo_t* cr, const View& view) {
         cairo_close_path(cr);
         Shade(cr, 0x7A4A00, 0xFFE888, 0.55 + 0.45 * depth);
     }
-    cairo_arc(cr, CentreX, FloorY - (Height + 0.9) * std::cos(Tilt), 1.3, 0, 2 * M_PI);
+    cairo_arc(cr, CentreX, FloorY - (Height + 0.9) * std::cos(Tilt), 1.3, 0, 2 * pi);
     Shade(cr, 0x7A4A00, 0xFFF0A0, 0.9);
 }
 
 }  // namespace
 
 void DrawGift(cairo_t* cr, int frame, int frameCount) {
-    const View view{M_PI / 2 * frame / frameCount + 0.2};
-    for (int k = 0; k < 4; ++k) Side(cr, view, k * M_PI / 2);
+    const View view{pi / 2 * frame / frameCount + 0.2};
+    for (int k = 0; k < 4; ++k) Side(cr, view, k * pi / 2);
     Top(cr, view);
     Bow(cr, view);
 }

@@ -3,20 +3,23 @@
 // from the room, so only the edges move as it turns: a whole sixth of a turn a
 // loop moved every pixel of its thin arms at each frame, which shimmered.
 #include <cmath>
+#include <numbers>
 
 #include "ornament_art.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
 constexpr double Cx = 12, Cy = 12, Arm = 10.4;
-constexpr double Sway = 6.0 * M_PI / 180.0;
+constexpr double Sway = 6.0 * pi / 180.0;
 
 void Arms(cairo_t* cr) {
     for (int k = 0; k < 6; ++k) {
         cairo_save(cr);
-        cairo_rotate(cr, k * M_PI / 3);
+        cairo_rotate(cr, k * pi / 3);
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, 0, -Arm);
         for (const auto& [at, length] : {std::pair{4.4, 3.0}, std::pair{7.4, 1.8}}) {
@@ -32,7 +35,7 @@ void Arms(cairo_t* cr) {
 
 void DrawSnow(cairo_t* cr, int frame, int frameCount) {
     const double t = frame / static_cast<double>(frameCount);
-    const double turn = Sway * std::sin(2 * M_PI * t);
+    const double turn = Sway * std::sin(2 * pi * t);
     cairo_translate(cr, Cx, Cy);
     cairo_rotate(cr, turn);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -51,7 +54,7 @@ void DrawSnow(cairo_t* cr, int frame, int frameCount) {
     cairo_stroke(cr);
     cairo_new_path(cr);
     for (int k = 0; k < 6; ++k) {
-        const double a = k * M_PI / 3 + M_PI / 6;
+        const double a = k * pi / 3 + pi / 6;
         k == 0 ? cairo_move_to(cr, 2.6 * std::cos(a), 2.6 * std::sin(a))
                : cairo_line_to(cr, 2.6 * std::cos(a), 2.6 * std::sin(a));
     }
@@ -59,18 +62,18 @@ void DrawSnow(cairo_t* cr, int frame, int frameCount) {
     cairo_fill(cr);
     cairo_pattern_destroy(ice);
     // A cold blue heart and the arms' sparkling tips.
-    cairo_arc(cr, 0, 0, 1.1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1.1, 0, 2 * pi);
     SetColour(cr, 0x48A8E0);
     cairo_fill(cr);
     for (int k = 0; k < 6; ++k) {
-        const double a = k * M_PI / 3 - M_PI / 2;
-        cairo_arc(cr, Arm * std::cos(a), Arm * std::sin(a), 1.2, 0, 2 * M_PI);
+        const double a = k * pi / 3 - pi / 2;
+        cairo_arc(cr, Arm * std::cos(a), Arm * std::sin(a), 1.2, 0, 2 * pi);
         SetColour(cr, 0xFFFFFF);
         cairo_fill(cr);
         // The sparkle, out from the heart to the tip, faded in and out so the loop has no jump.
         const double out = 2.5 + (Arm - 3.5) * t;
-        cairo_arc(cr, out * std::cos(a), out * std::sin(a), 1.1, 0, 2 * M_PI);
-        SetColour(cr, 0xFFFFFF, std::pow(std::sin(M_PI * t), 2));
+        cairo_arc(cr, out * std::cos(a), out * std::sin(a), 1.1, 0, 2 * pi);
+        SetColour(cr, 0xFFFFFF, std::pow(std::sin(pi * t), 2));
         cairo_fill(cr);
     }
 }

@@ -2,10 +2,13 @@
 // foot, turning in the frame while the bow hangs still. Leaves repeat every
 // 40 degrees and berries every 120, so one loop turns it by 120 degrees.
 #include <cmath>
+#include <numbers>
 
 #include "ornament_art.h"
 
 namespace artgen {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -15,14 +18,14 @@ constexpr int Leaves = 18, Clusters = 3;
 void Leaf(cairo_t* cr, double angle, double radius, double lean) {
     cairo_save(cr);
     cairo_translate(cr, Cx + radius * std::cos(angle), Cy + radius * std::sin(angle));
-    cairo_rotate(cr, angle + M_PI / 2 + lean);
+    cairo_rotate(cr, angle + pi / 2 + lean);
     cairo_move_to(cr, -3.4, 0);
     cairo_curve_to(cr, -1.8, -2.2, 1.8, -2.2, 3.4, 0);
     cairo_curve_to(cr, 1.8, 2.2, -1.8, 2.2, -3.4, 0);
     cairo_close_path(cr);
     cairo_restore(cr);
     // Leaves on the top left catch the light.
-    const double lit = 0.5 + 0.5 * std::cos(angle - 1.25 * M_PI);
+    const double lit = 0.5 + 0.5 * std::cos(angle - 1.25 * pi);
     SetColour(cr, Mix(0x00240A, 0x0A7022, lit));
     cairo_fill(cr);
 }
@@ -30,13 +33,13 @@ void Leaf(cairo_t* cr, double angle, double radius, double lean) {
 void Berries(cairo_t* cr, double angle) {
     const double x = Cx + Mid * std::cos(angle), y = Cy + Mid * std::sin(angle);
     for (int k = 0; k < 3; ++k) {
-        const double a = angle + k * 2 * M_PI / 3;
+        const double a = angle + k * 2 * pi / 3;
         const double bx = x + 1.1 * std::cos(a), by = y + 1.1 * std::sin(a);
         cairo_pattern_t* berry = cairo_pattern_create_radial(bx - 0.5, by - 0.5, 0.1, bx, by, 1.45);
         AddStop(berry, 0, 0xFF8A80);
         AddStop(berry, 0.35, 0xF01828);
         AddStop(berry, 1, 0x80000A);
-        cairo_arc(cr, bx, by, 1.15, 0, 2 * M_PI);
+        cairo_arc(cr, bx, by, 1.15, 0, 2 * pi);
         FillWith(cr, berry);
     }
 }
@@ -72,18 +75,18 @@ void Bow(cairo_t* cr) {
 }  // namespace
 
 void DrawWreath(cairo_t* cr, int frame, int frameCount) {
-    const double turn = (2 * M_PI / 3) * frame / frameCount;
+    const double turn = (2 * pi / 3) * frame / frameCount;
     cairo_new_path(cr);
-    cairo_arc(cr, Cx, Cy, Mid + 2.6, 0, 2 * M_PI);
+    cairo_arc(cr, Cx, Cy, Mid + 2.6, 0, 2 * pi);
     cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, Cx, Cy, Mid - 2.6, 2 * M_PI, 0);
+    cairo_arc_negative(cr, Cx, Cy, Mid - 2.6, 2 * pi, 0);
     SetColour(cr, 0x042612);
     cairo_fill(cr);
     for (int k = 0; k < Leaves; ++k) {
-        const double angle = turn + k * 2 * M_PI / Leaves;
+        const double angle = turn + k * 2 * pi / Leaves;
         Leaf(cr, angle, Mid + (k % 2 == 0 ? 1.5 : -1.3), k % 2 == 0 ? 0.45 : -0.45);
     }
-    for (int k = 0; k < Clusters; ++k) Berries(cr, turn + (k + 0.5) * 2 * M_PI / Clusters);
+    for (int k = 0; k < Clusters; ++k) Berries(cr, turn + (k + 0.5) * 2 * pi / Clusters);
     Bow(cr);
 }
 

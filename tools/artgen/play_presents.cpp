@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "draw_util.h"
 #include "play_parts.h"
 
 namespace artgen {
 
-namespace {
+using std::numbers::pi;
 
-constexpr double Pi = 3.141592653589793;
+namespace {
 
 enum class Paper { Plain, Stripes, Dots, Stars };
 
@@ -66,7 +67,7 @@ void PaintPattern(cairo_t* cr, const Face& f, const Present& p) {
             for (double v = 3; v < f.height; v += 7)
                 for (double u = static_cast<int>(v / 7) % 2 ? 6.5 : 3; u < f.width; u += 7) {
                     cairo_new_sub_path(cr);
-                    cairo_arc(cr, u, v, 1.4, 0, 2 * Pi);
+                    cairo_arc(cr, u, v, 1.4, 0, 2 * pi);
                 }
             cairo_fill(cr);
             return;
@@ -74,7 +75,7 @@ void PaintPattern(cairo_t* cr, const Face& f, const Present& p) {
             for (double v = 5; v < f.height; v += 10)
                 for (double u = static_cast<int>(v / 10) % 2 ? 10 : 4; u < f.width; u += 12) {
                     for (int i = 0; i < 10; ++i) {
-                        const double a = -Pi / 2 + i * Pi / 5, r = i % 2 ? 1.6 : 3.6;
+                        const double a = -pi / 2 + i * pi / 5, r = i % 2 ? 1.6 : 3.6;
                         cairo_line_to(cr, u + std::cos(a) * r, v + std::sin(a) * r);
                     }
                     cairo_close_path(cr);
@@ -170,7 +171,7 @@ void PaintBow(cairo_t* cr, Point knot, double size, uint32_t ribbon) {
     cairo_save(cr);
     cairo_translate(cr, knot.x, knot.y);
     cairo_scale(cr, size * 0.24, size * 0.2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     cairo_pattern_t* knotShade =
         cairo_pattern_create_radial(knot.x - 1, knot.y - 1, 0, knot.x, knot.y, size * 0.25);

@@ -2,15 +2,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "draw_util.h"
 #include "play_parts.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double TreeX = 112;  // the trunk's centre line
 constexpr std::array<uint32_t, 5> BulbColours{0xFFD040, 0xFF4030, 0x50A0FF, 0x60FF70, 0xFF9020};
 constexpr std::array<uint32_t, 4> BaubleColours{0xC01828, 0xE0A020, 0x2050C0, 0xB8C0D0};
@@ -56,7 +58,7 @@ void PaintNeedles(cairo_t* cr, const Tier& t, Noise& noise) {
         const double side = noise.Uniform(-1, 1);
         const double x = TreeX + side * v * t.halfWidth;
         const double len = noise.Uniform(4, 9);
-        const double angle = Pi / 2 - side * 1.1 + noise.Normal(0.2);
+        const double angle = pi / 2 - side * 1.1 + noise.Normal(0.2);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(angle) * len, y + std::sin(angle) * len);
         // Needles on the left catch the lights, those deep inside stay dark.
@@ -113,7 +115,7 @@ void FrontArc(cairo_t* cr, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, TreeX, cy);
     cairo_scale(cr, rx, ry);
-    cairo_arc_negative(cr, 0, 0, 1, Pi, 0);
+    cairo_arc_negative(cr, 0, 0, 1, pi, 0);
     cairo_restore(cr);
 }
 
@@ -123,7 +125,7 @@ void PaintTrunk(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, TreeX + 6, Bottom + 2);
     cairo_scale(cr, BottomR + 10, 5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     SetColour(cr, 0x000000, 0.35);
     cairo_fill(cr);
@@ -148,7 +150,7 @@ void PaintTrunk(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, TreeX, Top);
     cairo_scale(cr, TopR, 5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     SetColour(cr, 0x1E0E06);
     cairo_fill(cr);
@@ -168,11 +170,11 @@ void PaintStar(cairo_t* cr, double cx, double cy, double r) {
     AddStop(glow, 0.4, 0xFFC040, 0.2);
     AddStop(glow, 1, 0xFF9020, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, cx, cy, r * 2.6, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, r * 2.6, 0, 2 * pi);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     for (int i = 0; i < 10; ++i) {
-        const double a = -Pi / 2 + i * Pi / 5, rr = i % 2 == 0 ? r : r * 0.45;
+        const double a = -pi / 2 + i * pi / 5, rr = i % 2 == 0 ? r : r * 0.45;
         cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
     }
     cairo_close_path(cr);
@@ -191,9 +193,9 @@ void PaintGarland(cairo_t* cr, Noise& noise, double y, double halfWidth) {
     const double x0 = TreeX - halfWidth, x1 = TreeX + halfWidth;
     for (int i = 0; i <= 60; ++i) {
         const double t = i / 60.0, x = x0 + (x1 - x0) * t;
-        const double yy = y - 10 * t + 12 * std::sin(t * Pi);
+        const double yy = y - 10 * t + 12 * std::sin(t * pi);
         for (int s = 0; s < 5; ++s) {
-            const double a = noise.Uniform(0, 2 * Pi), len = noise.Uniform(2, 4.5);
+            const double a = noise.Uniform(0, 2 * pi), len = noise.Uniform(2, 4.5);
             cairo_move_to(cr, x, yy);
             cairo_line_to(cr, x + std::cos(a) * len, yy + std::sin(a) * len);
             SetColour(cr, Mix(0xA06010, 0xFFE890, noise.Uniform(0, 1)), 0.9);
@@ -209,17 +211,17 @@ void PaintBulb(cairo_t* cr, double cx, double cy, unsigned colour) {
     AddStop(glow, 0.35, colour, 0.18);
     AddStop(glow, 1, colour, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, cx, cy, 11, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, 11, 0, 2 * pi);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 2.2, 3.0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     SetColour(cr, Mix(colour, 0xFFFFFF, 0.35));
     cairo_fill(cr);
-    cairo_arc(cr, cx - 0.5, cy - 0.8, 1.0, 0, 2 * Pi);
+    cairo_arc(cr, cx - 0.5, cy - 0.8, 1.0, 0, 2 * pi);
     SetColour(cr, 0xFFFFFF, 0.9);
     cairo_fill(cr);
 }
@@ -280,7 +282,7 @@ void PaintStocking(cairo_t* cr, double x, double y) {
     // A candy cane peeping out, behind the cuff.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
-    cairo_arc(cr, x + 34, y - 2, 7, Pi, 2 * Pi);
+    cairo_arc(cr, x + 34, y - 2, 7, pi, 2 * pi);
     cairo_line_to(cr, x + 41, y + 18);
     SetColour(cr, 0xF4F0E8);
     cairo_set_line_width(cr, 5);
@@ -317,7 +319,7 @@ void PaintStocking(cairo_t* cr, double x, double y) {
     SetColour(cr, 0xD8C8A0);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_arc(cr, x + 22, y - 13, 2, 0, 2 * Pi);
+    cairo_arc(cr, x + 22, y - 13, 2, 0, 2 * pi);
     SetColour(cr, 0x302018);
     cairo_fill(cr);
     cairo_rectangle(cr, x, y, 44, 14);
@@ -326,7 +328,7 @@ void PaintStocking(cairo_t* cr, double x, double y) {
     AddStop(fur, 1, 0xB8B8C8);
     FillWith(cr, fur);
     for (double fx = x + 2; fx < x + 44; fx += 5) {
-        cairo_arc(cr, fx, y + 14, 2.5, 0, Pi);
+        cairo_arc(cr, fx, y + 14, 2.5, 0, pi);
         SetColour(cr, 0xC8C8D4);
         cairo_fill(cr);
     }
@@ -334,24 +336,24 @@ void PaintStocking(cairo_t* cr, double x, double y) {
 
 void PaintWreath(cairo_t* cr, double cx, double cy, double radius) {
     Noise noise(1712);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
     SetColour(cr, 0x0C2E14);
     cairo_set_line_width(cr, radius * 0.55);
     cairo_stroke(cr);
     for (int i = 0; i < 700; ++i) {
-        const double a = noise.Uniform(0, 2 * Pi), d = radius + noise.Normal(radius * 0.13);
+        const double a = noise.Uniform(0, 2 * pi), d = radius + noise.Normal(radius * 0.13);
         const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-        const double dir = a + Pi / 2 + noise.Normal(0.5), len = noise.Uniform(3, 7);
+        const double dir = a + pi / 2 + noise.Normal(0.5), len = noise.Uniform(3, 7);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(dir) * len, y + std::sin(dir) * len);
         const double lit =
-            std::clamp(0.5 - std::sin(a + Pi / 4) * 0.4 + noise.Normal(0.2), 0.0, 1.0);
+            std::clamp(0.5 - std::sin(a + pi / 4) * 0.4 + noise.Normal(0.2), 0.0, 1.0);
         SetColour(cr, Mix(0x0A3A1A, 0x60A850, lit), 0.8);
         cairo_set_line_width(cr, 1.1);
         cairo_stroke(cr);
     }
     for (int i = 0; i < 9; ++i) {
-        const double a = i * 2 * Pi / 9 + 0.3;
+        const double a = i * 2 * pi / 9 + 0.3;
         PaintBauble(cr, cx + std::cos(a) * radius, cy + std::sin(a) * radius, 3.2,
                     i % 3 == 0 ? 0xE0A020 : 0xC01828);
     }
@@ -372,7 +374,7 @@ void PaintWreath(cairo_t* cr, double cx, double cy, double radius) {
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
-    cairo_arc(cr, cx, by, 3.5, 0, 2 * Pi);
+    cairo_arc(cr, cx, by, 3.5, 0, 2 * pi);
     SetColour(cr, 0xA01018);
     cairo_fill(cr);
 }

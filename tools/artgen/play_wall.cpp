@@ -1,14 +1,16 @@
 // The wooden wall, the gilded frames and what is set into them.
 #include <cmath>
+#include <numbers>
 
 #include "draw_util.h"
 #include "play_parts.h"
 
 namespace artgen {
 
+using std::numbers::pi;
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr uint32_t GoldLight = 0xFFE9A0, GoldMid = 0xD9A63E, GoldDark = 0x7A4F12,
                    GoldDeep = 0x4A2C08;
 
@@ -20,7 +22,7 @@ void PaintGrain(cairo_t* cr, Noise& noise, double top, double height, double wid
                      phase = noise.Uniform(0, 7);
         cairo_move_to(cr, -4, y);
         for (double x = -4; x <= width + 4; x += 6)
-            cairo_line_to(cr, x, y + amp * std::sin(phase + x / period * 2 * Pi));
+            cairo_line_to(cr, x, y + amp * std::sin(phase + x / period * 2 * pi));
         const bool dark = noise.Chance(0.7);
         SetColour(cr, dark ? 0x3A1E0C : 0xB07A48, noise.Uniform(0.08, dark ? 0.3 : 0.14));
         cairo_set_line_width(cr, noise.Uniform(0.6, 1.8));
@@ -39,7 +41,7 @@ void PaintKnot(cairo_t* cr, Noise& noise, double cx, double cy) {
     cairo_scale(cr, 1.6, 1.0);
     cairo_translate(cr, -cx, -cy);
     cairo_set_source(cr, knot);
-    cairo_arc(cr, cx, cy, rx * 1.6, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, rx * 1.6, 0, 2 * pi);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_pattern_destroy(knot);
@@ -47,7 +49,7 @@ void PaintKnot(cairo_t* cr, Noise& noise, double cx, double cy) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, rx * (1 + 0.6 * ring), ry * (1 + 0.5 * ring));
-        cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
         cairo_restore(cr);
         SetColour(cr, 0x3A1A08, 0.25);
         cairo_set_line_width(cr, 0.8);
@@ -86,10 +88,10 @@ void PaintPlank(cairo_t* cr, Noise& noise, double top, double height, double wid
         cairo_fill(cr);
         for (double ny : {top + 7, top + height - 9}) {
             for (double nx : {x - 5, x + 6}) {
-                cairo_arc(cr, nx, ny, 1.6, 0, 2 * Pi);
+                cairo_arc(cr, nx, ny, 1.6, 0, 2 * pi);
                 SetColour(cr, 0x24160E, 0.9);
                 cairo_fill(cr);
-                cairo_arc(cr, nx - 0.5, ny - 0.5, 0.7, 0, 2 * Pi);
+                cairo_arc(cr, nx - 0.5, ny - 0.5, 0.7, 0, 2 * pi);
                 SetColour(cr, 0xB09070, 0.6);
                 cairo_fill(cr);
             }
@@ -122,9 +124,9 @@ void PaintRosette(cairo_t* cr, double cx, double cy, double r) {
     AddStop(boss, 0.55, GoldMid);
     AddStop(boss, 1, GoldDark);
     for (int petal = 0; petal < 8; ++petal) {
-        const double a = petal * Pi / 4;
+        const double a = petal * pi / 4;
         cairo_arc(cr, cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.42, 0,
-                  2 * Pi);
+                  2 * pi);
         cairo_close_path(cr);
     }
     cairo_set_source(cr, boss);
@@ -132,7 +134,7 @@ void PaintRosette(cairo_t* cr, double cx, double cy, double r) {
     SetColour(cr, GoldDeep, 0.8);
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 0.35, 0, 2 * Pi);
+    cairo_arc(cr, cx, cy, r * 0.35, 0, 2 * pi);
     cairo_set_source(cr, boss);
     cairo_fill_preserve(cr);
     SetColour(cr, GoldDeep, 0.9);
@@ -220,10 +222,10 @@ void PaintGiltFrame(cairo_t* cr, Rect in, double b) {
         const double mid = b * 0.72, step = 6;
         const Rect bead{out.x + mid, out.y + mid, out.w - 2 * mid, out.h - 2 * mid};
         auto dot = [&](double x, double y) {
-            cairo_arc(cr, x, y, 1.4, 0, 2 * Pi);
+            cairo_arc(cr, x, y, 1.4, 0, 2 * pi);
             SetColour(cr, GoldDeep, 0.6);
             cairo_fill(cr);
-            cairo_arc(cr, x - 0.4, y - 0.4, 0.8, 0, 2 * Pi);
+            cairo_arc(cr, x - 0.4, y - 0.4, 0.8, 0, 2 * pi);
             SetColour(cr, GoldLight, 0.9);
             cairo_fill(cr);
         };
@@ -289,7 +291,7 @@ void PaintMarble(cairo_t* cr, Rect plate, unsigned seed) {
         AddStop(cloud, 0, 0x4A5C58, noise.Uniform(0.12, 0.3));
         AddStop(cloud, 1, 0x4A5C58, 0);
         cairo_set_source(cr, cloud);
-        cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+        cairo_arc(cr, cx, cy, r, 0, 2 * pi);
         cairo_fill(cr);
         cairo_pattern_destroy(cloud);
     }

@@ -1,8 +1,11 @@
 #include "filters.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sfx {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -11,7 +14,7 @@ struct Coefficients {
 };
 
 Coefficients Design(FilterKind kind, double cutoffHz, double q) {
-    const double w = 2.0 * Pi * cutoffHz / SampleRate;
+    const double w = 2.0 * pi * cutoffHz / SampleRate;
     const double alpha = std::sin(w) / (2.0 * q);
     const double c = std::cos(w);
     const double a0 = 1.0 + alpha;

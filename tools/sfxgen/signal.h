@@ -8,7 +8,6 @@
 namespace sfx {
 
 constexpr int SampleRate = 44100;
-constexpr double Pi = 3.14159265358979323846;
 
 using Signal = std::vector<float>;
 

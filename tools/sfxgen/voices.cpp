@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sfx {
+
+using std::numbers::pi;
 
 namespace {
 
@@ -20,8 +23,8 @@ Signal Struck(double freqHz, std::span<const Partial> partials, double seconds,
               double attackSeconds) {
     Signal out(Frames(seconds));
     for (const Partial& p : partials) {
-        const double w = 2.0 * Pi * freqHz * p.ratio;
-        if (w / (2.0 * Pi) >= SampleRate / 2.0) continue;  // would alias
+        const double w = 2.0 * pi * freqHz * p.ratio;
+        if (w / (2.0 * pi) >= SampleRate / 2.0) continue;  // would alias
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = TimeOf(i);
             out[i] += static_cast<float>(p.amp * std::exp(-t / p.decaySeconds) * std::sin(w * t));
@@ -35,7 +38,7 @@ Signal Struck(double freqHz, std::span<const Partial> partials, double seconds,
 
 Signal FmBell(const FmBellTone& tone, double seconds, double attackSeconds) {
     Signal out(Frames(seconds));
-    const double wc = 2.0 * Pi * tone.freqHz;
+    const double wc = 2.0 * pi * tone.freqHz;
     const double wm = wc * tone.modRatio;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = TimeOf(i);
@@ -67,7 +70,7 @@ Signal Falling(const FallingTone& tone, double seconds, double attackSeconds) {
             tone.endHz + (tone.startHz - tone.endHz) * std::exp(-t / tone.glideSeconds);
         out[i] = static_cast<float>(Attack(t, attackSeconds) * std::exp(-t / tone.decaySeconds) *
                                     std::sin(phase));
-        phase += 2.0 * Pi * f / SampleRate;
+        phase += 2.0 * pi * f / SampleRate;
     }
     FadeEdges(out, 0.0, ReleaseSeconds);
     return out;
