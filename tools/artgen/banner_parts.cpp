@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "font_file.h"
+
 namespace artgen {
 
 using std::numbers::pi;

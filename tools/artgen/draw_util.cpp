@@ -1,14 +1,10 @@
 #include "draw_util.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
-#include <stdexcept>
+
+#include "font_file.h"
 
 namespace artgen {
 
@@ -25,22 +21,6 @@ uint8_t ToByte(double v) {
 uint32_t Pack(double a, double r, double g, double b) {
     return uint32_t{ToByte(a)} << 24 | uint32_t{ToByte(r)} << 16 | uint32_t{ToByte(g)} << 8 |
            uint32_t{ToByte(b)};
-}
-
-// Font faces live for the whole run of the tool; cairo keeps pointers to them.
-cairo_font_face_t* FontFace(const char* file) {
-    static FT_Library library = nullptr;
-    static std::map<std::string, cairo_font_face_t*> faces;
-    if (!library && FT_Init_FreeType(&library) != 0)
-        throw std::runtime_error("freetype init failed");
-    auto found = faces.find(file);
-    if (found != faces.end()) return found->second;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file, 0, &face) != 0)
-        throw std::runtime_error(std::string("cannot open font ") + file);
-    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    faces.emplace(file, cairoFace);
-    return cairoFace;
 }
 
 }  // namespace

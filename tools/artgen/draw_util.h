@@ -71,10 +71,8 @@ private:
     std::mt19937 gen_;
 };
 
-// Lettering from a font file, added to the current path with its baseline
-// centred on (centreX, baselineY). Returns the text's advance width.
-inline constexpr const char* SerifBold =
-    "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf";
+// Lettering from a font file (font_file.h), added to the current path with its
+// baseline centred on (centreX, baselineY). Returns the text's advance width.
 double AddTextPath(cairo_t* cr, const char* fontFile, double size, const std::string& text,
                    double centreX, double baselineY);
 

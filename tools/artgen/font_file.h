@@ -1,5 +1,5 @@
-// TrueType faces opened by file path through FreeType, so the art never depends
-// on what the system's font configuration would pick.
+// The art's fonts, opened by file path through FreeType, so the art never
+// depends on what the system's font configuration would pick.
 #pragma once
 
 #include <cairo.h>
@@ -8,6 +8,9 @@
 
 namespace artgen {
 
+// From the font packages scripts/packages.sh installs.
+constexpr const char* SerifBold = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf";
+constexpr const char* SerifItalic = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RI.otf";
 constexpr const char* SerifCondensedBold =
     "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "font_file.h"
 #include "intro_sketches.h"
 #include "modules.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "font_file.h"
 #include "intro_sketches.h"
 
 namespace artgen {
@@ -14,7 +15,6 @@ using std::numbers::pi;
 namespace {
 
 constexpr double Ground = 186;
-constexpr const char* SerifItalic = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RI.otf";
 
 struct Box {
     double x, w, h;  // the front face, standing on the ground

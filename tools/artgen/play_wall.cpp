@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "draw_util.h"
+#include "font_file.h"
 #include "play_parts.h"
 
 namespace artgen {
