@@ -43,8 +43,7 @@ add_subdirectory(src)
 
 # The samples, songs and renders go into the page's data package at data/, the
 # game's working folder being the root; the player's own files are not in it.
-file(GLOB TINSEL_WEB_DATA_FILES ${TINSEL_DATA_DIR}/0[01][0-9].t98 ${TINSEL_DATA_DIR}/*.ogg)
-list(FILTER TINSEL_WEB_DATA_FILES EXCLUDE REGEX "/011\\.t98$")
+list(TRANSFORM TINSEL_MADE_DATA_NAMES PREPEND ${TINSEL_DATA_DIR}/ OUTPUT_VARIABLE TINSEL_WEB_DATA_FILES)
 set(TINSEL_WEB_DATA ${CMAKE_BINARY_DIR}/package/data)
 file(REMOVE_RECURSE ${TINSEL_WEB_DATA})
 file(COPY ${TINSEL_WEB_DATA_FILES} DESTINATION ${TINSEL_WEB_DATA})

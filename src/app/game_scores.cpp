@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/game.h"
+#include "platform/data_files.h"
 #include "platform/diagnostics.h"
 #include "platform/replace_file.h"
 #include "platform/virtual_keys.h"
@@ -30,7 +31,7 @@ std::string ShortReason(const std::exception& error) {
 
 // A broken file is said once; the table takes its defaults for what it lacks.
 void Game::LoadScores() {
-    const std::filesystem::path file = DataFile(ScoreFileName);
+    const std::filesystem::path file = DataFile(ScoreFile);
     const StoredTable stored = ReadStoredTable(file);
     if (!stored.problem.empty()) {
         const char* kept =
@@ -72,7 +73,7 @@ void Game::TypeNameCharacter(uint8_t key) {
 // title, so that a second Enter cannot insert it twice; the old file stays.
 void Game::SaveScores(const HiScoreEntry& entry) {
     try {
-        SaveEntry(DataFile(ScoreFileName), HiScoreTable, entry, Score);
+        SaveEntry(DataFile(ScoreFile), HiScoreTable, entry, Score);
     } catch (const std::exception& error) {
         Warn("the high scores were not saved: ", error.what());
         platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),

@@ -1,24 +1,10 @@
 #include "audio/audio.h"
 
-#include <cstdio>
 #include <exception>
-#include <string>
 
 #include "platform/diagnostics.h"
 
 namespace tinsel {
-
-namespace {
-
-std::string NumberedFile(int32_t number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.t98", static_cast<int>(number));
-    return name;
-}
-
-constexpr int32_t FirstSongFile = 6;
-
-}  // namespace
 
 void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample) {
     if (audio.SoundOn == 1) mixer.PlayWave(audio.Samples[sample], sample);
@@ -27,7 +13,7 @@ void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample) {
 void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
               int32_t song) {
     if (audio.MusicOn == 1) {
-        music.OpenSong((dataFolder / NumberedFile(FirstSongFile + song)).string());
+        music.OpenSong((dataFolder / SongFile(song)).string());
         audio.PlayingSong = song;
         music.PlaySong();
     }
@@ -49,7 +35,7 @@ void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path
 void LoadSamples(AudioState& audio, Mixer& mixer, const std::filesystem::path& dataFolder) {
     for (int32_t k = 0; k < SampleCount; ++k) {
         try {
-            audio.Samples[k] = mixer.OpenWave((dataFolder / NumberedFile(k)).string());
+            audio.Samples[k] = mixer.OpenWave((dataFolder / SampleFile(k)).string());
         } catch (const std::exception& error) {
             Warn(error.what(), "; playing on without it");
         }

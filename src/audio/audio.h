@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/data_files.h"
 #include "platform/platform.h"
 
 namespace tinsel {
-
-constexpr int SampleCount = 6;
-constexpr int SongCount = 5;
 
 struct AudioState {
     uint8_t AudioAvailable = 1, SoundOn = 1, MusicOn = 1;
@@ -19,7 +17,7 @@ struct AudioState {
     int32_t WantedSong = 0, PlayingSong = 0;
 };
 
-// `dataFolder` holds the numbered files: samples 000.t98 .., songs from 006.t98.
+// `dataFolder` holds the samples and songs (platform/data_files.h).
 void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample);
 void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
               int32_t song);

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/data_files.h"
 #include "platform/read_file.h"
 
 #ifdef __EMSCRIPTEN__
@@ -235,7 +236,7 @@ void ReplaceFile(const fs::path& file, std::string_view contents, const WriteCal
 }
 
 FileLock::FileLock(const fs::path& file) {
-    const fs::path lockFile = file.string() + ".lock";
+    const fs::path lockFile = LockFile(file);
     // Read-only is enough for flock, so a lock file another player of a shared
     // folder made serves everyone who may read it.
     fd_ = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,

@@ -1,13 +1,8 @@
 #include "platform/song_render.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace tinsel {
-
-std::string SongRenderPath(const std::string& songPath) {
-    return std::filesystem::path(songPath).replace_extension(".ogg").string();
-}
 
 std::string SongHash(std::span<const uint8_t> songBytes) {
     uint64_t hash = 0xcbf29ce484222325;

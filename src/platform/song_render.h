@@ -1,7 +1,7 @@
 // The renders of the songs: each MIDI song file may have beside it an OGG
 // Vorbis file of itself made by the build, which the music player plays
 // instead of synthesising the song live. Platform-free, shared by the player
-// and the renderer, so both derive names and check matches in one way.
+// and the renderer, so both check matches in one way.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@ namespace tinsel {
 
 // Output rate of the songs, live and rendered.
 constexpr int SynthRate = 44100;
-
-// "data/006.t98" -> "data/006.ogg".
-std::string SongRenderPath(const std::string& songPath);
 
 // The content hash of a song file that its render carries (64-bit FNV-1a, as
 // 16 hex digits): a render is played only for the very file it was made of.

@@ -1,4 +1,4 @@
-// The table's layout in its INI file, data/011.t98.
+// The table's layout in its INI file (ScoreFile, platform/data_files.h).
 #pragma once
 
 #include <string>
@@ -7,8 +7,6 @@
 #include "scores/profile_reader.h"
 
 namespace tinsel {
-
-constexpr std::string_view ScoreFileName = "011.t98";
 
 // The table as read from the file's "Scores" section; missing keys give the
 // defaults, and the values are taken as they are.

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/diagnostics.h"
 #include "platform/fluid/synth.h"
 #include "platform/headless_audio.h"

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "platform/data_files.h"
+
 namespace tinsel {
 
 void GameTest::SetUp() {
@@ -12,7 +14,7 @@ void GameTest::SetUp() {
     std::filesystem::create_directories(workingDir / "data");
     // The samples the build made, so that start-up loads them as it would.
     for (int k = 0; k < SampleCount; ++k) {
-        const std::string name = "00" + std::to_string(k) + ".t98";
+        const std::string name = SampleFile(k);
         std::filesystem::copy_file(std::filesystem::path(TINSEL_DATA_DIR) / name,
                                    workingDir / "data" / name);
     }

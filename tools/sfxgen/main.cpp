@@ -1,8 +1,9 @@
-// sfxgen DIR: writes the game's sound effects as DIR/000.t98 .. DIR/005.t98.
+// sfxgen DIR: writes the game's sound effects into DIR as its sample files.
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "platform/data_files.h"
 #include "sounds.h"
 #include "wave_writer.h"
 
@@ -12,11 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        for (int k = 0; k < sfx::SoundCount; ++k) {
-            char name[16];
-            std::snprintf(name, sizeof name, "/%03d.t98", k);
-            sfx::WriteWave(argv[1] + std::string(name), sfx::MakeSound(k));
-        }
+        for (int k = 0; k < tinsel::SampleCount; ++k)
+            sfx::WriteWave(argv[1] + ("/" + tinsel::SampleFile(k)), sfx::MakeSound(k));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sfxgen: %s\n", e.what());
         return 1;

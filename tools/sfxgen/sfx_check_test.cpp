@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
+
 namespace {
 
 struct WaveInfo {
@@ -63,7 +65,7 @@ class SfxFile : public testing::TestWithParam<int> {};
 
 TEST_P(SfxFile, IsCleanPcmAtTheMixersRateAndLevel) {
     const int k = GetParam();
-    const WaveInfo w = ReadWave(std::string(TINSEL_DATA_DIR) + "/00" + std::to_string(k) + ".t98");
+    const WaveInfo w = ReadWave(std::string(TINSEL_DATA_DIR) + "/" + tinsel::SampleFile(k));
 
     ASSERT_EQ(w.formatTag, 1);
     ASSERT_EQ(w.bits, 16);
@@ -92,6 +94,6 @@ TEST_P(SfxFile, IsCleanPcmAtTheMixersRateAndLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, SfxFile, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(AllSix, SfxFile, testing::Range(0, tinsel::SampleCount));
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 namespace sfx {
 
-constexpr int SoundCount = 6;
-
 Signal RestTock();      // 0: the field has come to rest
 Signal MoveTick();      // 1: a sideways step or the Down key
 Signal FoundChime();    // 2: shapes found

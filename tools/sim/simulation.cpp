@@ -1,6 +1,5 @@
 #include "simulation.h"
 
-#include <charconv>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "app/game.h"
 #include "frame_png.h"
+#include "platform/data_files.h"
 #include "platform/headless.h"
 #include "render/image_library.h"
 #include "trace.h"
@@ -21,15 +21,13 @@ namespace {
 // The game's exit code after a quit or a close.
 constexpr int ExitEnded = 0;
 constexpr int ExitTickError = 1;
-constexpr int FirstSongFile = 6;
 
-// Song number of a song file "data/NNN.t98"; -1 for a name of no song.
+// Song number of a song file "data/006.t98"; -1 for a name of no song.
 int SongNumber(const std::string& fileName) {
-    const std::string stem = std::filesystem::path(fileName).stem().string();
-    int number = 0;
-    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-    if (error != std::errc() || end != stem.data() + stem.size()) return -1;
-    return number - FirstSongFile;
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    for (int song = 0; song < SongCount; ++song)
+        if (name == SongFile(song)) return song;
+    return -1;
 }
 
 void Handle(Game& game, const Event& event) {

@@ -12,6 +12,7 @@
 #include "app/test_access.h"
 #include "invariants.h"
 #include "memory.h"
+#include "platform/data_files.h"
 #include "platform/headless.h"
 #include "player.h"
 #include "render/image_library.h"
@@ -30,7 +31,7 @@ public:
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_ / "data");
         for (int k = 0; k < SampleCount; ++k) {
-            const std::string name = "00" + std::to_string(k) + ".t98";
+            const std::string name = SampleFile(k);
             std::filesystem::copy_file(samplesDir / name, path_ / "data" / name);
         }
     }

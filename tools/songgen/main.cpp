@@ -1,9 +1,11 @@
-// songgen DIR: writes the five songs into DIR as 006.t98 .. 010.t98.
+// songgen DIR: writes the five songs into DIR as the song files, in the
+// game's order of song numbers.
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "platform/data_files.h"
 #include "songs.h"
 
 namespace {
@@ -25,11 +27,11 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path dir = argv[1];
         std::filesystem::create_directories(dir);
-        Write(dir / "006.t98", songgen::IntroSong());
-        Write(dir / "007.t98", songgen::TitleSong());
-        Write(dir / "008.t98", songgen::GameOverSong());
-        Write(dir / "009.t98", songgen::NameEntrySong());
-        Write(dir / "010.t98", songgen::GameSong());
+        const songgen::Bytes songs[tinsel::SongCount] = {
+            songgen::IntroSong(), songgen::TitleSong(), songgen::GameOverSong(),
+            songgen::NameEntrySong(), songgen::GameSong()};
+        for (int song = 0; song < tinsel::SongCount; ++song)
+            Write(dir / tinsel::SongFile(song), songs[song]);
     } catch (const std::exception& error) {
         std::cerr << "songgen: " << error.what() << '\n';
         return 1;

@@ -3,24 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "midi_reader.h"
+#include "platform/data_files.h"
 
 namespace songgen {
 namespace {
 
-constexpr int kSongCount = 5;
 constexpr int kGameOverSong = 2;
 constexpr int kGameSong = 4;
 
 MidiFileData ReadSong(int song) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/%03d.t98", 6 + song);
-    return ReadMidiFile(std::string(TINSEL_SONGS_DIR) + name);
+    return ReadMidiFile(std::string(TINSEL_SONGS_DIR) + "/" + tinsel::SongFile(song));
 }
 
 bool IsNoteOn(const MidiMessage& m) { return (m.status & 0xF0) == 0x90 && m.data2 > 0; }
@@ -88,11 +85,11 @@ TEST_P(SongFile, EveryNoteOnIsMatchedByANoteOff) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSongs, SongFile, testing::Range(0, kSongCount));
+INSTANTIATE_TEST_SUITE_P(AllSongs, SongFile, testing::Range(0, tinsel::SongCount));
 
 TEST(Songs, DrumsPlayInAtLeastThreeSongs) {
     int withDrums = 0;
-    for (int song = 0; song < kSongCount; ++song) {
+    for (int song = 0; song < tinsel::SongCount; ++song) {
         bool drums = false;
         for (const MidiTrackData& track : ReadSong(song).tracks)
             for (const MidiMessage& m : track.messages)

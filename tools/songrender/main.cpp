@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fluid/synth.h"
+#include "platform/data_files.h"
 #include "platform/song_render.h"
 #include "platform/wave_check.h"
 #include "render.h"

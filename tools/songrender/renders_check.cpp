@@ -13,6 +13,7 @@
 
 #include "loudness.h"
 #include "song.h"
+#include "platform/data_files.h"
 #include "platform/sdl/rendered_song.h"
 #include "platform/song_render.h"
 #include "platform/wave_check.h"
@@ -23,14 +24,10 @@ namespace songrender {
 namespace {
 
 constexpr int Rate = 44100;
-constexpr int FirstSong = 6, SongCount = 5, EffectCount = 6;
-constexpr int GameOverSong = 8, GameSong = 10;
+using tinsel::SampleCount, tinsel::SampleFile, tinsel::SongCount, tinsel::SongFile;
+constexpr int GameOverSong = 2, GameSong = 4;
 
-std::string DataFile(int number, const char* ending) {
-    char name[16];
-    std::snprintf(name, sizeof name, "/%03d%s", number, ending);
-    return std::string(TINSEL_DATA_DIR) + name;
-}
+std::string DataPath(const std::string& name) { return std::string(TINSEL_DATA_DIR) + "/" + name; }
 
 struct Song {
     std::vector<float> frames;
@@ -38,7 +35,7 @@ struct Song {
 };
 
 Song Decode(int number) {
-    const std::string path = tinsel::SongRenderPath(DataFile(number, ".t98"));
+    const std::string path = tinsel::SongRenderPath(DataPath(SongFile(number)));
     auto bytes = tinsel::ReadFileBytes(path, tinsel::MaxRenderBytes);
     if (!bytes) throw std::runtime_error("no render " + path);
     auto render =
@@ -53,7 +50,7 @@ Song Decode(int number) {
 
 // The effect as the mixer plays it: mono 16-bit PCM on both sides, full level.
 std::vector<float> Effect(int number) {
-    const std::vector<uint8_t> wave = tinsel::LoadWaveFile(DataFile(number, ".t98"));
+    const std::vector<uint8_t> wave = tinsel::LoadWaveFile(DataPath(SampleFile(number)));
     size_t at = 12;
     while (std::memcmp(wave.data() + at, "data", 4) != 0)
         at += 8 + (wave[at + 4] | wave[at + 5] << 8 | wave[at + 6] << 16);
@@ -72,9 +69,9 @@ double Seconds(int64_t frames) { return static_cast<double>(frames) / Rate; }
 class Renders : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (int k = 0; k < SongCount; ++k) songs_.push_back(Decode(FirstSong + k));
+        for (int song = 0; song < SongCount; ++song) songs_.push_back(Decode(song));
     }
-    static const Song& Of(int number) { return songs_[number - FirstSong]; }
+    static const Song& Of(int song) { return songs_[static_cast<size_t>(song)]; }
     static Audio Looped(const Song& song) {
         return {std::span(song.frames).first(static_cast<size_t>(2 * song.end)), Rate};
     }
@@ -82,15 +79,16 @@ protected:
 };
 
 TEST_F(Renders, SongsSitAtTheMusicsLoudnessWithinALoudnessUnit) {
-    for (int number = FirstSong; number < FirstSong + SongCount; ++number) {
+    for (int number = 0; number < SongCount; ++number) {
         const Song& song = Of(number);
         const double loudness = IntegratedLoudness(Looped(song));
         std::printf(
-            "%03d.t98: %.2f s to its last event, %.2f s with the tail, %.1f LUFS, "
+            "%s: %.2f s to its last event, %.2f s with the tail, %.1f LUFS, "
             "loudest 50 ms %.1f LUFS\n",
-            number, Seconds(song.end), Seconds(static_cast<int64_t>(song.frames.size() / 2)),
-            loudness, LoudestWindow(Looped(song), 0.05));
-        EXPECT_NEAR(loudness, TargetLoudness, 0.75) << number;
+            SongFile(number).c_str(), Seconds(song.end),
+            Seconds(static_cast<int64_t>(song.frames.size() / 2)), loudness,
+            LoudestWindow(Looped(song), 0.05));
+        EXPECT_NEAR(loudness, TargetLoudness, 0.75) << SongFile(number);
         EXPECT_LE(Seconds(static_cast<int64_t>(song.frames.size() / 2) - song.end),
                   MaxTailSeconds + 0.1);
     }
@@ -117,12 +115,13 @@ TEST(Render, NoImageOfAToneAboveElevenKilohertz) {
 
 // What the table in the notes shows: how much lies above 11 kHz at all.
 TEST_F(Renders, BandsAboveElevenKilohertz) {
-    for (int number = FirstSong; number < FirstSong + SongCount; ++number) {
+    for (int number = 0; number < SongCount; ++number) {
         const Spectrum spectrum = PowerSpectrum(Looped(Of(number)));
         const double pass = spectrum.BandDb(100, 11025);
-        std::printf("%03d.t98: 11-17 kHz %.1f dB, 17-22 kHz %.1f dB under the passband\n", number,
-                    pass - spectrum.BandDb(11025, 17000), pass - spectrum.BandDb(17000, 22050));
-        EXPECT_LT(spectrum.BandDb(11025, 22050), pass) << number;
+        std::printf("%s: 11-17 kHz %.1f dB, 17-22 kHz %.1f dB under the passband\n",
+                    SongFile(number).c_str(), pass - spectrum.BandDb(11025, 17000),
+                    pass - spectrum.BandDb(17000, 22050));
+        EXPECT_LT(spectrum.BandDb(11025, 22050), pass) << SongFile(number);
     }
 }
 
@@ -136,31 +135,30 @@ TEST_F(Renders, LengthsFitTheirScreens) {
 TEST_F(Renders, EveryEffectStartsAtOnceAndStandsWellOverTheMusic) {
     double music = -1e9;
     for (const Song& song : songs_) music = std::max(music, LoudestWindow(Looped(song), 0.05));
-    for (int number = 0; number < EffectCount; ++number) {
+    for (int number = 0; number < SampleCount; ++number) {
         std::vector<float> effect = Effect(number);
         effect.resize(effect.size() + 2 * Rate / 20, 0.0f);  // the silence after it counts too
         const double loudest = LoudestWindow({effect, Rate}, 0.05);
         const auto first =
             std::find_if(effect.begin(), effect.end(), [](float s) { return std::abs(s) > 0.01f; });
         const double startMs = 1000.0 * static_cast<double>(first - effect.begin()) / 2 / Rate;
-        std::printf(
-            "%03d.t98: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
-            number, startMs, loudest, loudest - music);
-        EXPECT_LE(startMs, 2.0) << number;
-        EXPECT_GE(loudest - music, 6.0) << number;
+        std::printf("%s: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
+                    SampleFile(number).c_str(), startMs, loudest, loudest - music);
+        EXPECT_LE(startMs, 2.0) << SampleFile(number);
+        EXPECT_GE(loudest - music, 6.0) << SampleFile(number);
     }
 }
 
 // A laptop's speaker plays little under 200 Hz: no effect may live down there.
 TEST(Effects, EachKeepsItsBodyOnSmallSpeakers) {
-    for (int number = 0; number < EffectCount; ++number) {
+    for (int number = 0; number < SampleCount; ++number) {
         std::vector<float> effect = Effect(number);
         effect.resize(std::max<size_t>(effect.size(), 2 * 8192), 0.0f);
         const Spectrum spectrum = PowerSpectrum({effect, Rate});
         const double lost = spectrum.BandDb(0, 22050) - spectrum.BandDb(200, 22050) +
                             10 * std::log10(22050.0 / 21850.0);
-        std::printf("%03d.t98: %.2f dB lost under 200 Hz\n", number, lost);
-        EXPECT_LE(lost, 1.5) << number;
+        std::printf("%s: %.2f dB lost under 200 Hz\n", SampleFile(number).c_str(), lost);
+        EXPECT_LE(lost, 1.5) << SampleFile(number);
     }
 }
 

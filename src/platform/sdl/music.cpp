@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 
+#include "platform/data_files.h"
 #include "platform/diagnostics.h"
 #include "platform/midi_check.h"
 #include "platform/song_render.h"
