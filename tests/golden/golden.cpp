@@ -8,6 +8,9 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <vector>
+
+#include "platform/data_files.h"
 
 namespace tinsel::golden {
 
@@ -45,12 +48,13 @@ fs::path WorkingFolder(const GoldenRun& run, const std::string& purpose) {
                                                          std::to_string(getpid()) + "-" + run.name);
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
-    for (int k = 0; k <= 10; ++k) {
-        const std::string file = (k < 10 ? "00" : "0") + std::to_string(k) + ".t98";
+    std::vector<std::string> files;
+    for (int32_t k = 0; k < SampleCount; ++k) files.push_back(SampleFile(k));
+    for (int32_t k = 0; k < SongCount; ++k) files.push_back(SongFile(k));
+    for (const std::string& file : files)
         fs::copy_file(fs::path(TINSEL_DATA_DIR) / file, folder / "data" / file);
-    }
     const fs::path scores = fs::path(run.script).replace_extension(".scores");
-    if (fs::exists(scores)) fs::copy_file(scores, folder / "data" / "011.t98");
+    if (fs::exists(scores)) fs::copy_file(scores, folder / "data" / ScoreFile);
     return folder;
 }
 
