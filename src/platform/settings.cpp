@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/plain_text.h"
+
 namespace tinsel {
 
 namespace {
@@ -30,21 +32,6 @@ constexpr std::array<std::string_view, NameCount> Names = {
     "pause_on_focus_loss", "key_left", "key_right", "key_down",      "key_turn"};
 
 constexpr int KeyIndex(int action) { return static_cast<int>(Name::KeyLeft) + action; }
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
 
 std::optional<int> NameIndex(std::string_view name) {
     const std::string lower = Lower(name);

@@ -1,5 +1,7 @@
 #include "render/text.h"
 
+#include "platform/plain_text.h"
+
 namespace tinsel {
 
 namespace {
@@ -17,16 +19,12 @@ int32_t GlyphImage(char character) {
     return NoGlyph;
 }
 
-char ToLower(char character) {
-    return character >= 'A' && character <= 'Z' ? static_cast<char>(character + 32) : character;
-}
-
 }  // namespace
 
 Font NoticeFont(const RenderState& render) {
     Font font;
     for (size_t code = 0; code < font.size(); ++code) {
-        const int32_t glyph = GlyphImage(ToLower(static_cast<char>(code)));
+        const int32_t glyph = GlyphImage(Lower(static_cast<char>(code)));
         if (glyph == NoGlyph) continue;
         const Image& image = render.Images[glyph];
         Glyph& letter = font[code];
@@ -44,7 +42,7 @@ Font NoticeFont(const RenderState& render) {
 
 void Print(RenderState& render, int32_t x, int32_t y, std::string_view text) {
     for (size_t k = 0; k < text.size(); ++k) {
-        const int32_t glyph = GlyphImage(ToLower(text[k]));
+        const int32_t glyph = GlyphImage(Lower(text[k]));
         if (glyph != NoGlyph) {
             Draw(*render.BackSurface, x + GlyphWidth * static_cast<int32_t>(k), y, true,
                  render.Images[glyph]);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/plain_text.h"
+
 namespace tinsel {
 
 namespace {
@@ -12,26 +14,10 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // A NUL ends a line too, so no text read from a file ever holds one.
 constexpr std::string_view LineEnds = "\r\n\0"sv;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::string_view Unquoted(std::string_view value) {
     const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                         value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 std::string LookupKey(std::string_view section, std::string_view key) {
@@ -40,7 +26,7 @@ std::string LookupKey(std::string_view section, std::string_view key) {
 
 std::string_view SectionName(std::string_view header) {
     header.remove_prefix(1);  // the "["
-    return Trimmed(header.substr(0, header.find(']')));
+    return Trim(header.substr(0, header.find(']')));
 }
 
 }  // namespace
@@ -64,7 +50,7 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
     bool inFirstOfItsName = false;  // keys before any header count nowhere
     while (!text.empty()) {
         const size_t end = std::min(text.find_first_of(LineEnds), text.size());
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
 
         if (line.starts_with('[')) {
@@ -75,8 +61,8 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
         const size_t equals = line.find('=');
         if (!inFirstOfItsName || line.starts_with(';') || equals == std::string_view::npos)
             continue;
-        const std::string_view value = Unquoted(Trimmed(line.substr(equals + 1)));
-        profile.values_.try_emplace(LookupKey(section, Trimmed(line.substr(0, equals))),
+        const std::string_view value = Unquoted(Trim(line.substr(equals + 1)));
+        profile.values_.try_emplace(LookupKey(section, Trim(line.substr(0, equals))),
                                     value.substr(0, MaxProfileValue));
     }
     return profile;
