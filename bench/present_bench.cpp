@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "platform/headless_audio.h"
 #include "platform/sdl/video.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 namespace {
@@ -63,7 +64,7 @@ Film Filmed(Scene scene) {
     Game game(platform, EmbeddedImageLibrary(), true, "/nonexistent");
     game.TinselScreenInitialize(7);
     const auto run = [&game](int ticks, bool playing) {
-        constexpr uint16_t Keys[] = {40, 37, 38, 40, 39, 40};
+        constexpr uint16_t Keys[] = {VkDown, VkLeft, VkUp, VkDown, VkRight, VkDown};
         for (int t = 0; t < ticks; ++t) {
             if (playing && t % 5 == 0) game.FormKeyDown(Keys[t / 5 % 6]);
             game.StepTimer();
@@ -71,11 +72,11 @@ Film Filmed(Scene scene) {
     };
     run(100, false);
     if (scene != Scene::Intro) {
-        game.FormKeyDown(32);
+        game.FormKeyDown(VkSpace);
         run(100, false);
     }
     if (scene == Scene::Play) {
-        game.FormKeyDown(13);
+        game.FormKeyDown(VkEnter);
         run(100, true);
     }
     platform.filmingVideo.filming = true;

@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/test_access.h"
 #include "platform/headless.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 namespace {
@@ -21,7 +22,7 @@ struct Playing {
         game = std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
         game->TinselScreenInitialize(1);
         EnterState(*game, gsTitle);
-        game->FormKeyDown(65);
+        game->FormKeyDown('A');
         game->StepTimer();
         // A field filled from the bottom with types in stripes no shape can match.
         std::vector<std::string> rows;

@@ -13,6 +13,7 @@
 #include "app/test_access.h"
 #include "platform/diagnostics.h"
 #include "platform/headless.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
@@ -73,13 +74,13 @@ protected:
 
 TEST_F(NoAllocationTest, NoScreenAllocatesInItsTicks) {
     Ticks(600);  // the intro
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     Ticks(1100);  // a whole title cycle: greeting, roll, credits, contact
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     // A game to its end, pushed down fast: drops, falls, removals, the curtain.
     for (int k = 0; k < 5000 && game->GameState != gsNameEntry; ++k) {
-        if (k % 2 == 0 && game->GameState == gsDropping) game->FormKeyDown(40);
-        if (k % 17 == 0 && game->GameState == gsDropping) game->FormKeyDown(k % 34 ? 37 : 38);
+        if (k % 2 == 0 && game->GameState == gsDropping) game->FormKeyDown(VkDown);
+        if (k % 17 == 0 && game->GameState == gsDropping) game->FormKeyDown(k % 34 ? VkLeft : VkUp);
         Ticks(1);
     }
     ASSERT_EQ(game->GameState, gsNameEntry);

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "platform/virtual_keys.h"
 
 #include <unistd.h>
 
@@ -54,7 +55,7 @@ std::vector<std::string> GameTest::TakeSongs() {
 void GameTest::StartPlaying() {
     Start();
     EnterState(*game, gsTitle);
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     game->StepTimer();
     TakeSamples();
     TakeSongs();

@@ -1,5 +1,6 @@
 // Finding four-block shapes, scoring them, and the removal's timing.
 #include "game_fixture.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 namespace {
@@ -113,10 +114,10 @@ TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {
     HoldDrops(*game);
     for (int tick = 0; tick < 5; ++tick) game->StepTimer();
     EXPECT_EQ(game->ShrinkStep, 5);
-    game->FormKeyPress(27);
+    game->FormKeyPress(CharEscape);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     game->StepTimer();
     LoadField(*game, {"11........", "11........"});
     EnterState(*game, gsMatching);

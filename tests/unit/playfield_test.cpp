@@ -1,5 +1,6 @@
 // The falling piece, landing, points, levels and gravity.
 #include "game_fixture.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
 
 TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
     PlacePiece(*game, 3, 15);  // its lower blocks in row 16, as low as a piece goes
-    game->FormKeyDown(40);
+    game->FormKeyDown(VkDown);
     EXPECT_EQ(game->GameState, gsFalling);
     EXPECT_EQ(game->Score, 26);
     EXPECT_EQ(game->Landed, 1);
@@ -84,7 +85,7 @@ TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
 
 TEST_F(PlayfieldTest, DownKeyMoveScoresTwo) {
     PlacePiece(*game, 3, 5);
-    game->FormKeyDown(40);
+    game->FormKeyDown(VkDown);
     EXPECT_EQ(game->Blocks.Row[0], 6);
     EXPECT_EQ(game->Score, 2);
 }
@@ -145,7 +146,7 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
 TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
     PlacePiece(*game, 3, 5);
     const Piece before = game->Blocks;
-    game->FormKeyDown(38);
+    game->FormKeyDown(VkUp);
     EXPECT_THAT(TakeSamples(), ElementsAre(3));
     // Block 0 (type 0) now sits top right, block 3 (type 3) top left.
     EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{4, 4, 3, 3}));

@@ -15,13 +15,12 @@
 
 #include "game_fixture.h"
 #include "platform/diagnostics.h"
+#include "platform/virtual_keys.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 
 namespace tinsel {
 namespace {
-
-constexpr uint8_t Enter = 13, Backspace = 8, Escape = 27;
 
 bool Mentions(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -137,7 +136,7 @@ TEST_F(ScoresGameTest, ScoreCheckChoosesTheScreenAndItsSong) {
 TEST_F(ScoresGameTest, TypingTakesOnlyNameCharactersUpTo16) {
     Start();
     EndGameOnNameEntry(10, 1);
-    game->FormKeyPress(Backspace);  // nothing to remove
+    game->FormKeyPress(CharBackspace);  // nothing to remove
     EXPECT_EQ(game->NameBuffer, "");
     Type("ms");  // typed, not the audio switches
     EXPECT_EQ(game->Audio.SoundOn, 1);
@@ -148,7 +147,7 @@ TEST_F(ScoresGameTest, TypingTakesOnlyNameCharactersUpTo16) {
     EXPECT_EQ(game->NameBuffer, "ms");
     Type("0123456789abcdefghij");
     EXPECT_EQ(game->NameBuffer, "ms0123456789abcd");
-    game->FormKeyPress(Backspace);
+    game->FormKeyPress(CharBackspace);
     game->FormKeyPress('Z');
     EXPECT_EQ(game->NameBuffer, "ms0123456789abcZ");
     EXPECT_EQ(game->GameState, gsNameEntry);
@@ -160,7 +159,7 @@ TEST_F(ScoresGameTest, EnterInsertsSavesAndReturnsToTheTitle) {
     Start();
     EndGameOnNameEntry(300, 7);
     Type("Ivy");
-    game->FormKeyPress(Enter);
+    game->FormKeyPress(CharEnter);
 
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->NameBuffer, "");
@@ -180,7 +179,7 @@ TEST_F(ScoresGameTest, NamesReadBackByTheFilesRules) {
     for (const auto& [typed, readBack] : cases) {
         EndGameOnNameEntry(score++, 2);
         Type(typed);
-        game->FormKeyPress(Enter);
+        game->FormKeyPress(CharEnter);
         EXPECT_EQ(Reloaded()[0].EntryName, readBack) << typed;
     }
 }
@@ -189,7 +188,7 @@ TEST_F(ScoresGameTest, EscapeStoresAndWritesNothing) {
     Start();
     EndGameOnNameEntry(50, 1);
     Type("holly");
-    game->FormKeyPress(Escape);
+    game->FormKeyPress(CharEscape);
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->NameBuffer, "holly");
     EXPECT_EQ(game->HiScoreTable, HiScores{});
@@ -202,7 +201,7 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     const std::vector<std::string> dataBefore = DataNames();
     EndGameOnNameEntry(50, 1);
     Type("holly");
-    const std::string message = SaidBy([&] { game->FormKeyPress(Enter); });
+    const std::string message = SaidBy([&] { game->FormKeyPress(CharEnter); });
 
     EXPECT_TRUE(Mentions(message, "not saved")) << message;
     EXPECT_TRUE(Mentions(message, "is not a regular file but a folder")) << message;
@@ -219,7 +218,7 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
 
     std::filesystem::remove_all(workingDir / "data");
     EndGameOnNameEntry(40, 1);
-    const std::string second = SaidBy([&] { game->FormKeyPress(Enter); });
+    const std::string second = SaidBy([&] { game->FormKeyPress(CharEnter); });
     EXPECT_TRUE(Mentions(second, std::strerror(ENOENT))) << second;
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->HiScoreTable[1], (HiScoreEntry{"", "40", "1"}));
@@ -237,7 +236,7 @@ TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
 
     EndGameOnNameEntry(700, 4);
     Type("elf");
-    game->FormKeyPress(Enter);
+    game->FormKeyPress(CharEnter);
     HiScores merged = other;
     InsertEntry(merged, 2, {"elf", "700", "4"});
     EXPECT_EQ(game->HiScoreTable, merged);
@@ -247,7 +246,7 @@ TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
     for (HiScoreEntry& entry : other) entry = {"star", "5000", "25"};
     PutScoreFile(TableText(other));
     EndGameOnNameEntry(800, 4);
-    EXPECT_EQ(SaidBy([&] { game->FormKeyPress(Enter); }), "");
+    EXPECT_EQ(SaidBy([&] { game->FormKeyPress(CharEnter); }), "");
     EXPECT_EQ(game->HiScoreTable, other);
     EXPECT_EQ(ScoreFileText(), TableText(other));
 }
@@ -293,7 +292,7 @@ TEST_F(ScoresGameTest, WhatIsNotATableOfOursIsNeverReplaced) {
 
         EndGameOnNameEntry(300, 2);
         Type("holly");
-        const std::string atSave = SaidBy([&] { game->FormKeyPress(Enter); });
+        const std::string atSave = SaidBy([&] { game->FormKeyPress(CharEnter); });
         EXPECT_TRUE(atSave.starts_with("tinsel: the high scores were not saved: ")) << c.what;
         EXPECT_TRUE(Mentions(atSave, std::string(c.said) + "; it is left as it is")) << atSave;
         EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "300", "2"})) << c.what;

@@ -8,6 +8,7 @@
 #include "screens/screen_text.h"
 #include "screens/story.h"
 #include "screens/wobble.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(ScreensTest, GameOverShowsItsLastFrameThenLeavesForTheTitle) {
 TEST_F(ScreensTest, GameOverLeftEarlyTimesOutSoonerNextTime) {
     EnterState(*game, gsGameOverScreen);
     for (int frame = 0; frame < 100; ++frame) game->GameOver();
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     ASSERT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->Screens.GameOverTicks, 100);
 

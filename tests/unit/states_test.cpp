@@ -1,5 +1,6 @@
 // The tick's order of tests, the chains inside one tick, and key routing.
 #include "game_fixture.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 namespace {
@@ -17,15 +18,15 @@ TEST_F(StatesTest, AttractRoadFromIntroToAGame) {
     EXPECT_EQ(game->Screens.IntroScroll, 1);  // the first intro frame ran in the same tick
     EXPECT_THAT(TakeSongs(), ElementsAre("006.t98"));
 
-    game->FormKeyDown(32);
+    game->FormKeyDown(VkSpace);
     EXPECT_EQ(game->GameState, gsTitleStart);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
     EXPECT_EQ(game->Screens.TitleTicks, 1);
     EXPECT_THAT(TakeSongs(), ElementsAre("007.t98"));
 
-    game->FormKeyDown(16);  // a modifier counts as any key
-    game->FormKeyDown(65);  // the second key before the tick does nothing more
+    game->FormKeyDown(VkShift);  // a modifier counts as any key
+    game->FormKeyDown('A');      // the second key before the tick does nothing more
     EXPECT_EQ(game->GameState, gsGameStart);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsDropping);
@@ -36,9 +37,9 @@ TEST_F(StatesTest, EscapeQuitsOnlyFromTheTitle) {
     Start();
     game->StepTimer();
     EnterState(*game, gsTitle);
-    game->FormKeyDown(27);
+    game->FormKeyDown(VkEscape);
     EXPECT_EQ(game->GameState, gsTitle);
-    game->FormKeyPress(27);
+    game->FormKeyPress(CharEscape);
     EXPECT_TRUE(game->Ended());
     EXPECT_FALSE(game->StepEnabled);
     EXPECT_EQ(platform.headlessVideo.lastPalette, Palette{});  // faded to black
@@ -52,8 +53,8 @@ TEST_F(StatesTest, EscapeElsewhereReturnsToTheTitle) {
     Start();
     for (int32_t state : states) {
         EnterState(*game, state);
-        game->FormKeyDown(27);
-        game->FormKeyPress(27);
+        game->FormKeyDown(VkEscape);
+        game->FormKeyPress(CharEscape);
         EXPECT_EQ(game->GameState, gsTitleStart) << state;
         EXPECT_FALSE(game->Ended()) << state;
     }
@@ -64,8 +65,7 @@ TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
     const Piece piece = game->Blocks;
     for (int32_t state : {gsFalling, gsMatching, gsRemoving, gsCurtain}) {
         EnterState(*game, state);
-        for (uint16_t key : {uint16_t{37}, uint16_t{38}, uint16_t{39}, uint16_t{40}})
-            game->FormKeyDown(key);
+        for (uint16_t key : {VkLeft, VkUp, VkRight, VkDown}) game->FormKeyDown(key);
         EXPECT_EQ(game->Blocks.Column, piece.Column) << state;
         EXPECT_EQ(game->Blocks.Row, piece.Row) << state;
         EXPECT_EQ(game->Score, 0) << state;
@@ -99,7 +99,7 @@ TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
     StartPlaying();
     game->FormKeyPress('s');
     EXPECT_EQ(game->Audio.SoundOn, 0);
-    game->FormKeyDown(40);
+    game->FormKeyDown(VkDown);
     EXPECT_TRUE(TakeSamples().empty());  // nothing played, nothing queued
     game->FormKeyPress('s');
     EXPECT_EQ(game->Audio.SoundOn, 1);
@@ -122,7 +122,7 @@ TEST_F(StatesTest, MusicAndSoundSwitchesDuringPlay) {
 TEST_F(StatesTest, MusicOffDuringAGameStaysOffAfterwards) {
     StartPlaying();
     game->FormKeyPress('m');
-    game->FormKeyPress(27);
+    game->FormKeyPress(CharEscape);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
     EXPECT_EQ(game->Audio.WantedSong, 1);
@@ -136,13 +136,13 @@ TEST_F(StatesTest, NosoundOpensNothingAndIgnoresTheSwitches) {
     Start(true);
     EXPECT_EQ(game->Audio.AudioAvailable, 0);
     game->StepTimer();
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     game->StepTimer();
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     game->StepTimer();
     game->FormKeyPress('m');
     game->FormKeyPress('s');
-    game->FormKeyDown(40);
+    game->FormKeyDown(VkDown);
     EXPECT_EQ(game->Audio.MusicOn, 0);
     EXPECT_EQ(game->Audio.SoundOn, 0);
     EXPECT_TRUE(platform.notices.empty());
@@ -180,7 +180,7 @@ TEST_F(StatesTest, EscapeDuringTheCurtainSkipsTheScoreCheck) {
     SetHiScoreRank(*game, 7);
     EnterState(*game, gsGameOverStart);
     game->StepTimer();
-    game->FormKeyPress(27);
+    game->FormKeyPress(CharEscape);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
     EXPECT_EQ(game->HiScoreRank, 7);
@@ -190,9 +190,9 @@ TEST_F(StatesTest, EscapeDuringTheCurtainSkipsTheScoreCheck) {
 TEST_F(StatesTest, HeldKeyLeavesTheIntroThenStartsAGame) {
     Start();
     game->StepTimer();
-    game->FormKeyDown(65);
+    game->FormKeyDown('A');
     game->StepTimer();
-    game->FormKeyDown(65);  // the key's auto-repeat
+    game->FormKeyDown('A');  // the key's auto-repeat
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsDropping);
 }

@@ -9,6 +9,7 @@
 #include "app/test_access.h"
 #include "invariants.h"
 #include "platform/headless.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel::soak {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(InvariantsTest, PlayByTheRulesPasses) {
     game.MoveBlocks(1, 0);
     EXPECT_EQ(BrokenInvariant(game), std::nullopt);
     for (int tick = 0; tick < 2000; ++tick) {
-        game.FormKeyDown(tick % 3 == 0 ? 40 : 38);
+        game.FormKeyDown(tick % 3 == 0 ? VkDown : VkUp);
         game.StepTimer();
         ASSERT_EQ(BrokenInvariant(game), std::nullopt) << "tick " << tick;
     }

@@ -1,3 +1,4 @@
+#include "platform/virtual_keys.h"
 #include "player.h"
 
 #include <algorithm>
@@ -6,8 +7,6 @@ namespace tinsel::soak {
 
 namespace {
 
-constexpr uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkLeft = 37, VkUp = 38, VkRight = 39,
-                   VkDown = 40, VkM = 77, VkS = 83;
 constexpr int NoCharacter = -1;
 
 // The left column of the two adjacent columns whose taller stack is lowest.
@@ -44,8 +43,8 @@ void RandomPlayer::Act(Game& game) {
     // screens up for a while so that they run too.
     if (OneIn(300))
         Key(game, static_cast<uint16_t>('A' + Below(26)), 'a' + static_cast<int>(Below(26)));
-    if (OneIn(4000)) Key(game, VkEscape, VkEscape);
-    if (OneIn(1500)) Key(game, OneIn(2) ? VkM : VkS, OneIn(2) ? 'm' : 's');
+    if (OneIn(4000)) Key(game, VkEscape, CharEscape);
+    if (OneIn(1500)) Key(game, OneIn(2) ? 'M' : 'S', OneIn(2) ? 'm' : 's');
     // Keys no screen expects, and characters of every code.
     if (OneIn(2000)) Key(game, static_cast<uint16_t>(Below(65536)), static_cast<int>(Below(256)));
 }
@@ -74,8 +73,8 @@ void RandomPlayer::Steer(Game& game) {
 
 void RandomPlayer::TypeName(Game& game) {
     if (!OneIn(10)) return;
-    if (OneIn(25)) return Key(game, VkReturn, VkReturn);
-    if (OneIn(6)) return Key(game, VkBack, VkBack);
+    if (OneIn(25)) return Key(game, VkEnter, CharEnter);
+    if (OneIn(6)) return Key(game, VkBackspace, CharBackspace);
     const int character = 32 + static_cast<int>(Below(95));
     Key(game, static_cast<uint16_t>(character), character);
 }
@@ -83,7 +82,7 @@ void RandomPlayer::TypeName(Game& game) {
 void RandomPlayer::Key(Game& game, uint16_t virtualKey, int character) {
     game.FormKeyDown(virtualKey);
     // Escape typed on the title screen quits the game, which would end the run.
-    if (character == NoCharacter || (character == VkEscape && game.GameState == gsTitle)) return;
+    if (character == NoCharacter || (character == CharEscape && game.GameState == gsTitle)) return;
     game.FormKeyPress(static_cast<uint8_t>(character));
 }
 
