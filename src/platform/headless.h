@@ -2,6 +2,7 @@
 // nothing is shown, and what the game asks of the audio is recorded.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,12 @@ public:
     Video& video() override { return *video_; }
     Mixer& mixer() override { return headlessMixer; }
     MusicPlayer& music() override { return headlessMusic; }
-    void Pause(int, InputSink&) override {}
+    void Pause(int, InputSink& sink) override {
+        if (pauseScript) pauseScript(sink);
+    }
     void ShowError(const std::string& caption, const std::string& message) override {
-        SayLine(Joined(caption, ": ", message));
+        errors.push_back(Joined(caption, ": ", message));
+        SayLine(errors.back());
     }
     void ShowNotice(const std::string& text, NoticeLength) override { notices.push_back(text); }
     void SetNoticeFont(const Font&) override {}
@@ -46,6 +50,10 @@ public:
     HeadlessMixer headlessMixer;
     HeadlessMusic headlessMusic;
     std::vector<std::string> notices;
+    std::vector<std::string> errors;  // each error box, "caption: message"
+    // What each pause between ticks does instead of waiting, such as a
+    // script's input for the next tick; nothing when unset.
+    std::function<void(InputSink&)> pauseScript;
 
 private:
     Video* video_ = &headlessVideo;

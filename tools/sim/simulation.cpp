@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "app/run.h"
 #include "frame_png.h"
 #include "platform/data_files.h"
 #include "platform/headless.h"
@@ -18,9 +19,7 @@ namespace tinsel::sim {
 
 namespace {
 
-// The game's exit code after a quit or a close.
-constexpr int ExitEnded = 0;
-constexpr int ExitTickError = 1;
+constexpr int ExitStartUpFailed = 1;  // as the game's own
 
 // Song number of a song file "data/006.t98"; -1 for a name of no song.
 int SongNumber(const std::string& fileName) {
@@ -65,10 +64,15 @@ private:
     std::vector<int> songs_;
 };
 
+// The run goes through the game's own loop; each of its pauses writes the line
+// of the tick just run, then hands over the script's events of the next.
 class Simulation {
 public:
     Simulation(const Options& options, const std::vector<Event>& events, std::FILE* trace)
-        : options_(options), events_(events), recorder_(platform_, trace) {}
+        : options_(options),
+          events_(events),
+          recorder_(platform_, trace),
+          nextFrame_(options.frameTicks.begin()) {}
 
     RunResult Run() {
         try {
@@ -77,45 +81,48 @@ public:
             game_->TinselScreenInitialize(options_.seed);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "tinsel-sim: start-up failed: %s\n", error.what());
-            return {ExitTickError, 0, 0};
+            return {ExitStartUpFailed, 0, 0};
         }
+        platform_.pauseScript = [this](InputSink&) { BetweenTicks(); };
         const auto start = std::chrono::steady_clock::now();
-        RunResult result = Ticks();
-        result.seconds =
+        const int exitCode = RunGame(platform_, *game_);
+        // A tick that ended the game has its line too; one that failed has none.
+        if (exitCode == 0 && lineOwed_) FinishTick();
+        const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return result;
+        return {exitCode, ticksRun_, seconds};
     }
 
 private:
-    RunResult Ticks() {
+    void BetweenTicks() {
         Game& game = *game_;
-        size_t nextEvent = 0;
-        auto nextFrame = options_.frameTicks.begin();
-        for (int64_t tick = 1; tick <= options_.ticks; ++tick) {
-            for (; nextEvent < events_.size() && events_[nextEvent].tick == tick; ++nextEvent) {
-                Handle(game, events_[nextEvent]);
-                if (game.Ended()) {
-                    recorder_.Line(game, tick);
-                    return {ExitEnded, tick - 1, 0};
-                }
-            }
-            if (game.StepEnabled) {
-                try {
-                    game.StepTimer();
-                } catch (const std::exception& error) {
-                    platform_.ShowError("Application Error", error.what());
-                    return {ExitTickError, tick - 1, 0};
-                }
-            }
-            recorder_.Line(game, tick);
-            if (nextFrame != options_.frameTicks.end() && *nextFrame == tick) {
-                WriteFramePng(options_.outDir / FrameFileName(tick),
-                              game.Render.FrontSurface->pixels, game.Render.ScreenPalette);
-                ++nextFrame;
-            }
-            if (game.Ended()) return {ExitEnded, tick, 0};
+        if (lineOwed_) FinishTick();
+        // The script's end closes the window, as a player would.
+        if (tick_ == options_.ticks) {
+            game.FormClose();
+            return;
         }
-        return {0, options_.ticks, 0};
+        ++tick_;
+        for (; nextEvent_ < events_.size() && events_[nextEvent_].tick == tick_; ++nextEvent_) {
+            Handle(game, events_[nextEvent_]);
+            if (game.Ended()) {
+                recorder_.Line(game, tick_);
+                return;
+            }
+        }
+        lineOwed_ = true;
+    }
+
+    void FinishTick() {
+        const Game& game = *game_;
+        lineOwed_ = false;
+        ticksRun_ = tick_;
+        recorder_.Line(game, tick_);
+        if (nextFrame_ != options_.frameTicks.end() && *nextFrame_ == tick_) {
+            WriteFramePng(options_.outDir / FrameFileName(tick_), game.Render.FrontSurface->pixels,
+                          game.Render.ScreenPalette);
+            ++nextFrame_;
+        }
     }
 
     const Options& options_;
@@ -123,6 +130,11 @@ private:
     HeadlessPlatform platform_;
     Recorder recorder_;
     std::unique_ptr<Game> game_;
+    int64_t tick_ = 0;  // the last tick begun
+    int64_t ticksRun_ = 0;
+    bool lineOwed_ = false;  // tick_ has begun and its line is not written
+    size_t nextEvent_ = 0;
+    std::vector<int64_t>::const_iterator nextFrame_;
 };
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <exception>
 #include <memory>
 
 #include "app/game.h"
+#include "app/run.h"
 #include "app/test_access.h"
 #include "invariants.h"
 #include "memory.h"
@@ -52,35 +52,28 @@ std::string AtTick(int64_t tick, const std::string& what) {
     return "tick " + std::to_string(tick) + ": " + what;
 }
 
+// The run goes through the game's own loop; each of its pauses checks the
+// tick just run, then has the player press the keys of the next.
 class Run {
 public:
     Run(const SoakOptions& options, const std::filesystem::path& workingDir)
         : options_(options),
+          warmUpTicks_(options.ticks / 10),
           player_(options.seed),
           game_(platform_, EmbeddedImageLibrary(), false, workingDir) {}
 
     SoakResult Go() {
         game_.TinselScreenInitialize(options_.seed);
-        const int64_t warmUpTicks = options_.ticks / 10;
-        const int64_t lastTenthStart = options_.ticks - warmUpTicks;
-        // Processor time, which other work on the machine does not stretch.
-        const auto microsecondsPerTick = [warmUpTicks](std::clock_t from) {
-            return 1e6 * static_cast<double>(std::clock() - from) / CLOCKS_PER_SEC /
-                   static_cast<double>(warmUpTicks);
-        };
+        platform_.pauseScript = [this](InputSink&) { BetweenTicks(); };
         const auto start = std::chrono::steady_clock::now();
-        const std::clock_t firstTenth = std::clock();
-        std::clock_t lastTenth = firstTenth;
-        for (int64_t tick = 1; tick <= options_.ticks && !result_.failure; ++tick) {
-            Tick(tick);
-            if (tick == warmUpTicks) {
-                result_.firstTenthMicrosecondsPerTick = microsecondsPerTick(firstTenth);
-                result_.residentAfterWarmUpKiB = ResidentKiB();
-            }
-            if (tick == lastTenthStart) lastTenth = std::clock();
+        firstTenth_ = lastTenth_ = std::clock();
+        if (RunGame(platform_, game_) != 0) {
+            result_.failure = AtTick(tick_, "the tick failed: " + platform_.errors.back());
+        } else if (tickOwed_) {
+            FinishTick();  // the game ended inside it
         }
-        if (warmUpTicks > 0 && result_.ticksRun == options_.ticks)
-            result_.lastTenthMicrosecondsPerTick = microsecondsPerTick(lastTenth);
+        if (warmUpTicks_ > 0 && result_.ticksRun == options_.ticks)
+            result_.lastTenthMicrosecondsPerTick = MicrosecondsPerTick(lastTenth_);
         result_.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         result_.residentAtEndKiB = ResidentKiB();
@@ -89,16 +82,22 @@ public:
     }
 
 private:
-    void Tick(int64_t tick) {
-        player_.Act(game_);
-        const bool starting = game_.GameState == gsGameStart;
-        try {
-            if (game_.StepEnabled) game_.StepTimer();
-        } catch (const std::exception& error) {
-            result_.failure = AtTick(tick, std::string("the tick failed: ") + error.what());
+    void BetweenTicks() {
+        if (tickOwed_) FinishTick();
+        // The run's last tick, or its first failure, closes the window.
+        if (tick_ == options_.ticks || result_.failure) {
+            game_.FormClose();
             return;
         }
-        if (starting) {
+        ++tick_;
+        player_.Act(game_);
+        starting_ = game_.GameState == gsGameStart;
+        tickOwed_ = true;
+    }
+
+    void FinishTick() {
+        tickOwed_ = false;
+        if (starting_) {
             ++result_.gamesPlayed;
             const int32_t level = player_.StartingLevel();
             ReachLevel(game_, level);
@@ -107,15 +106,26 @@ private:
         // Nobody reads what the audio recorded; keeping it would look like a leak.
         platform_.headlessMixer.ClearPlayed();
         platform_.headlessMusic.ClearOpened();
-        result_.ticksRun = tick;
+        result_.ticksRun = tick_;
         result_.highestLevel = std::max(result_.highestLevel, game_.Level);
         if (fromFirstLevel_) {
             result_.highestLevelFromFirst = std::max(result_.highestLevelFromFirst, game_.Level);
         }
-        if (game_.Ended()) result_.failure = AtTick(tick, "the game ended");
+        if (game_.Ended()) result_.failure = AtTick(tick_, "the game ended");
         if (auto broken = BrokenInvariant(game_)) {
-            result_.failure = AtTick(tick, *broken + "\n" + GameText(game_));
+            result_.failure = AtTick(tick_, *broken + "\n" + GameText(game_));
         }
+        if (tick_ == warmUpTicks_) {
+            result_.firstTenthMicrosecondsPerTick = MicrosecondsPerTick(firstTenth_);
+            result_.residentAfterWarmUpKiB = ResidentKiB();
+        }
+        if (tick_ == options_.ticks - warmUpTicks_) lastTenth_ = std::clock();
+    }
+
+    // Processor time, which other work on the machine does not stretch.
+    double MicrosecondsPerTick(std::clock_t from) const {
+        return 1e6 * static_cast<double>(std::clock() - from) / CLOCKS_PER_SEC /
+               static_cast<double>(warmUpTicks_);
     }
 
     void CheckMemory() {
@@ -128,11 +138,16 @@ private:
     }
 
     const SoakOptions& options_;
+    const int64_t warmUpTicks_;
     HeadlessPlatform platform_;
     RandomPlayer player_;
     Game game_;
     SoakResult result_;
     bool fromFirstLevel_ = true;
+    int64_t tick_ = 0;       // the last tick begun
+    bool tickOwed_ = false;  // tick_ has begun and is not checked yet
+    bool starting_ = false;  // tick_ starts a game
+    std::clock_t firstTenth_ = 0, lastTenth_ = 0;
 };
 
 }  // namespace
