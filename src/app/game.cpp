@@ -6,8 +6,8 @@
 namespace tinsel {
 
 Game::Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosound,
-           std::filesystem::path workingDir)
-    : platform_(platform), dataFolder_(std::move(workingDir) / "data") {
+           const std::filesystem::path& workingDir)
+    : platform_(platform), dataFolder_(workingDir / "data") {
     ImageLibrary library = LoadImageLibrary(imageLibrary);
     Render.LibraryPalette = library.palette;
     for (size_t i = 0; i < Render.Images.size(); ++i)

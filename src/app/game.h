@@ -35,7 +35,7 @@ class Game final : public InputSink {
 public:
     // Builds the game from the embedded pictures. `workingDir` holds data/.
     Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosound,
-         std::filesystem::path workingDir = ".");
+         const std::filesystem::path& workingDir = ".");
 
     // The start-up sequence, once the display is ready. `seed` is the calendar
     // time in seconds in the game, the --seed of the simulator.
