@@ -7,11 +7,14 @@ namespace tinsel {
 
 Game::Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosound,
            const std::filesystem::path& workingDir)
+    : Game(platform, LoadImageLibrary(imageLibrary), nosound, workingDir) {}
+
+Game::Game(Platform& platform, ImageLibrary pictures, bool nosound,
+           const std::filesystem::path& workingDir)
     : platform_(platform), dataFolder_(workingDir / "data") {
-    ImageLibrary library = LoadImageLibrary(imageLibrary);
-    Render.LibraryPalette = library.palette;
+    Render.LibraryPalette = pictures.palette;
     for (size_t i = 0; i < Render.Images.size(); ++i)
-        Render.Images[i] = std::move(library.images[i]);
+        Render.Images[i] = std::move(pictures.images[i]);
     if (nosound) Audio.AudioAvailable = Audio.SoundOn = Audio.MusicOn = 0;
 }
 

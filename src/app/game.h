@@ -36,6 +36,9 @@ public:
     // Builds the game from the embedded pictures. `workingDir` holds data/.
     Game(Platform& platform, std::span<const uint8_t> imageLibrary, bool nosound,
          const std::filesystem::path& workingDir = ".");
+    // The same from pictures already decoded, or made as a test's blank ones.
+    Game(Platform& platform, ImageLibrary pictures, bool nosound,
+         const std::filesystem::path& workingDir);
 
     // The start-up sequence, once the display is ready. `seed` is the calendar
     // time in seconds in the game, the --seed of the simulator.

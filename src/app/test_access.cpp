@@ -4,6 +4,33 @@
 
 namespace tinsel {
 
+namespace {
+
+// A cell: the most that the removal's drawing cuts out of a picture.
+constexpr int32_t BlankSide = 24;
+
+}  // namespace
+
+std::unique_ptr<Game> GameInPlay(Platform& platform) {
+    Image blank;
+    blank.width = blank.height = BlankSide;
+    blank.pixels.resize(BlankSide * BlankSide);
+    auto game = std::make_unique<Game>(
+        platform, ImageLibrary{{}, std::vector<Image>(ImageCount, blank)}, false, "/nonexistent");
+    EnterState(*game, gsGameStart);
+    game->StepTimer();
+    return game;
+}
+
+int TickUntil(Game& game, int32_t state, int limit) {
+    int ticks = 0;
+    while (game.GameState != state && ticks < limit) {
+        game.StepTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
 void LoadField(Game& game, std::span<const std::string_view> rows) {
     if (rows.size() > static_cast<size_t>(Rows))
         throw std::invalid_argument("a field of too many rows");

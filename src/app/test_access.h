@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,18 @@
 #include "app/game.h"
 
 namespace tinsel {
+
+// ---- A game for the rules ----
+
+// A game in play on an empty field, as a new game starts, for the tests of the
+// rules: built on blank pictures and without the start-up, it reads no file;
+// its samples are heard by the mixer, none loaded. What it draws is blank,
+// and nothing drawn feeds back into the rules.
+std::unique_ptr<Game> GameInPlay(Platform& platform);
+
+// Runs ticks until the state is `state` or `limit` ticks have passed; returns
+// the ticks run.
+int TickUntil(Game& game, int32_t state, int limit = 10000);
 
 // ---- The field ----
 

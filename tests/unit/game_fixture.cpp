@@ -28,21 +28,6 @@ void GameTest::Start(bool nosound) {
     game->TinselScreenInitialize(1);
 }
 
-int GameTest::TickUntil(int32_t state, int limit) {
-    int ticks = 0;
-    while (game->GameState != state && ticks < limit) {
-        game->StepTimer();
-        ++ticks;
-    }
-    return ticks;
-}
-
-std::vector<int> GameTest::TakeSamples() {
-    std::vector<int> samples = platform.headlessMixer.Played();
-    platform.headlessMixer.ClearPlayed();
-    return samples;
-}
-
 std::vector<std::string> GameTest::TakeSongs() {
     std::vector<std::string> songs;
     for (const std::string& file : platform.headlessMusic.Opened()) {

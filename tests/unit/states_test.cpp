@@ -166,7 +166,7 @@ TEST_F(StatesTest, BlockedSpawnRaisesTheCurtainForFiftyFourFrames) {
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsCurtain);
     EXPECT_EQ(game->Render.CurtainOffset, 8);
-    const int frames = 1 + TickUntil(gsScoreCheck);
+    const int frames = 1 + TickUntil(*game, gsScoreCheck);
     EXPECT_EQ(frames, 54);
     EXPECT_EQ(game->Render.CurtainOffset, 432);
     game->StepTimer();

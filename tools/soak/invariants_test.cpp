@@ -16,20 +16,11 @@ namespace {
 
 class InvariantsTest : public ::testing::Test {
 protected:
-    // A game just started: a piece at the top of an empty field.
-    std::unique_ptr<Game> StartedGame() {
-        auto started =
-            std::make_unique<Game>(platform, EmbeddedImageLibrary(), true, "/nonexistent");
-        EnterState(*started, gsGameStart);
-        started->StepTimer();
-        return started;
-    }
-
     HeadlessPlatform platform;
 };
 
 TEST_F(InvariantsTest, PlayByTheRulesPasses) {
-    const std::unique_ptr<Game> started = StartedGame();
+    const std::unique_ptr<Game> started = GameInPlay(platform);
     Game& game = *started;
     ASSERT_EQ(game.GameState, gsDropping);
     EXPECT_EQ(BrokenInvariant(game), std::nullopt);
@@ -70,7 +61,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsReported) {
         {"piece frame", [](Game& g) { g.Blocks.Frame[0] = -1; }},
     };
     for (const auto& [what, breakIt] : cases) {
-        const std::unique_ptr<Game> game = StartedGame();
+        const std::unique_ptr<Game> game = GameInPlay(platform);
         breakIt(*game);
         EXPECT_NE(BrokenInvariant(*game), std::nullopt) << what;
     }

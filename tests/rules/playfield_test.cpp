@@ -1,5 +1,5 @@
 // The falling piece, landing, points, levels and gravity.
-#include "game_fixture.h"
+#include "rules_fixture.h"
 #include "platform/virtual_keys.h"
 
 namespace tinsel {
@@ -7,13 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class PlayfieldTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        StartPlaying();
-    }
-};
+class PlayfieldTest : public RulesTest {};
 
 TEST_F(PlayfieldTest, NewGameStartsBelowLevelOnesRow) {
     EXPECT_EQ(game->GameState, gsDropping);

@@ -2,18 +2,12 @@
 // field drawn wrong would set up another game than the test means.
 #include <stdexcept>
 
-#include "game_fixture.h"
+#include "rules_fixture.h"
 
 namespace tinsel {
 namespace {
 
-class TestAccessTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Start(/*nosound=*/true);
-    }
-};
+class TestAccessTest : public RulesTest {};
 
 TEST_F(TestAccessTest, AFieldReplacesTheLastOneWhole) {
     LoadField(*game, {"1111111111", "2222222222", "3333333333"});

@@ -1,5 +1,5 @@
 // Finding four-block shapes, scoring them, and the removal's timing.
-#include "game_fixture.h"
+#include "rules_fixture.h"
 #include "platform/virtual_keys.h"
 
 namespace tinsel {
@@ -7,12 +7,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MatchingTest : public GameTest {
+class MatchingTest : public RulesTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        StartPlaying();
-    }
     // One matching pass over the given bottom rows; returns the finds.
     int32_t Finds(std::initializer_list<std::string_view> rows) {
         LoadField(*game, rows);
@@ -101,9 +97,9 @@ TEST_F(MatchingTest, RemovalsChain) {
     EnterState(*game, gsMatching);
     HoldDrops(*game);
     SetScore(*game, 0);
-    TickUntil(gsFalling);
+    TickUntil(*game, gsFalling);
     EXPECT_EQ(game->Score, PointsPerShape);
-    TickUntil(gsRemoving);
+    TickUntil(*game, gsRemoving);
     EXPECT_EQ(FieldRows(*game)[17], "2222......");
     EXPECT_EQ(game->Score, 2 * PointsPerShape);
 }
@@ -122,7 +118,7 @@ TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {
     LoadField(*game, {"11........", "11........"});
     EnterState(*game, gsMatching);
     HoldDrops(*game);
-    const int ticks = TickUntil(gsFalling);
+    const int ticks = TickUntil(*game, gsFalling);
     EXPECT_EQ(ticks, 13 - 5);
 }
 
