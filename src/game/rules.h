@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "catalogue/image_catalogue.h"
+
 namespace tinsel {
 
 constexpr int Columns = 10;
@@ -11,9 +13,14 @@ constexpr int Rows = 18;
 constexpr int BlockTypes = 8;
 constexpr int MaxLevel = 25;
 
-// Animation length of each block type, and its first frame in the image library.
-constexpr std::array<int32_t, BlockTypes> FrameCount = {17, 26, 19, 30, 16, 16, 17, 36};
-constexpr std::array<int32_t, BlockTypes> FirstImage = {69, 86, 112, 131, 161, 177, 193, 210};
+// Animation length of each block type: its frames in the image library.
+static_assert(OrnamentTypes.size() == BlockTypes);
+constexpr std::array<int32_t, BlockTypes> FrameCount = [] {
+    std::array<int32_t, BlockTypes> counts{};
+    size_t at = 0;
+    for (const OrnamentType& type : OrnamentTypes) counts.at(at++) = type.frameCount;
+    return counts;
+}();
 
 constexpr int32_t PointsPerLanding = 25;
 constexpr int32_t PointsPerMove = 1;

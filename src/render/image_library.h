@@ -1,17 +1,16 @@
-// The game's pictures: 246 palette images and their palette, in the "IL10"
-// layout, read from bytes embedded in the program.
+// The game's pictures: the catalogue's palette images and their palette, in
+// the "IL10" layout, read from bytes embedded in the program.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "catalogue/image_catalogue.h"
 #include "platform/platform.h"
 #include "render/image.h"
 
 namespace tinsel {
-
-constexpr int32_t ImageCount = 246;
 
 struct ImageLibrary {
     Palette palette{};

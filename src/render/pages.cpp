@@ -2,13 +2,11 @@
 
 #include <utility>
 
+#include "catalogue/image_catalogue.h"
+
 namespace tinsel {
 
 namespace {
-
-// The images drawn over others with the green key; all the rest use index 17.
-constexpr int32_t GreenKeyed[] = {12, 20, 21, 19, 2, 3};
-constexpr uint8_t BlackKey = 17, GreenKey = 250;
 
 Palette Scaled(const Palette& palette, int32_t k, int32_t n) {
     Palette scaled;
@@ -51,10 +49,7 @@ void FadeIn(RenderState& render, Video& video, int32_t steps) {
 }
 
 void SetTransparentColors(ImageSet& images) {
-    for (Image& image : images) image.transparentColor = BlackKey;
-    for (int32_t i : GreenKeyed) images[i].transparentColor = GreenKey;
-    for (int32_t i = 4; i <= 10; ++i) images[i].transparentColor = GreenKey;
-    for (int32_t i = 22; i <= 68; ++i) images[i].transparentColor = GreenKey;
+    for (int32_t i = 0; i < ImageCount; ++i) images[i].transparentColor = TransparentColor(i);
 }
 
 }  // namespace tinsel

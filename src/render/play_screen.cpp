@@ -14,7 +14,7 @@ constexpr int32_t ScreenImage = 13, PlayfieldImage = 14, LevelImage = 15, Previe
                   ScoreImage = 17, SnowFlakeImage = 18, CurtainImage = 19;
 
 const Image& BlockImage(const std::array<Image, ImageCount>& images, int32_t type, int32_t frame) {
-    return images[FirstImage[type] + frame];
+    return images[OrnamentTypes[type].firstImage + frame];
 }
 
 // A number centred on a column, in the game's font.

@@ -1,23 +1,26 @@
 #include "render/text.h"
 
+#include <array>
+
+#include "catalogue/image_catalogue.h"
 #include "platform/plain_text.h"
 
 namespace tinsel {
 
 namespace {
 
-constexpr int32_t GlyphWidth = 16;
 constexpr int32_t NoGlyph = -1;
 
+constexpr std::array<int32_t, 256> GlyphImages = [] {
+    std::array<int32_t, 256> images{};
+    images.fill(NoGlyph);
+    int32_t image = FirstGlyph;
+    for (const char c : FontCharacters) images.at(static_cast<uint8_t>(c)) = image++;
+    return images;
+}();
+
 // The font's image for a character, after lower-casing.
-int32_t GlyphImage(char character) {
-    const auto code = static_cast<signed char>(character);
-    if (code >= 'a' && code <= 'z') return code - 54;
-    if (code >= 39 && code <= 42) return code - 16;
-    if (code >= 44 && code <= 59) return code - 17;
-    if (code == 33) return 22;
-    return NoGlyph;
-}
+int32_t GlyphImage(char character) { return GlyphImages[static_cast<uint8_t>(character)]; }
 
 }  // namespace
 

@@ -116,21 +116,11 @@ TEST(ImageLibraryTest, RefusesMalformedLibraries) {
 TEST(ImageLibraryTest, EmbeddedLibraryHoldsTheCatalogue) {
     const ImageLibrary library = LoadImageLibrary(EmbeddedImageLibrary());
     EXPECT_EQ(EmbeddedImageLibrary().size(), 2008368u);
-    struct Entry {
-        int index;
-        const char* name;
-        int32_t width, height;
-    } entries[] = {
-        {0, "first", 122, 19},    {1, "intro", 640, 480},    {5, "i_baby", 265, 200},
-        {13, "Screen", 640, 480}, {18, "SnwFlake", 2, 2},    {19, "Snowwall", 240, 432},
-        {22, "font_!", 16, 36},   {26, "font_*", 16, 36},    {68, "font_z", 16, 36},
-        {69, "ball0000", 24, 24}, {111, "bell0025", 24, 24}, {245, "wrth0035", 24, 24},
-    };
-    for (const Entry& e : entries) {
-        const Image& image = library.images[e.index];
-        EXPECT_EQ(image.name, e.name) << e.index;
-        EXPECT_EQ(image.width, e.width) << e.index;
-        EXPECT_EQ(image.height, e.height) << e.index;
+    for (size_t index = 0; index < ImageCatalogue.size(); ++index) {
+        const Image& image = library.images[index];
+        EXPECT_EQ(image.name, ImageCatalogue[index].name.View()) << index;
+        EXPECT_EQ(image.width, ImageCatalogue[index].width) << index;
+        EXPECT_EQ(image.height, ImageCatalogue[index].height) << index;
     }
     EXPECT_EQ(library.palette[15], (Rgb{249, 249, 244}));
     EXPECT_EQ(library.palette[17], (Rgb{0, 0, 0}));

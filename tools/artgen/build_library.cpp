@@ -4,23 +4,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue/image_catalogue.h"
 
 namespace artgen {
 
 namespace {
 
 void CheckAgainstCatalogue(const std::vector<Picture>& pictures) {
-    const std::vector<CatalogueEntry>& catalogue = Catalogue();
+    using tinsel::ImageCatalogue, tinsel::ImageCount;
     std::vector<int> seen(ImageCount, 0);
     for (const Picture& p : pictures) {
         const std::string where = "image " + std::to_string(p.index) + " (" + p.name + ")";
         if (p.index < 0 || p.index >= ImageCount)
             throw std::runtime_error(where + ": index out of range");
         if (seen[p.index]++ != 0) throw std::runtime_error(where + ": drawn twice");
-        const CatalogueEntry& e = catalogue[p.index];
-        if (p.name != e.name || p.width != e.width || p.height != e.height || p.key != e.key)
-            throw std::runtime_error(where + ": does not match catalogue entry " + e.name);
+        const tinsel::CatalogueEntry& e = ImageCatalogue[p.index];
+        if (p.name != e.name.View() || p.width != e.width || p.height != e.height || p.key != e.key)
+            throw std::runtime_error(where + ": does not match catalogue entry " +
+                                     std::string(e.name.View()));
         const size_t pixels = p.cropOf >= 0 ? 0 : static_cast<size_t>(p.width) * p.height;
         if (p.argb.size() != pixels) throw std::runtime_error(where + ": wrong pixel count");
         for (uint32_t argb : p.argb)
@@ -29,8 +30,8 @@ void CheckAgainstCatalogue(const std::vector<Picture>& pictures) {
     }
     for (int i = 0; i < ImageCount; ++i)
         if (seen[i] == 0)
-            throw std::runtime_error("image " + std::to_string(i) + " (" + catalogue[i].name +
-                                     ") missing");
+            throw std::runtime_error("image " + std::to_string(i) + " (" +
+                                     std::string(ImageCatalogue[i].name.View()) + ") missing");
 }
 
 IndexedImage Crop(const Picture& crop, const IndexedImage& source) {

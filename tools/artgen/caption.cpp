@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "catalogue.h"
+#include "catalogue/image_catalogue.h"
 #include "font_file.h"
 #include "modules.h"
 #include "raster.h"
@@ -72,7 +72,7 @@ std::vector<Picture> DrawCaption(const Credits& credits) {
     cairo_surface_flush(surface);
 
     Picture picture;
-    picture.name = Catalogue()[0].name;
+    picture.name = tinsel::ImageCatalogue[0].name.View();
     picture.width = Width;
     picture.height = Height;
     const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));

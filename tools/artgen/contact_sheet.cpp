@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue/image_catalogue.h"
 #include "play_parts.h"
 
 namespace artgen {
+
+using tinsel::OrnamentSize, tinsel::OrnamentTypes;
 
 namespace {
 
@@ -41,7 +43,7 @@ std::vector<Placement> Place(const Library& library, int& height) {
 }
 
 bool IsKey(size_t index, uint8_t pixel) {
-    const Key key = Catalogue()[index].key;
+    const Key key = tinsel::ImageCatalogue[index].key;
     return (key == Key::Black17 && pixel == KeyBlack) ||
            (key == Key::Green250 && pixel == KeyGreen);
 }
@@ -62,7 +64,7 @@ std::vector<uint32_t> FullField(const Library& library) {
     for (int row = 3; row < FieldRows; ++row)
         for (int col = 0; col < FieldColumns; ++col) {
             const int type = (col / 2 + 3 * (row / 2) + (row % 2 == 1 && col % 3 == 0 ? 1 : 0)) % 8;
-            const OrnamentType& t = OrnamentTypes[static_cast<size_t>(type)];
+            const tinsel::OrnamentType& t = OrnamentTypes[static_cast<size_t>(type)];
             const int frameIndex = t.firstImage + (col * 3 + row * 5) % t.frameCount;
             const IndexedImage& frame = library.images[static_cast<size_t>(frameIndex)];
             const int left = static_cast<int>(PlayfieldRect.x) + col * OrnamentSize;

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue/image_catalogue.h"
 #include "font_file.h"
 #include "modules.h"
 #include "raster.h"
@@ -14,6 +14,7 @@
 namespace artgen {
 
 using std::numbers::pi;
+using tinsel::FirstGlyph, tinsel::FontCharacters, tinsel::GlyphHeight, tinsel::GlyphWidth;
 
 namespace {
 
@@ -176,7 +177,7 @@ Picture Glyph(int index, char c) {
 std::vector<Picture> DrawFont() {
     std::vector<Picture> glyphs;
     int index = FirstGlyph;
-    for (const char* c = FontCharacters; *c != '\0'; ++c) glyphs.push_back(Glyph(index++, *c));
+    for (const char c : FontCharacters) glyphs.push_back(Glyph(index++, c));
     return glyphs;
 }
 

@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <array>
 
-#include "catalogue.h"
+#include "catalogue/image_catalogue.h"
 #include "modules.h"
 #include "ornament_art.h"
 
 namespace artgen {
+
+using tinsel::OrnamentSize, tinsel::OrnamentTypes;
 
 namespace {
 
@@ -51,7 +53,7 @@ std::vector<Picture> DrawOrnaments() {
         for (int frame = 0; frame < OrnamentTypes[type].frameCount; ++frame) {
             Picture p;
             p.index = OrnamentTypes[type].firstImage + frame;
-            p.name = FrameName(OrnamentTypes[type], frame);
+            p.name = FrameName(OrnamentTypes[type], frame).View();
             p.width = p.height = OrnamentSize;
             p.key = Key::Black17;
             p.argb = Flatten(RenderOrnament(type, frame, OrnamentSize), NightSky, ClearBelow);

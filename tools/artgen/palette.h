@@ -10,8 +10,8 @@
 
 namespace artgen {
 
-constexpr uint8_t KeyBlack = 17;   // transparent black of the block frames
-constexpr uint8_t KeyGreen = 250;  // transparent green of the overlays
+constexpr uint8_t KeyBlack = tinsel::BlackKey;  // transparent black of the block frames
+constexpr uint8_t KeyGreen = tinsel::GreenKey;  // transparent green of the overlays
 
 using Palette = std::array<uint32_t, 256>;  // 0xRRGGBB by index
 

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/image_catalogue.h"
+
 namespace artgen {
 
 // How a picture's background is keyed in the library.
-enum class Key {
-    None,      // opaque picture, every pixel a colour
-    Black17,   // block frames: transparent pixels become index 17
-    Green250,  // overlays: transparent pixels become index 250
-};
+using Key = tinsel::ImageKey;
 
 struct Picture {
     int index = 0;     // 0..245, its place in the library

@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
+#include "catalogue/image_catalogue.h"
 #include "oklab.h"
 
 namespace artgen {
 
 namespace {
+
+using tinsel::ImageCatalogue, tinsel::ImageKey, tinsel::OrnamentSize, tinsel::OrnamentType,
+    tinsel::OrnamentTypes;
 
 std::string LibraryPath;
 
@@ -111,14 +114,15 @@ Library* LibraryTest::library = nullptr;
 TEST_F(LibraryTest, LayoutMatchesCatalogue) {
     ASSERT_EQ(library->bytes.size(), 2008368u);
     EXPECT_EQ(std::string(library->bytes.begin(), library->bytes.begin() + 4), "IL10");
-    EXPECT_EQ(Int32(library->bytes, 4), 246);
+    EXPECT_EQ(Int32(library->bytes, 4), tinsel::ImageCount);
     EXPECT_EQ(Int32(library->bytes, 8), 0);
-    ASSERT_EQ(library->images.size(), Catalogue().size());
-    for (const CatalogueEntry& entry : Catalogue()) {
-        const Image& img = image(entry.index);
-        EXPECT_EQ(img.name, entry.name) << "image " << entry.index;
-        EXPECT_EQ(img.width, entry.width) << entry.name;
-        EXPECT_EQ(img.height, entry.height) << entry.name;
+    ASSERT_EQ(library->images.size(), ImageCatalogue.size());
+    for (size_t index = 0; index < ImageCatalogue.size(); ++index) {
+        const tinsel::CatalogueEntry& entry = ImageCatalogue[index];
+        const Image& img = image(static_cast<int>(index));
+        EXPECT_EQ(img.name, entry.name.View()) << "image " << index;
+        EXPECT_EQ(img.width, entry.width) << img.name;
+        EXPECT_EQ(img.height, entry.height) << img.name;
     }
 }
 
@@ -139,12 +143,12 @@ TEST_F(LibraryTest, FixedPaletteEntries) {
 // The key green never shows inside a picture that is drawn opaque or keyed black,
 // and a block frame's black 17 is only ever its clear background.
 TEST_F(LibraryTest, KeysStayInTheirPictures) {
-    for (const CatalogueEntry& entry : Catalogue()) {
-        if (entry.key == Key::Green250) continue;
-        const Image& img = image(entry.index);
+    for (size_t index = 0; index < ImageCatalogue.size(); ++index) {
+        if (ImageCatalogue[index].key == ImageKey::Green250) continue;
+        const Image& img = image(static_cast<int>(index));
         int green = 0;
         for (uint8_t p : img.pixels) green += p == 250;
-        EXPECT_EQ(green, 0) << entry.name;
+        EXPECT_EQ(green, 0) << img.name;
     }
     for (const OrnamentType& type : OrnamentTypes)
         for (int f = 0; f < type.frameCount; ++f) {
