@@ -28,8 +28,9 @@ missing_packages() {
   listed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
   local package
   for package in "$@"; do
-    grep -Eq "^$package (installed|triggers-awaited|triggers-pending)\$" <<<"$listed" ||
-      echo "$package"
+    # Fixed strings: a name such as g++-mingw-w64 is no pattern.
+    grep -Fqx -e "$package installed" -e "$package triggers-awaited" \
+      -e "$package triggers-pending" <<<"$listed" || echo "$package"
   done
 }
 

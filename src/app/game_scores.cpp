@@ -36,7 +36,7 @@ void Game::LoadScores() {
     if (!stored.problem.empty()) {
         const char* kept =
             stored.ours ? "" : ": the table starts from its defaults and the file is kept as it is";
-        Warn(file.native(), " ", stored.problem, kept);
+        Warn(file.string(), " ", stored.problem, kept);
         // Said on the screen too: a player who started from a menu or a web
         // page sees no messages.
         const char* notice =

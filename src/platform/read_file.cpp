@@ -2,13 +2,37 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace tinsel {
 
 namespace {
+
+#ifdef _WIN32
+// Windows has no FIFO or terminal to hang an open.
+int OpenToRead(const std::filesystem::path& file) {
+    return _wopen(file.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+// Its read() takes at most an unsigned int of bytes.
+int ReadSome(int fd, char* into, size_t size) {
+    return _read(fd, into, static_cast<unsigned>(std::min<size_t>(size, INT_MAX)));
+}
+#else
+// Non-blocking, so that a pipe in the file's place cannot hang the open.
+int OpenToRead(const std::filesystem::path& file) {
+    return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+}
+
+ssize_t ReadSome(int fd, char* into, size_t size) { return read(fd, into, size); }
+#endif
 
 std::string SizeText(size_t bytes) {
     constexpr size_t KiB = 1024, MiB = KiB * KiB;
@@ -22,7 +46,7 @@ bool ReadAll(int fd, size_t limit, std::string& bytes) {
     bytes.resize(limit);
     size_t filled = 0;
     while (filled < limit) {
-        const ssize_t got = read(fd, bytes.data() + filled, limit - filled);
+        const auto got = ReadSome(fd, bytes.data() + filled, limit - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) break;
@@ -59,8 +83,7 @@ FileContents Examine(int fd, size_t limit) {
 }  // namespace
 
 FileContents ReadBoundedFile(const std::filesystem::path& file, size_t limit) {
-    // Non-blocking, so that a pipe in the file's place cannot hang the open.
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = OpenToRead(file);
     if (fd < 0) {
         return errno == ENOENT ? FileContents{} : Unreadable();
     }
@@ -74,8 +97,10 @@ const char* FileKind(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+#ifndef _WIN32
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISLNK(mode)) return "a link";
+#endif
     return "something else";
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/data_files.h"
 #include "platform/read_file.h"
+#include "platform/write_all.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -150,15 +151,7 @@ public:
     }
 
     void Write(std::string_view contents, const WriteCall& writeCall) {
-        while (!contents.empty()) {
-            const ssize_t written = writeCall(fd_, contents.data(), contents.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                if (written == 0) errno = EIO;
-                Fail("cannot write", Shown());
-            }
-            contents.remove_prefix(static_cast<size_t>(written));
-        }
+        if (!WriteAll(fd_, contents, writeCall)) Fail("cannot write", Shown());
     }
 
     void SyncAndClose() {

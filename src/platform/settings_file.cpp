@@ -2,8 +2,10 @@
 #include <exception>
 #include <system_error>
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include "platform/diagnostics.h"
 #include "platform/read_file.h"
@@ -19,16 +21,18 @@ namespace fs = std::filesystem;
 // A settings file is a few hundred bytes; anything this big is not one.
 constexpr size_t MaxFileBytes = 64 * 1024;
 
-void Complain(const fs::path& path, const std::string& what) { Warn(path.native(), ": ", what); }
+void Complain(const fs::path& path, const std::string& what) { Warn(path.string(), ": ", what); }
 
 }  // namespace
 
 fs::path HomeFolder(const std::function<const char*(const char*)>& getenv) {
     const char* home = getenv("HOME");
     if (home != nullptr && *home != '\0') return home;
+#ifndef _WIN32
     // Without HOME, the user's entry in the password database says where home is.
     const passwd* user = getpwuid(getuid());
     if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return user->pw_dir;
+#endif
     return {};
 }
 

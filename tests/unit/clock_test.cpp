@@ -12,8 +12,11 @@ namespace {
 using std::chrono::nanoseconds;
 using std::chrono::steady_clock;
 
-// A sleep that never wakes early, as each host's is.
-void Sleep(SteadyTime deadline) { std::this_thread::sleep_until(deadline); }
+// A sleep that never wakes early, as each host's is. std::this_thread's may
+// on Windows, so it is repeated until the deadline has passed.
+void Sleep(SteadyTime deadline) {
+    while (steady_clock::now() < deadline) std::this_thread::sleep_until(deadline);
+}
 
 TEST(BlankClock, NextBlankIsTheFirstGridPointAfterNow) {
     const SteadyTime t0 = steady_clock::now();

@@ -1,6 +1,7 @@
 // A file of the player's on disk: reading whatever is there, and replacing it
 // so that a failure at any point leaves the old file whole and nothing that
-// is not ours is replaced.
+// is not ours is replaced: what only POSIX systems have (modes, FIFOs, links,
+// devices). What Windows shares is in desktop_files_test.cpp.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "file_folder_fixture.h"
 #include "platform/read_file.h"
 #include "platform/replace_file.h"
 
@@ -22,41 +24,11 @@ namespace tinsel {
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::vector<std::string>;
-
-class ReplaceFileTest : public ::testing::Test {
+class ReplaceFileTest : public FileFolderTest {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("tinsel-scores-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        file = folder / "011.t98";
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-
-    static void Put(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string Contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    Names FolderNames() const {
-        Names names;
-        for (const auto& item : fs::directory_iterator(folder))
-            names.push_back(item.path().filename());
-        return names;
-    }
     static int OpenDescriptors() {
         return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
     }
-
-    fs::path folder, file;
 };
 
 TEST_F(ReplaceFileTest, ReadsOnlyASmallRegularFile) {
@@ -105,19 +77,6 @@ TEST_F(ReplaceFileTest, ReplacesTheWholeFileAndLeavesNothingElse) {
     EXPECT_EQ(FolderNames(), (Names{"011.t98"}));
 }
 
-TEST_F(ReplaceFileTest, ClearsTempFilesOfKilledSaves) {
-    // pid_max never reaches this, so no process of that number runs.
-    const fs::path dead = folder / "011.t98.tmp-999999999-0";
-    const fs::path alive = folder / ("011.t98.tmp-" + std::to_string(getpid()) + "-77");
-    Put(dead, "half a table");
-    Put(alive, "being written");
-    Put(folder / "other.tmp-999999999-0", "not ours");
-    ReplaceFile(file, "new");
-    EXPECT_FALSE(fs::exists(dead));
-    EXPECT_TRUE(fs::exists(alive));
-    EXPECT_TRUE(fs::exists(folder / "other.tmp-999999999-0"));
-}
-
 TEST_F(ReplaceFileTest, KeepsTheOldFilesMode) {
     Put(file, "old");
     fs::permissions(file, static_cast<fs::perms>(0640));
@@ -125,49 +84,6 @@ TEST_F(ReplaceFileTest, KeepsTheOldFilesMode) {
     ReplaceFile(file, "new");
     umask(mask);
     EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0640));
-}
-
-TEST_F(ReplaceFileTest, WritesThroughShortWrites) {
-    const WriteCall oneByteAtATime = [](int fd, const void* data, size_t) {
-        return ::write(fd, data, 1);
-    };
-    ReplaceFile(file, "[Scores]\r\nName0=holly\r\n", oneByteAtATime);
-    EXPECT_EQ(Contents(file), "[Scores]\r\nName0=holly\r\n");
-}
-
-TEST_F(ReplaceFileTest, AWriteFailingHalfWayLeavesTheOldFileWhole) {
-    Put(file, "the old table");
-    const std::string text(4096, 'n');
-    struct Failure {
-        std::string_view name;
-        ssize_t result;
-        int error;
-        std::string_view reason;
-    };
-    for (const Failure failure : {Failure{"disk full", -1, ENOSPC, "No space left on device"},
-                                  Failure{"nothing written", 0, EIO, "Input/output error"}}) {
-        size_t written = 0;
-        const WriteCall failingHalfWay = [&](int fd, const void* data, size_t size) -> ssize_t {
-            if (written >= text.size() / 2) {
-                errno = failure.error;
-                return failure.result;
-            }
-            const ssize_t got = ::write(fd, data, std::min(size, text.size() / 2 - written));
-            written += static_cast<size_t>(got);
-            return got;
-        };
-        try {
-            ReplaceFile(file, text, failingHalfWay);
-            ADD_FAILURE() << failure.name << ": no error";
-        } catch (const std::system_error& error) {
-            EXPECT_EQ(error.code().value(), failure.error) << failure.name;
-            EXPECT_NE(std::string(error.what()).find(failure.reason), std::string::npos)
-                << error.what();
-        }
-        EXPECT_EQ(written, text.size() / 2) << failure.name;
-        EXPECT_EQ(Contents(file), "the old table") << failure.name;
-        EXPECT_EQ(FolderNames(), (Names{"011.t98"})) << failure.name;
-    }
 }
 
 TEST_F(ReplaceFileTest, UnwritablePlacesFailAndChangeNothing) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "modules.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Bauble, star, bell and wreath, as a piece of the game would show them.
 constexpr int PieceTypes[4] = {0, 6, 1, 7};
+
+constexpr int IconSizes[] = {48, 128, 256};
 
 // The game's window icon, linked into the game as bytes: 0xAARRGGBB pixels,
 // alpha not premultiplied, in the machine's byte order.
@@ -92,12 +95,44 @@ void WriteIcon(const std::string& path, int size) {
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
+std::string IconPath(const std::string& folder, int size) {
+    return folder + "/tinsel-" + std::to_string(size) + ".png";
+}
+
+void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) out.push_back(static_cast<char>(value >> (8 * k) & 0xFF));
+}
+
+// The Windows icon: the PNGs as they are, which an .ico may hold since Vista.
+void WriteIco(const std::string& folder) {
+    std::string header, images;
+    PutLittleEndian(header, 0, 2);
+    PutLittleEndian(header, 1, 2);  // an icon, not a cursor
+    PutLittleEndian(header, std::size(IconSizes), 2);
+    const size_t firstImage = 6 + 16 * std::size(IconSizes);
+    for (int size : IconSizes) {
+        std::ifstream in(IconPath(folder, size), std::ios::binary);
+        const std::string png((std::istreambuf_iterator<char>(in)), {});
+        header.push_back(static_cast<char>(size % 256));  // 0 stands for 256
+        header.push_back(static_cast<char>(size % 256));
+        PutLittleEndian(header, 0, 2);  // no palette
+        PutLittleEndian(header, 1, 2);  // planes
+        PutLittleEndian(header, 32, 2);
+        PutLittleEndian(header, static_cast<uint32_t>(png.size()), 4);
+        PutLittleEndian(header, static_cast<uint32_t>(firstImage + images.size()), 4);
+        images += png;
+    }
+    std::ofstream out(folder + "/tinsel.ico", std::ios::binary);
+    out << header << images;
+    if (!out) throw std::runtime_error("cannot write " + folder + "/tinsel.ico");
+}
+
 }  // namespace
 
 void WriteIcons(const std::string& folder) {
     std::filesystem::create_directories(folder);
-    for (int size : {48, 128, 256})
-        WriteIcon(folder + "/tinsel-" + std::to_string(size) + ".png", size);
+    for (int size : IconSizes) WriteIcon(IconPath(folder, size), size);
+    WriteIco(folder);
 }
 
 }  // namespace artgen

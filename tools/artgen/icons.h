@@ -9,7 +9,7 @@ namespace artgen {
 constexpr int WindowIconSize = 128;
 
 // Writes tinsel-48.png, tinsel-128.png and tinsel-256.png into the folder,
-// and the window icon.
+// the window icon, and tinsel.ico of the three for Windows.
 void WriteIcons(const std::string& folder);
 
 }  // namespace artgen

@@ -1,16 +1,26 @@
 // What differs between the machines the game runs on: one file of each for
-// Linux and the browser (host_linux.cpp, host_web.cpp); the build takes one.
+// Linux, Windows and the browser (host_linux.cpp, host_windows.cpp,
+// host_web.cpp); the build takes one, and the desktops share host_desktop.cpp.
 #pragma once
 
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/blank_clock.h"
 #include "platform/input_filter.h"
 
 namespace tinsel {
+
+// Makes the player's own folder, where data/ holds the scores beside the
+// samples, songs and renders, the working folder. On Linux the launcher has
+// done so, and the browser's page is one. Throws std::exception on failure.
+void EnterPlayersFolder();
+
+// Where the player's settings are kept; empty where there is no such place.
+std::filesystem::path SettingsFile();
 
 // Sleeps until `deadline`, and no earlier. With a timer slack of 1 ns Linux
 // wakes us some tens of microseconds after it: close enough for a 60 Hz grid,

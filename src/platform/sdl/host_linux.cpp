@@ -1,4 +1,6 @@
+// The Linux host: its timers, its clock, and the X display's GL and window loss.
 #include "platform/sdl/host.h"
+#include "platform/settings.h"
 
 #include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_version.h>
@@ -17,6 +19,11 @@
 #include <SDL2/SDL_syswm.h>
 
 namespace tinsel {
+
+// The launcher starts the game in the player's folder.
+void EnterPlayersFolder() {}
+
+std::filesystem::path SettingsFile() { return SettingsPath(std::getenv); }
 
 void SleepUntil(SteadyTime deadline) { std::this_thread::sleep_until(deadline); }
 
@@ -105,18 +112,5 @@ bool GlDrawnByCpu(SDL_Window* window) {
     }
     return !gpu;
 }
-
-// Locks of rectangles are cheap here, and the changes are a small part of a frame.
-bool SendsWholePages() { return false; }
-
-// A desktop plays sound from the start.
-void WaitUntilSoundMayStart() {}
-
-int WaitEventTimeout(SDL_Event* event, int milliseconds) {
-    return SDL_WaitEventTimeout(event, milliseconds);
-}
-
-// Nothing outside the game watches its ticks here.
-void ReportTick(InputScreen) {}
 
 }  // namespace tinsel

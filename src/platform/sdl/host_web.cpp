@@ -5,8 +5,15 @@
 #include <cmath>
 
 #include "platform/sdl/host.h"
+#include "platform/settings.h"
 
 namespace tinsel {
+
+// The page's root holds its data/.
+void EnterPlayersFolder() {}
+
+// Kept in the browser's storage with the scores.
+std::filesystem::path SettingsFile() { return SettingsPath(std::getenv); }
 
 namespace {
 

@@ -83,7 +83,7 @@ PadTime PadNow() {
 class SdlPlatform final : public Platform {
 public:
     SdlPlatform()
-        : settingsPath_(SettingsPath(std::getenv)),
+        : settingsPath_(SettingsFile()),
           settings_(LoadSettings(settingsPath_, KeyName)),
           video_(settings_.fullscreen, settings_.scaling),
           mixer_(std::make_unique<SdlMixer>()),
@@ -251,6 +251,7 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
 
 std::unique_ptr<Platform> CreateSdlPlatform() {
     WaitUntilSoundMayStart();
+    EnterPlayersFolder();
     return std::make_unique<SdlPlatform>();
 }
 
