@@ -66,6 +66,26 @@ TEST(PresentTest, TheWindowShowsEachPageWholeThoughOnlyItsChangesAreCopied) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
+// The sound and the controllers open after the first picture, once.
+TEST(PresentTest, WhatWaitsForTheFirstPictureRunsOnceAfterIt) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        SdlVideo video(false, Scaling::Sharp);
+        int runs = 0;
+        video.AfterFirstPresent([&runs] { ++runs; });
+        video.Redraw();  // nothing shown yet: not the first picture
+        EXPECT_EQ(runs, 0);
+        const PagePixels page{};
+        const Palette palette{};
+        for (int frame = 0; frame < 3; ++frame) video.Present(page, palette);
+        EXPECT_EQ(runs, 1);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
 TEST(SleepUntil, NeverWakesEarly) {
     for (const auto ahead : {nanoseconds(-1'000'000), nanoseconds(0), nanoseconds(50'000),
                              nanoseconds(300'000), nanoseconds(3'000'000)}) {

@@ -86,16 +86,23 @@ public:
         : settingsPath_(SettingsFile()),
           settings_(LoadSettings(settingsPath_, KeyName)),
           video_(settings_.fullscreen, settings_.scaling),
-          mixer_(std::make_unique<SdlMixer>()),
-          music_(std::make_unique<SdlMusic>(settings_.soundfont, settings_.musicVolume)),
           input_(BindingsOf(settings_)) {
-        mixer_->SetVolume(settings_.effectVolume);
         SDL_StartTextInput();
+        // The first picture need not wait for them: the first sound comes
+        // with the intro, after the start-up fade.
+        video_.AfterFirstPresent([this] { OpenSoundAndPads(); });
     }
 
     Video& video() override { return video_; }
-    Mixer& mixer() override { return *mixer_; }
-    MusicPlayer& music() override { return *music_; }
+    // Asked for before the first picture, they open then.
+    Mixer& mixer() override {
+        OpenSoundAndPads();
+        return *mixer_;
+    }
+    MusicPlayer& music() override {
+        OpenSoundAndPads();
+        return *music_;
+    }
     void Pause(int milliseconds, InputSink& sink) override;
     void ShowError(const std::string& caption, const std::string& message) override {
         ShowErrorBoxOver(video_.window(), caption, message);
@@ -104,6 +111,7 @@ public:
     void SetNoticeFont(const Font& font) override { video_.overlay().SetFont(font); }
 
 private:
+    void OpenSoundAndPads();
     void WaitHandlingInput(SteadyTime deadline, InputSink& sink);
     void Handle(const SDL_Event& event, InputSink& sink);
     void OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink);
@@ -120,12 +128,20 @@ private:
     std::unique_ptr<SdlMixer> mixer_;
     std::unique_ptr<SdlMusic> music_;
     KeyboardInput input_;
-    SdlGamepads pads_;
+    std::optional<SdlGamepads> pads_;
     GamepadInput gamepad_;
     bool hadFocus_ = false;     // a bare X server never gives it: such a window is never held
     bool heldByFocus_ = false;  // the game waits for the window to come back
     bool pausedByKey_ = false;  // the game waits for the player's P or Start
 };
+
+void SdlPlatform::OpenSoundAndPads() {
+    if (mixer_) return;
+    mixer_ = std::make_unique<SdlMixer>();
+    mixer_->SetVolume(settings_.effectVolume);
+    music_ = std::make_unique<SdlMusic>(settings_.soundfont, settings_.musicVolume);
+    pads_.emplace();
+}
 
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
     const SteadyTime deadline =
@@ -164,7 +180,7 @@ void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
 void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_WINDOWEVENT) return OnWindowEvent(event.window, sink);
     if (SdlGamepads::IsPadEvent(event.type)) {
-        if (const auto pad = pads_.Translate(event)) Apply(gamepad_.Handle(*pad, PadNow(), sink));
+        if (const auto pad = pads_->Translate(event)) Apply(gamepad_.Handle(*pad, PadNow(), sink));
         return;
     }
     if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) gamepad_.KeyboardTyped();
@@ -235,7 +251,7 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_QUIT) sink.FormClose();
     if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
     if (SdlGamepads::IsPadEvent(event.type)) {
-        const auto pad = pads_.Translate(event);  // plugged in or out, or pressed
+        const auto pad = pads_->Translate(event);  // plugged in or out, or pressed
         if (pad && pad->kind == PadEvent::Kind::ButtonDown && pad->button == PadButton::Start) {
             pausedByKey_ = false;
         }

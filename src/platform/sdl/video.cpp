@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/diagnostics.h"
 #include "platform/sdl/host.h"
@@ -176,10 +177,11 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     DrawPage(changes);
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());
-    if (!presented_ && Verbose()) {
-        Warn("first frame ", std::to_string(MillisecondsSinceStart()), " ms after start");
-    }
+    if (presented_) return;
     presented_ = true;
+    if (Verbose())
+        Warn("first frame ", std::to_string(MillisecondsSinceStart()), " ms after start");
+    if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
 void SdlVideo::DrawPage(const PageChanges& changes) {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,9 @@ public:
     Overlay& overlay() { return overlay_; }
     // Shows the last page again, with the overlay as it is now.
     void Redraw();
+    // What to do once the first page is on the screen: what the picture need
+    // not wait for.
+    void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
 
 private:
     // Sends the changed rectangles of our copy to the texture, and copies the
@@ -73,6 +77,7 @@ private:
     Scaling scaling_;
     BlankClock clock_;
     bool presented_ = false;
+    std::function<void()> afterFirstPresent_;
     bool keepsPixels_ = false;  // the window keeps what was drawn on it between frames
     // Pixel for pixel or by a whole number, nearest: a rectangle of the page
     // copies to exactly the window pixels that the whole page would.
