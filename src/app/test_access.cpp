@@ -98,6 +98,7 @@ void EnterState(Game& game, int32_t state) { game.GameState = state; }
 void SetScore(Game& game, int32_t score) { game.Score = score; }
 
 void ReachLevel(Game& game, int32_t level) {
+    if (level < 1 || level > MaxLevel) throw std::invalid_argument("no such level");
     SetLandings(game, LevelReachedAt[level - 1], level);
     game.DropInterval = LevelDropInterval[level - 1];
     game.TypeCount = LevelTypeCount[level - 1];

@@ -60,11 +60,13 @@ void SetPieceBlock(Game& game, int block, int32_t type, int32_t frame);
 void EnterState(Game& game, int32_t state);
 void SetScore(Game& game, int32_t score);
 // A game as it stands once `level` is reached: the landings that took it
-// there and the level's speed and block types.
+// there and the level's speed and block types. A level outside 1..25 throws
+// std::invalid_argument.
 void ReachLevel(Game& game, int32_t level);
 // `landed` landings so far at `level`, the level's speed and types as they were.
 void SetLandings(Game& game, int32_t landed, int32_t level);
-// The piece drops only by its keys, for as long as a test runs.
+// The piece drops only by its keys for the next thousand ticks, longer than
+// any test runs.
 void HoldDrops(Game& game);
 void SetShrinkStep(Game& game, int32_t step);
 void SetCurtainOffset(Game& game, int32_t offset);

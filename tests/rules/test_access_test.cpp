@@ -1,5 +1,5 @@
-// The test interface sets up the very field a test draws, or refuses it: a
-// field drawn wrong would set up another game than the test means.
+// The test interface sets up the very field and level a test asks for, or
+// refuses them: a field drawn wrong would set up another game than it means.
 #include <stdexcept>
 
 #include "rules_fixture.h"
@@ -34,6 +34,18 @@ TEST_F(TestAccessTest, AFieldDrawnWrongIsRefused) {
     };
     for (const auto& c : cases) {
         EXPECT_THROW(LoadField(*game, c.rows), std::invalid_argument) << c.what;
+    }
+}
+
+TEST_F(TestAccessTest, ALevelIsReachedWithItsRowOfTheTableOrRefused) {
+    ReachLevel(*game, 25);
+    EXPECT_EQ(game->Level, 25);
+    EXPECT_EQ(game->Landed, 500);
+    EXPECT_EQ(game->DropInterval, 10);
+    EXPECT_EQ(game->TypeBase, 0);
+    EXPECT_EQ(game->TypeCount, 8);
+    for (int32_t level : {0, MaxLevel + 1}) {
+        EXPECT_THROW(ReachLevel(*game, level), std::invalid_argument) << level;
     }
 }
 
