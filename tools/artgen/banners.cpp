@@ -9,8 +9,8 @@ namespace artgen {
 
 namespace {
 
-Picture Finish(Canvas& canvas, int index, const std::string& name) {
-    Picture picture = OverlayPicture(canvas, index, name, Key::Green250, TextBackdrop, 0.35);
+Picture Finish(Canvas& canvas, int index) {
+    Picture picture = OverlayPicture(canvas, index, TextBackdrop, 0.35);
     picture.weight = 1.5;
     return picture;
 }
@@ -43,7 +43,7 @@ Picture Logo() {
                                   std::tuple{420.0, 44.0, 7.0}, std::tuple{96.0, 210.0, 8.0},
                                   std::tuple{452.0, 214.0, 9.0}, std::tuple{236.0, 52.0, 6.0}})
         PaintSparkle(cr, x, y, r);
-    return Finish(canvas, 12, "Logo");
+    return Finish(canvas, 12);
 }
 
 Picture HiScore() {
@@ -61,7 +61,7 @@ Picture HiScore() {
     for (const auto& [x, y, r] : {std::tuple{130.0, 18.0, 8.0}, std::tuple{370.0, 22.0, 9.0},
                                   std::tuple{30.0, 150.0, 7.0}, std::tuple{466.0, 140.0, 8.0}})
         PaintSparkle(cr, x, y, r);
-    return Finish(canvas, 20, "HiScore");
+    return Finish(canvas, 20);
 }
 
 Picture GameOver() {
@@ -74,7 +74,7 @@ Picture GameOver() {
     PaintHollySpray(cr, 456, 56, 0, 38);
     PaintSparkle(cr, 120, 16, 7);
     PaintSparkle(cr, 388, 14, 8);
-    return Finish(canvas, 21, "GameOver");
+    return Finish(canvas, 21);
 }
 
 }  // namespace

@@ -36,18 +36,15 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-Picture OpaquePicture(Canvas& canvas, int index, const std::string& name) {
-    return OverlayPicture(canvas, index, name, Key::None, 0xFF000000, 0.0);
+Picture OpaquePicture(Canvas& canvas, int index) {
+    return OverlayPicture(canvas, index, 0xFF000000, 0.0);
 }
 
-Picture OverlayPicture(Canvas& canvas, int index, const std::string& name, Key key,
-                       uint32_t backdrop, double cutoff) {
-    Picture picture;
-    picture.index = index;
-    picture.name = name;
+Picture OverlayPicture(Canvas& canvas, int index, uint32_t backdrop, double cutoff) {
+    Picture picture = CataloguePicture(index);
     picture.width = canvas.width();
     picture.height = canvas.height();
-    picture.key = key;
+    const Key key = picture.key;
     picture.argb.reserve(static_cast<size_t>(picture.width) * picture.height);
     cairo_surface_flush(canvas.surface());
     const unsigned char* data = cairo_image_surface_get_data(canvas.surface());

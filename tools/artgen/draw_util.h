@@ -37,13 +37,14 @@ private:
     cairo_t* cr_;
 };
 
+// Image `index` of the catalogue drawn on `canvas`, which is its size.
 // An opaque picture: whatever is not fully covered is laid over black.
-Picture OpaquePicture(Canvas& canvas, int index, const std::string& name);
+Picture OpaquePicture(Canvas& canvas, int index);
 
-// An overlay: each pixel laid over the colour it will really sit on; pixels
-// covering less than `cutoff` become transparent, the rest fully opaque.
-Picture OverlayPicture(Canvas& canvas, int index, const std::string& name, Key key,
-                       uint32_t backdrop, double cutoff = 0.3);
+// An overlay, keyed as the catalogue says: each pixel laid over the colour it
+// will really sit on; pixels covering less than `cutoff` become transparent,
+// the rest fully opaque.
+Picture OverlayPicture(Canvas& canvas, int index, uint32_t backdrop, double cutoff = 0.3);
 
 // Colour from 0xRRGGBB (the alpha byte is ignored).
 void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);

@@ -159,12 +159,7 @@ void GoldFace(cairo_t* cr, char c) {
 }
 
 Picture Glyph(int index, char c) {
-    Picture p;
-    p.index = index;
-    p.name = std::string("font_") + c;
-    p.width = GlyphWidth;
-    p.height = GlyphHeight;
-    p.key = Key::Green250;
+    Picture p = CataloguePicture(index);
     const Layer face =
         Render(GlyphWidth, GlyphHeight, Supersample, [&](cairo_t* cr) { GoldFace(cr, c); });
     p.argb = Flatten(Over(face, Outline(face, 0x241004)), TextBackdrop, ClearBelow);

@@ -121,7 +121,7 @@ Picture Backdrop() {
     cairo_rectangle(cr, 0, BandTop, 640, BandBottom - BandTop);
     SetColour(cr, IntroCream);
     cairo_fill(cr);
-    Picture picture = OpaquePicture(canvas, 1, "intro");
+    Picture picture = OpaquePicture(canvas, 1);
     picture.pinned = {{IntroCream & 0xFFFFFF, 15}};
     picture.dither = true;
     return picture;
@@ -157,7 +157,7 @@ Picture LeftEnd() {
     Pencil pencil(holly.cr(), 4177);
     PencilHolly(pencil, holly.cr(), 12, 14, 0.5, 24);
     PencilHolly(pencil, holly.cr(), 12, EndHeight - 14, -0.5, 24);
-    Picture end = OverlayPicture(holly, 2, "i_left", Key::Green250, IntroCream, 0.35);
+    Picture end = OverlayPicture(holly, 2, IntroCream, 0.35);
     // The tear wanders between the solid outer part and the middle of the end.
     Noise noise(3301);
     constexpr double Middle = SolidEnd + 34.0;
@@ -178,10 +178,10 @@ Picture LeftEnd() {
     return end;
 }
 
-Picture Mirror(const Picture& source, int index, const std::string& name) {
+Picture Mirror(const Picture& source, int index) {
     Picture mirror = source;
     mirror.index = index;
-    mirror.name = name;
+    mirror.name = CataloguePicture(index).name;
     for (int y = 0; y < source.height; ++y)
         for (int x = 0; x < source.width; ++x)
             mirror.argb[static_cast<size_t>(y) * source.width + x] =
@@ -189,11 +189,12 @@ Picture Mirror(const Picture& source, int index, const std::string& name) {
     return mirror;
 }
 
-Picture Sketch(int index, const std::string& name, int width, void (*draw)(Pencil&, cairo_t*)) {
-    Canvas canvas(width, 200);
+Picture Sketch(int index, void (*draw)(Pencil&, cairo_t*)) {
+    const Picture sketch = CataloguePicture(index);
+    Canvas canvas(sketch.width, sketch.height);
     Pencil pencil(canvas.cr(), static_cast<uint32_t>(index * 7919));
     draw(pencil, canvas.cr());
-    return OverlayPicture(canvas, index, name, Key::Green250, IntroCream, 0.15);
+    return OverlayPicture(canvas, index, IntroCream, 0.15);
 }
 
 }  // namespace
@@ -202,15 +203,15 @@ std::vector<Picture> DrawIntro() {
     std::vector<Picture> pictures;
     pictures.push_back(Backdrop());
     Picture left = LeftEnd();
-    pictures.push_back(Mirror(left, 3, "i_right"));
+    pictures.push_back(Mirror(left, 3));
     pictures.push_back(std::move(left));
-    pictures.push_back(Sketch(4, "i_manger", 304, SketchManger));
-    pictures.push_back(Sketch(5, "i_baby", 265, SketchBaby));
-    pictures.push_back(Sketch(6, "i_gift", 299, SketchGift));
-    pictures.push_back(Sketch(7, "i_calend", 266, SketchCalendar));
-    pictures.push_back(Sketch(8, "i_stomp", 193, SketchStomp));
-    pictures.push_back(Sketch(9, "i_koelf", 191, SketchKnockedOutElf));
-    pictures.push_back(Sketch(10, "i_hat", 210, SketchSantaHat));
+    pictures.push_back(Sketch(4, SketchManger));
+    pictures.push_back(Sketch(5, SketchBaby));
+    pictures.push_back(Sketch(6, SketchGift));
+    pictures.push_back(Sketch(7, SketchCalendar));
+    pictures.push_back(Sketch(8, SketchStomp));
+    pictures.push_back(Sketch(9, SketchKnockedOutElf));
+    pictures.push_back(Sketch(10, SketchSantaHat));
     return pictures;
 }
 

@@ -51,11 +51,7 @@ std::vector<Picture> DrawOrnaments() {
     std::vector<Picture> pictures;
     for (int type = 0; type < static_cast<int>(OrnamentTypes.size()); ++type)
         for (int frame = 0; frame < OrnamentTypes[type].frameCount; ++frame) {
-            Picture p;
-            p.index = OrnamentTypes[type].firstImage + frame;
-            p.name = FrameName(OrnamentTypes[type], frame).View();
-            p.width = p.height = OrnamentSize;
-            p.key = Key::Black17;
+            Picture p = CataloguePicture(OrnamentTypes[type].firstImage + frame);
             p.argb = Flatten(RenderOrnament(type, frame, OrnamentSize), NightSky, ClearBelow);
             p.weight = OrnamentWeight;
             pictures.push_back(std::move(p));

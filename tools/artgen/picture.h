@@ -36,4 +36,17 @@ struct Picture {
     int cropX = 0, cropY = 0;
 };
 
+// Image `index` as the catalogue has it: its place, name, size and key, no
+// pixels yet.
+inline Picture CataloguePicture(int index) {
+    const tinsel::CatalogueEntry& entry = tinsel::ImageCatalogue.at(static_cast<size_t>(index));
+    Picture picture;
+    picture.index = index;
+    picture.name = entry.name.View();
+    picture.width = entry.width;
+    picture.height = entry.height;
+    picture.key = entry.key;
+    return picture;
+}
+
 }  // namespace artgen

@@ -15,10 +15,8 @@ namespace {
 
 constexpr int ScreenW = 640, ScreenH = 480;
 
-Picture Crop(int index, const std::string& name, Rect r) {
-    Picture crop;
-    crop.index = index;
-    crop.name = name;
+Picture Crop(int index, Rect r) {
+    Picture crop = CataloguePicture(index);
     crop.width = static_cast<int>(r.w);
     crop.height = static_cast<int>(r.h);
     crop.cropOf = 13;
@@ -70,10 +68,7 @@ void PaintHills(cairo_t* cr, Rect w, Noise& noise) {
 }
 
 Picture SnowFlake() {
-    Picture flake;
-    flake.index = 18;
-    flake.name = "SnwFlake";
-    flake.width = flake.height = 2;
+    Picture flake = CataloguePicture(18);
     flake.argb.assign(
         4, 0xFFC8D8F2);  // a soft blue-white: the pieces, not the snow, should be the brightest
     return flake;
@@ -170,7 +165,7 @@ Picture SnowWall() {
         cairo_rectangle(cr, sx, sy - 1, 1, 3);
         cairo_fill(cr);
     }
-    Picture wall = OverlayPicture(canvas, 19, "Snowwall", Key::Green250, NightSky, 0.4);
+    Picture wall = OverlayPicture(canvas, 19, NightSky, 0.4);
     wall.dither = true;
     return wall;
 }
@@ -242,16 +237,16 @@ std::vector<Picture> DrawPlayScreen() {
     std::vector<Picture> pictures;
     Canvas canvas(ScreenW, ScreenH);
     PaintPlayScreen(canvas.cr());
-    Picture screen = OpaquePicture(canvas, 13, "Screen");
+    Picture screen = OpaquePicture(canvas, 13);
     screen.dither = true;  // the night sky is one long gradient
     pictures.push_back(std::move(screen));
-    pictures.push_back(Crop(14, "Playfld", PlayfieldRect));
-    pictures.push_back(Crop(15, "Level", LevelRect));
-    pictures.push_back(Crop(16, "Preview", PreviewRect));
-    pictures.push_back(Crop(17, "Score", ScoreRect));
+    pictures.push_back(Crop(14, PlayfieldRect));
+    pictures.push_back(Crop(15, LevelRect));
+    pictures.push_back(Crop(16, PreviewRect));
+    pictures.push_back(Crop(17, ScoreRect));
 
     Darken(canvas.cr());
-    Picture backdrop = OpaquePicture(canvas, 11, "EmptyPF");
+    Picture backdrop = OpaquePicture(canvas, 11);
     backdrop.dither = true;
     backdrop.weight = 0.6;
     pictures.push_back(std::move(backdrop));
