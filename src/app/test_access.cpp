@@ -2,21 +2,20 @@
 
 #include <stdexcept>
 
+#include "catalogue/image_catalogue.h"
+
 namespace tinsel {
 
-namespace {
-
-// A cell: the most that the removal's drawing cuts out of a picture.
-constexpr int32_t BlankSide = 24;
-
-}  // namespace
-
 std::unique_ptr<Game> GameInPlay(Platform& platform) {
-    Image blank;
-    blank.width = blank.height = BlankSide;
-    blank.pixels.resize(BlankSide * BlankSide);
-    auto game = std::make_unique<Game>(
-        platform, ImageLibrary{{}, std::vector<Image>(ImageCount, blank)}, false, "/nonexistent");
+    ImageLibrary blank;
+    for (const CatalogueEntry& entry : ImageCatalogue) {
+        Image& image = blank.images.emplace_back();
+        image.width = entry.width;
+        image.height = entry.height;
+        image.name = entry.name.View();
+        image.pixels.resize(static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height));
+    }
+    auto game = std::make_unique<Game>(platform, std::move(blank), false, "/nonexistent");
     EnterState(*game, gsGameStart);
     game->StepTimer();
     return game;

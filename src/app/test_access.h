@@ -20,9 +20,9 @@ namespace tinsel {
 // ---- A game for the rules ----
 
 // A game in play on an empty field, as a new game starts, for the tests of the
-// rules: built on blank pictures and without the start-up, it reads no file;
-// its samples are heard by the mixer, none loaded. What it draws is blank,
-// and nothing drawn feeds back into the rules.
+// rules: built on blank pictures of the catalogue's sizes and without the
+// start-up, it reads no file; its samples are heard by the mixer, none loaded.
+// What it draws is blank, and nothing drawn feeds back into the rules.
 std::unique_ptr<Game> GameInPlay(Platform& platform);
 
 // Runs ticks until the state is `state` or `limit` ticks have passed; returns
