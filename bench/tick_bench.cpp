@@ -39,7 +39,8 @@ void BM_PlayScreenTick(benchmark::State& state) {
     Game& game = *playing.game;
     for (auto _ : state) {
         EnterState(game, gsDropping);
-        PlacePiece(game, game.Blocks.Column[0], 2, game.Blocks.Type);  // keep it in the air
+        PlacePiece(game, game.Field.Blocks.Column[0], 2,
+                   game.Field.Blocks.Type);  // keep it in the air
         game.StepTimer();
     }
 }

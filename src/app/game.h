@@ -11,6 +11,7 @@
 
 #include "app/game_state.h"
 #include "audio/audio.h"
+#include "game/playfield.h"
 #include "game/random.h"
 #include "game/rules.h"
 #include "platform/platform.h"
@@ -21,15 +22,6 @@
 #include "screens/screens.h"
 
 namespace tinsel {
-
-// A piece of four blocks as parallel arrays; block 0..3 walk clockwise round
-// the piece's 2 x 2 square, starting top left.
-struct Piece {
-    std::array<int32_t, 4> Column{}, Row{}, Type{}, Frame{};
-};
-
-template <typename T>
-using Grid = std::array<std::array<T, Rows>, Columns>;  // [column][row]
 
 class Game final : public InputSink {
 public:
@@ -62,12 +54,7 @@ public:
     Random random;
 
     // ---- Game rules (game/) ----
-    Grid<int32_t> TypeMap{};
-    Grid<int32_t> FrameMap{};
-    Grid<uint8_t> RemoveMap{};
-    Piece Blocks, NextBlocks;
-    int32_t Score = 0, Level = 0, Landed = 0, DropInterval = 0, TypeBase = 0, TypeCount = 0;
-    int32_t ShrinkStep = 0;  // how far the marked blocks have worn away
+    Playfield Field;
 
     void ResetTypeMap();
     void ResetBlocks();
@@ -92,7 +79,6 @@ public:
     Font NoticeFont() const;
     void DrawDisplay();
     void DrawPlayfield();
-    void SnowFlakes();
 
     // ---- Attract and message screens (screens/) ----
     ScreenState Screens;
@@ -131,11 +117,7 @@ private:
     void QuitSequence();
     void NewGame();
     void PlayScreenStep();
-    void Land();
     void FinishRemoval();
-    void DrawGrid();
-    void DrawPiece(const Piece& piece, int32_t left, int32_t top);
-    void DrawCurtain();
 
     Platform& platform_;
     std::filesystem::path dataFolder_;

@@ -48,7 +48,7 @@ void Game::LoadScores() {
 }
 
 void Game::CheckScore() {
-    HiScoreRank = RankFor(HiScoreTable, Score);
+    HiScoreRank = RankFor(HiScoreTable, Field.Score);
     if (HiScoreRank < NoPlace) {
         GameState = gsNameEntry;
         PlayMidi(NameEntrySong);
@@ -62,7 +62,7 @@ void Game::TypeNameCharacter(uint8_t key) {
     if (IsNameCharacter(key) && NameBuffer.size() < MaxNameLength)
         NameBuffer += static_cast<char>(key);
     if (key == CharEnter) {
-        SaveScores({NameBuffer, std::to_string(Score), std::to_string(Level)});
+        SaveScores({NameBuffer, std::to_string(Field.Score), std::to_string(Field.Level)});
         NameBuffer.clear();
         GameState = gsTitleStart;
     }
@@ -73,7 +73,7 @@ void Game::TypeNameCharacter(uint8_t key) {
 // title, so that a second Enter cannot insert it twice; the old file stays.
 void Game::SaveScores(const HiScoreEntry& entry) {
     try {
-        SaveEntry(DataFile(ScoreFile), HiScoreTable, entry, Score);
+        SaveEntry(DataFile(ScoreFile), HiScoreTable, entry, Field.Score);
     } catch (const std::exception& error) {
         Warn("the high scores were not saved: ", error.what());
         platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),

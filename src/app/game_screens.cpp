@@ -11,11 +11,12 @@ void Game::DrawPresentation() {
 }
 
 void Game::GameOver() {
-    if (tinsel::GameOver(Screens, Render, platform_.video(), Score)) GameState = gsTitleStart;
+    if (tinsel::GameOver(Screens, Render, platform_.video(), Field.Score)) GameState = gsTitleStart;
 }
 
 void Game::GetName() {
-    tinsel::GetName(Screens, Render, platform_.video(), HiScoreRank, Score, NameBuffer, Level);
+    tinsel::GetName(Screens, Render, platform_.video(), HiScoreRank, Field.Score, NameBuffer,
+                    Field.Level);
 }
 
 }  // namespace tinsel

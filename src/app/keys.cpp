@@ -45,7 +45,7 @@ void Game::KeyDown(uint16_t key) {
         case VkDown:
             PlaySample(1);
             MoveBlocks(0, 1);
-            Score += PointsPerDownKey;
+            Field.Score += PointsPerDownKey;
             break;
         case VkUp:
             PlaySample(3);

@@ -34,7 +34,7 @@ void LoadField(Game& game, std::span<const std::string_view> rows) {
     if (rows.size() > static_cast<size_t>(Rows))
         throw std::invalid_argument("a field of too many rows");
     game.ResetTypeMap();
-    game.FrameMap = {};
+    game.Field.FrameMap = {};
     int32_t row = Rows - static_cast<int32_t>(rows.size());
     for (std::string_view text : rows) {
         if (text.size() != static_cast<size_t>(Columns))
@@ -44,7 +44,7 @@ void LoadField(Game& game, std::span<const std::string_view> rows) {
             if (cell != '.' && (cell < '1' || cell > '0' + BlockTypes))
                 throw std::invalid_argument("a field cell neither '.' nor a block: " +
                                             std::string(text));
-            game.TypeMap[column][row] = cell == '.' ? 0 : cell - '0';
+            game.Field.TypeMap[column][row] = cell == '.' ? 0 : cell - '0';
         }
         ++row;
     }
@@ -59,7 +59,7 @@ std::vector<std::string> FieldRows(const Game& game) {
     for (int32_t row = 0; row < Rows; ++row) {
         std::string text;
         for (int32_t column = 0; column < Columns; ++column) {
-            const int32_t type = game.TypeMap[column][row];
+            const int32_t type = game.Field.TypeMap[column][row];
             text += type == 0 ? '.' : static_cast<char>('0' + type);
         }
         rows.push_back(text);
@@ -68,50 +68,52 @@ std::vector<std::string> FieldRows(const Game& game) {
 }
 
 void SetCellFrame(Game& game, int32_t column, int32_t row, int32_t frame) {
-    game.FrameMap[column][row] = frame;
+    game.Field.FrameMap[column][row] = frame;
 }
 
-void MarkForRemoval(Game& game, int32_t column, int32_t row) { game.RemoveMap[column][row] = 1; }
+void MarkForRemoval(Game& game, int32_t column, int32_t row) {
+    game.Field.RemoveMap[column][row] = 1;
+}
 
 int MarkedCells(const Game& game) {
     int marked = 0;
-    for (const auto& column : game.RemoveMap) {
+    for (const auto& column : game.Field.RemoveMap) {
         for (uint8_t mark : column) marked += mark;
     }
     return marked;
 }
 
 void PlacePiece(Game& game, int32_t column, int32_t row, std::array<int32_t, 4> types) {
-    game.Blocks.Column = {column, column + 1, column + 1, column};
-    game.Blocks.Row = {row, row, row + 1, row + 1};
-    game.Blocks.Type = types;
+    game.Field.Blocks.Column = {column, column + 1, column + 1, column};
+    game.Field.Blocks.Row = {row, row, row + 1, row + 1};
+    game.Field.Blocks.Type = types;
 }
 
 void SetPieceBlock(Game& game, int block, int32_t type, int32_t frame) {
-    game.Blocks.Type[block] = type;
-    game.Blocks.Frame[block] = frame;
+    game.Field.Blocks.Type[block] = type;
+    game.Field.Blocks.Frame[block] = frame;
 }
 
 void EnterState(Game& game, int32_t state) { game.GameState = state; }
 
-void SetScore(Game& game, int32_t score) { game.Score = score; }
+void SetScore(Game& game, int32_t score) { game.Field.Score = score; }
 
 void ReachLevel(Game& game, int32_t level) {
     if (level < 1 || level > MaxLevel) throw std::invalid_argument("no such level");
     SetLandings(game, LevelReachedAt[level - 1], level);
-    game.DropInterval = LevelDropInterval[level - 1];
-    game.TypeCount = LevelTypeCount[level - 1];
-    game.TypeBase = LevelTypeBase[level - 1];
+    game.Field.DropInterval = LevelDropInterval[level - 1];
+    game.Field.TypeCount = LevelTypeCount[level - 1];
+    game.Field.TypeBase = LevelTypeBase[level - 1];
 }
 
 void SetLandings(Game& game, int32_t landed, int32_t level) {
-    game.Landed = landed;
-    game.Level = level;
+    game.Field.Landed = landed;
+    game.Field.Level = level;
 }
 
-void HoldDrops(Game& game) { game.DropInterval = 1000; }
+void HoldDrops(Game& game) { game.Field.DropInterval = 1000; }
 
-void SetShrinkStep(Game& game, int32_t step) { game.ShrinkStep = step; }
+void SetShrinkStep(Game& game, int32_t step) { game.Field.ShrinkStep = step; }
 
 void SetCurtainOffset(Game& game, int32_t offset) { game.Render.CurtainOffset = offset; }
 

@@ -45,12 +45,12 @@ void Game::StepTimer() {
 void Game::NewGame() {
     PlayMidi(4);
     DrawDisplay();
-    DropInterval = StartDropInterval;
-    Landed = 0;
-    Score = 0;
-    TypeBase = 0;
-    Level = 1;
-    TypeCount = StartTypeCount;
+    Field.DropInterval = StartDropInterval;
+    Field.Landed = 0;
+    Field.Score = 0;
+    Field.TypeBase = 0;
+    Field.Level = 1;
+    Field.TypeCount = StartTypeCount;
     ResetTypeMap();
     ResetBlocks();
     ResetBlocks();
@@ -60,7 +60,7 @@ void Game::NewGame() {
 void Game::PlayScreenStep() {
     Animate();
     if (GameState == gsDropping) {
-        DropTicks = (DropTicks + 1) % DropInterval;
+        DropTicks = (DropTicks + 1) % Field.DropInterval;
         if (DropTicks == 0) MoveBlocks(0, 1);
     }
     if (GameState == gsFalling) FallBlocks();

@@ -1,5 +1,5 @@
 // Finding the shapes of four or more (RemoveMap) and wearing them away.
-#include "app/game.h"
+#include "game/playfield.h"
 
 namespace tinsel {
 
@@ -53,26 +53,26 @@ constexpr Scan Scans[] = {
 
 }  // namespace
 
-void Game::ResetRemoveMap() {
-    for (auto& column : RemoveMap) column.fill(0);
+void ResetRemoveMap(Playfield& field) {
+    for (auto& column : field.RemoveMap) column.fill(0);
 }
 
-void Game::SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height, int32_t value) {
+void SetRemoveMap(Playfield& field, int32_t column, int32_t row, int32_t width, int32_t height,
+                  int32_t value) {
     for (int32_t c = column; c < column + width; ++c) {
         for (int32_t r = row; r < row + height; ++r) {
-            if (TypeMap[c][r] == value) RemoveMap[c][r] = 1;
+            if (field.TypeMap[c][r] == value) field.RemoveMap[c][r] = 1;
         }
     }
 }
 
-void Game::RemoveBlocks() {
+int32_t RemoveBlocks(Playfield& field) {
     int32_t finds = 0;
-    ResetRemoveMap();
-    PlaySample(0);
+    ResetRemoveMap(field);
     for (const Scan& scan : Scans) {
         for (int32_t c = 0; c + scan.width <= Columns; ++c) {
             for (int32_t r = 0; r + scan.height <= Rows; ++r) {
-                auto at = [&](Cell cell) { return TypeMap[c + cell.column][r + cell.row]; };
+                auto at = [&](Cell cell) { return field.TypeMap[c + cell.column][r + cell.row]; };
                 for (int t = 0; t < scan.testCount; ++t) {
                     const Test& test = scan.tests[t];
                     const int32_t v = at(test.groups[0].cells[0]);
@@ -85,29 +85,22 @@ void Game::RemoveBlocks() {
                     }
                     if (!passes) continue;
                     ++finds;
-                    SetRemoveMap(c, r, scan.width, scan.height, v);
+                    SetRemoveMap(field, c, r, scan.width, scan.height, v);
                 }
             }
         }
     }
-    Score += finds * PointsPerShape;
-    if (finds == 0) {
-        GameState = gsDropping;
-        ResetBlocks();
-    } else {
-        PlaySample(2);
-        GameState = gsRemoving;
-    }
+    field.Score += finds * PointsPerShape;
+    return finds;
 }
 
-void Game::FinishRemoval() {
+void FinishRemoval(Playfield& field) {
     for (int c = 0; c < Columns; ++c) {
         for (int r = 0; r < Rows; ++r) {
-            if (RemoveMap[c][r] == 1) TypeMap[c][r] = 0;
+            if (field.RemoveMap[c][r] == 1) field.TypeMap[c][r] = 0;
         }
     }
-    ShrinkStep = 0;
-    GameState = gsFalling;
+    field.ShrinkStep = 0;
 }
 
 }  // namespace tinsel

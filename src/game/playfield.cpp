@@ -1,5 +1,5 @@
 // The playfield and the falling piece: reset, move, turn, fall, land, animate.
-#include "app/game.h"
+#include "game/playfield.h"
 
 namespace tinsel {
 
@@ -12,92 +12,94 @@ constexpr int32_t SpawnColumn = 4;
 // The piece under control lands with its lower blocks in this row at the latest.
 constexpr int32_t LowestPieceRow = 16;
 
+Move Land(Playfield& field) {
+    Piece& blocks = field.Blocks;
+    for (int i = 0; i < 4; ++i) {
+        field.TypeMap[blocks.Column[i]][blocks.Row[i]] = blocks.Type[i] + 1;
+        field.FrameMap[blocks.Column[i]][blocks.Row[i]] = blocks.Frame[i];
+    }
+    field.Landed += 1;
+    field.Score += PointsPerLanding;
+    Move move = Move::Landed;
+    if (field.Level < MaxLevel && field.Landed == LevelReachedAt[field.Level]) {
+        field.Level += 1;
+        move = Move::LevelUp;
+    }
+    field.DropInterval = LevelDropInterval[field.Level - 1];
+    field.TypeCount = LevelTypeCount[field.Level - 1];
+    field.TypeBase = LevelTypeBase[field.Level - 1];
+    return move;
+}
+
 }  // namespace
 
-void Game::ResetTypeMap() {
-    for (auto& column : TypeMap) column.fill(0);
+void ResetTypeMap(Playfield& field) {
+    for (auto& column : field.TypeMap) column.fill(0);
 }
 
-void Game::ResetBlocks() {
+int32_t ResetBlocks(Playfield& field, Random& random) {
+    Piece& blocks = field.Blocks;
+    Piece& next = field.NextBlocks;
     for (int i = 0; i < 4; ++i) {
-        Blocks.Column[i] = NextBlocks.Column[i] + SpawnColumn;
-        Blocks.Row[i] = NextBlocks.Row[i];
-        Blocks.Type[i] = NextBlocks.Type[i];
-        Blocks.Frame[i] = NextBlocks.Frame[i];
+        blocks.Column[i] = next.Column[i] + SpawnColumn;
+        blocks.Row[i] = next.Row[i];
+        blocks.Type[i] = next.Type[i];
+        blocks.Frame[i] = next.Frame[i];
     }
     for (int i = 0; i < 4; ++i) {
-        NextBlocks.Column[i] = SquareColumn[i];
-        NextBlocks.Row[i] = SquareRow[i];
+        next.Column[i] = SquareColumn[i];
+        next.Row[i] = SquareRow[i];
     }
     for (int i = 0; i < 4; ++i) {
-        NextBlocks.Type[i] = TypeBase + random.Below(TypeCount);
-        NextBlocks.Frame[i] = random.Below(FrameCount[NextBlocks.Type[i]]);
+        next.Type[i] = field.TypeBase + random.Below(field.TypeCount);
+        next.Frame[i] = random.Below(FrameCount[next.Type[i]]);
     }
-    // Every taken cell sounds once; the game ends at the first of them.
+    int32_t taken = 0;
     for (int i = 0; i < 4; ++i) {
-        if (TypeMap[Blocks.Column[i]][Blocks.Row[i]] != 0) {
-            GameState = gsGameOverStart;
-            PlaySample(5);
-        }
+        if (field.TypeMap[blocks.Column[i]][blocks.Row[i]] != 0) ++taken;
     }
+    return taken;
 }
 
-void Game::MoveBlocks(int32_t columnStep, int32_t rowStep) {
+Move MoveBlocks(Playfield& field, int32_t columnStep, int32_t rowStep) {
+    const auto& types = field.TypeMap;
+    Piece& blocks = field.Blocks;
     for (int i = 0; i < 4; ++i) {
-        const int32_t column = Blocks.Column[i] + columnStep;
-        if (column < 0 || column >= Columns || TypeMap[column][Blocks.Row[i] + rowStep] != 0) {
+        const int32_t column = blocks.Column[i] + columnStep;
+        if (column < 0 || column >= Columns || types[column][blocks.Row[i] + rowStep] != 0) {
             columnStep = 0;
         }
     }
     bool fits = true;
     for (int i = 0; i < 4; ++i) {
-        const int32_t row = Blocks.Row[i] + rowStep;
-        if (row > LowestPieceRow || TypeMap[Blocks.Column[i]][row] != 0) fits = false;
+        const int32_t row = blocks.Row[i] + rowStep;
+        if (row > LowestPieceRow || types[blocks.Column[i]][row] != 0) fits = false;
     }
-    if (!fits) {
-        Land();
-        return;
-    }
+    if (!fits) return Land(field);
     for (int i = 0; i < 4; ++i) {
-        Blocks.Column[i] += columnStep;
-        Blocks.Row[i] += rowStep;
+        blocks.Column[i] += columnStep;
+        blocks.Row[i] += rowStep;
     }
-    Score += PointsPerMove;
-    if (columnStep != 0) PlaySample(1);
+    field.Score += PointsPerMove;
+    return columnStep != 0 ? Move::Sideways : Move::Stayed;
 }
 
-void Game::Land() {
-    for (int i = 0; i < 4; ++i) {
-        TypeMap[Blocks.Column[i]][Blocks.Row[i]] = Blocks.Type[i] + 1;
-        FrameMap[Blocks.Column[i]][Blocks.Row[i]] = Blocks.Frame[i];
-    }
-    Landed += 1;
-    GameState = gsFalling;
-    Score += PointsPerLanding;
-    if (Level < MaxLevel && Landed == LevelReachedAt[Level]) {
-        Level += 1;
-        PlaySample(4);
-    }
-    DropInterval = LevelDropInterval[Level - 1];
-    TypeCount = LevelTypeCount[Level - 1];
-    TypeBase = LevelTypeBase[Level - 1];
-}
-
-void Game::TurnBlocks() {
-    const int32_t column0 = Blocks.Column[0], row0 = Blocks.Row[0];
+void TurnBlocks(Playfield& field) {
+    Piece& blocks = field.Blocks;
+    const int32_t column0 = blocks.Column[0], row0 = blocks.Row[0];
     for (int i = 0; i < 3; ++i) {
-        Blocks.Column[i] = Blocks.Column[i + 1];
-        Blocks.Row[i] = Blocks.Row[i + 1];
+        blocks.Column[i] = blocks.Column[i + 1];
+        blocks.Row[i] = blocks.Row[i + 1];
     }
-    Blocks.Column[3] = column0;
-    Blocks.Row[3] = row0;
+    blocks.Column[3] = column0;
+    blocks.Row[3] = row0;
 }
 
-void Game::FallBlocks() {
+bool FallBlocks(Playfield& field) {
     bool moved = false;
     for (int column = 0; column < Columns; ++column) {
-        auto& types = TypeMap[column];
-        auto& frames = FrameMap[column];
+        auto& types = field.TypeMap[column];
+        auto& frames = field.FrameMap[column];
         for (int row = Rows - 1; row >= 1; --row) {
             if (types[row] != 0) continue;
             types[row] = types[row - 1];
@@ -106,18 +108,18 @@ void Game::FallBlocks() {
             if (types[row] != 0) moved = true;
         }
     }
-    if (!moved) GameState = gsMatching;
+    return moved;
 }
 
-void Game::Animate() {
+void Animate(Playfield& field) {
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
-            const int32_t type = TypeMap[column][row];
-            if (type != 0)
-                FrameMap[column][row] = (FrameMap[column][row] + 1) % FrameCount[type - 1];
+            const int32_t type = field.TypeMap[column][row];
+            int32_t& frame = field.FrameMap[column][row];
+            if (type != 0) frame = (frame + 1) % FrameCount[type - 1];
         }
     }
-    for (Piece* piece : {&Blocks, &NextBlocks}) {
+    for (Piece* piece : {&field.Blocks, &field.NextBlocks}) {
         for (int i = 0; i < 4; ++i) {
             piece->Frame[i] = (piece->Frame[i] + 1) % FrameCount[piece->Type[i]];
         }

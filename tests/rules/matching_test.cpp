@@ -15,7 +15,7 @@ protected:
         EnterState(*game, gsMatching);
         SetScore(*game, 0);
         game->RemoveBlocks();
-        return game->Score / PointsPerShape;
+        return game->Field.Score / PointsPerShape;
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(MatchingTest, FindsAreCountedPerWindowAndTest) {
         EnterState(*game, gsMatching);
         SetScore(*game, 0);
         game->RemoveBlocks();
-        EXPECT_EQ(game->Score, c.finds * PointsPerShape) << c.name;
+        EXPECT_EQ(game->Field.Score, c.finds * PointsPerShape) << c.name;
         EXPECT_EQ(MarkedCells(*game), c.marked) << c.name;
         EXPECT_EQ(game->GameState, c.finds ? gsRemoving : gsDropping) << c.name;
     }
@@ -81,7 +81,7 @@ TEST_F(MatchingTest, RemovalTakesThirteenTicksThenGravityRuns) {
     std::vector<int32_t> steps;
     for (int tick = 1; tick <= 13; ++tick) {
         game->StepTimer();
-        steps.push_back(game->ShrinkStep);
+        steps.push_back(game->Field.ShrinkStep);
         EXPECT_EQ(game->GameState, tick < 13 ? gsRemoving : gsFalling) << tick;
     }
     EXPECT_EQ(steps, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}));
@@ -98,10 +98,10 @@ TEST_F(MatchingTest, RemovalsChain) {
     HoldDrops(*game);
     SetScore(*game, 0);
     TickUntil(*game, gsFalling);
-    EXPECT_EQ(game->Score, PointsPerShape);
+    EXPECT_EQ(game->Field.Score, PointsPerShape);
     TickUntil(*game, gsRemoving);
     EXPECT_EQ(FieldRows(*game)[17], "2222......");
-    EXPECT_EQ(game->Score, 2 * PointsPerShape);
+    EXPECT_EQ(game->Field.Score, 2 * PointsPerShape);
 }
 
 TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {
@@ -109,7 +109,7 @@ TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {
     EnterState(*game, gsMatching);
     HoldDrops(*game);
     for (int tick = 0; tick < 5; ++tick) game->StepTimer();
-    EXPECT_EQ(game->ShrinkStep, 5);
+    EXPECT_EQ(game->Field.ShrinkStep, 5);
     game->FormKeyPress(CharEscape);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);

@@ -11,14 +11,14 @@ class PlayfieldTest : public RulesTest {};
 
 TEST_F(PlayfieldTest, NewGameStartsBelowLevelOnesRow) {
     EXPECT_EQ(game->GameState, gsDropping);
-    EXPECT_EQ(game->DropInterval, 16);
-    EXPECT_EQ(game->TypeCount, 3);
-    EXPECT_EQ(game->TypeBase, 0);
-    EXPECT_EQ(game->Level, 1);
-    EXPECT_EQ(game->Score, 0);
-    EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{4, 5, 5, 4}));
-    EXPECT_EQ(game->Blocks.Row, (std::array<int32_t, 4>{0, 0, 1, 1}));
-    for (const Piece* piece : {&game->Blocks, &game->NextBlocks}) {
+    EXPECT_EQ(game->Field.DropInterval, 16);
+    EXPECT_EQ(game->Field.TypeCount, 3);
+    EXPECT_EQ(game->Field.TypeBase, 0);
+    EXPECT_EQ(game->Field.Level, 1);
+    EXPECT_EQ(game->Field.Score, 0);
+    EXPECT_EQ(game->Field.Blocks.Column, (std::array<int32_t, 4>{4, 5, 5, 4}));
+    EXPECT_EQ(game->Field.Blocks.Row, (std::array<int32_t, 4>{0, 0, 1, 1}));
+    for (const Piece* piece : {&game->Field.Blocks, &game->Field.NextBlocks}) {
         for (int32_t type : piece->Type) EXPECT_LE(type, 2);
     }
 }
@@ -50,18 +50,18 @@ TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
     LoadField(*game, {"1.........", ".........."});
     PlacePiece(*game, 1, 15);
     game->MoveBlocks(-1, 0);  // a block in the way
-    EXPECT_EQ(game->Blocks.Column[0], 1);
-    EXPECT_EQ(game->Score, 1);
+    EXPECT_EQ(game->Field.Blocks.Column[0], 1);
+    EXPECT_EQ(game->Field.Score, 1);
     EXPECT_TRUE(TakeSamples().empty());
 
     PlacePiece(*game, 0, 3);
     game->MoveBlocks(-1, 0);  // the wall
-    EXPECT_EQ(game->Blocks.Column[0], 0);
+    EXPECT_EQ(game->Field.Blocks.Column[0], 0);
     EXPECT_TRUE(TakeSamples().empty());
 
     game->MoveBlocks(1, 0);
-    EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{1, 2, 2, 1}));
-    EXPECT_EQ(game->Score, 3);
+    EXPECT_EQ(game->Field.Blocks.Column, (std::array<int32_t, 4>{1, 2, 2, 1}));
+    EXPECT_EQ(game->Field.Score, 3);
     EXPECT_THAT(TakeSamples(), ElementsAre(1));
     EXPECT_EQ(game->GameState, gsDropping);
 }
@@ -70,8 +70,8 @@ TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
     PlacePiece(*game, 3, 15);  // its lower blocks in row 16, as low as a piece goes
     game->FormKeyDown(VkDown);
     EXPECT_EQ(game->GameState, gsFalling);
-    EXPECT_EQ(game->Score, 26);
-    EXPECT_EQ(game->Landed, 1);
+    EXPECT_EQ(game->Field.Score, 26);
+    EXPECT_EQ(game->Field.Landed, 1);
     EXPECT_THAT(TakeSamples(), ElementsAre(1));
     EXPECT_EQ(FieldRows(*game)[15], "...12.....");
     EXPECT_EQ(FieldRows(*game)[16], "...43.....");
@@ -80,8 +80,8 @@ TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
 TEST_F(PlayfieldTest, DownKeyMoveScoresTwo) {
     PlacePiece(*game, 3, 5);
     game->FormKeyDown(VkDown);
-    EXPECT_EQ(game->Blocks.Row[0], 6);
-    EXPECT_EQ(game->Score, 2);
+    EXPECT_EQ(game->Field.Blocks.Row[0], 6);
+    EXPECT_EQ(game->Field.Score, 2);
 }
 
 TEST_F(PlayfieldTest, PieceStopsInRowSixteenAndGravityTakesItDown) {
@@ -129,27 +129,27 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
         PlacePiece(*game, 0, 15);
         TakeSamples();
         game->MoveBlocks(0, 1);
-        EXPECT_EQ(game->Level, c.levelAfter) << c.landedBefore;
-        EXPECT_EQ(game->DropInterval, c.dropInterval) << c.landedBefore;
-        EXPECT_EQ(game->TypeBase, c.typeBase) << c.landedBefore;
-        EXPECT_EQ(game->TypeCount, c.typeCount) << c.landedBefore;
+        EXPECT_EQ(game->Field.Level, c.levelAfter) << c.landedBefore;
+        EXPECT_EQ(game->Field.DropInterval, c.dropInterval) << c.landedBefore;
+        EXPECT_EQ(game->Field.TypeBase, c.typeBase) << c.landedBefore;
+        EXPECT_EQ(game->Field.TypeCount, c.typeCount) << c.landedBefore;
         EXPECT_EQ(TakeSamples(), c.levelUp ? std::vector<int>{4} : std::vector<int>{});
     }
 }
 
 TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
     PlacePiece(*game, 3, 5);
-    const Piece before = game->Blocks;
+    const Piece before = game->Field.Blocks;
     game->FormKeyDown(VkUp);
     EXPECT_THAT(TakeSamples(), ElementsAre(3));
     // Block 0 (type 0) now sits top right, block 3 (type 3) top left.
-    EXPECT_EQ(game->Blocks.Column, (std::array<int32_t, 4>{4, 4, 3, 3}));
-    EXPECT_EQ(game->Blocks.Row, (std::array<int32_t, 4>{5, 6, 6, 5}));
-    EXPECT_EQ(game->Blocks.Type, before.Type);
+    EXPECT_EQ(game->Field.Blocks.Column, (std::array<int32_t, 4>{4, 4, 3, 3}));
+    EXPECT_EQ(game->Field.Blocks.Row, (std::array<int32_t, 4>{5, 6, 6, 5}));
+    EXPECT_EQ(game->Field.Blocks.Type, before.Type);
     for (int i = 0; i < 3; ++i) game->TurnBlocks();
-    EXPECT_EQ(game->Blocks.Column, before.Column);
-    EXPECT_EQ(game->Blocks.Row, before.Row);
-    EXPECT_EQ(game->Score, 0);
+    EXPECT_EQ(game->Field.Blocks.Column, before.Column);
+    EXPECT_EQ(game->Field.Blocks.Row, before.Row);
+    EXPECT_EQ(game->Field.Score, 0);
 }
 
 TEST_F(PlayfieldTest, AnimationWrapsEachTypeAtItsFrameCount) {
@@ -158,14 +158,14 @@ TEST_F(PlayfieldTest, AnimationWrapsEachTypeAtItsFrameCount) {
         SetCellFrame(*game, column, 17, FrameCount[column] - 1);
     SetPieceBlock(*game, 0, 7, 35);
     game->Animate();
-    for (int column = 0; column < 8; ++column) EXPECT_EQ(game->FrameMap[column][17], 0);
-    EXPECT_EQ(game->Blocks.Frame[0], 0);
+    for (int column = 0; column < 8; ++column) EXPECT_EQ(game->Field.FrameMap[column][17], 0);
+    EXPECT_EQ(game->Field.Blocks.Frame[0], 0);
 }
 
 TEST_F(PlayfieldTest, FirstAutomaticDropComesWithinOneInterval) {
-    const int32_t row = game->Blocks.Row[0];
+    const int32_t row = game->Field.Blocks.Row[0];
     int ticks = 0;
-    while (game->Blocks.Row[0] == row) {
+    while (game->Field.Blocks.Row[0] == row) {
         game->StepTimer();
         ++ticks;
     }

@@ -16,8 +16,8 @@ TEST_F(TestAccessTest, AFieldReplacesTheLastOneWhole) {
     expected[16] = "1.......8.";
     expected[17] = "..345.....";
     EXPECT_EQ(FieldRows(*game), expected);
-    EXPECT_EQ(game->TypeMap[8][16], 8);
-    EXPECT_EQ(game->FrameMap[8][16], 0);
+    EXPECT_EQ(game->Field.TypeMap[8][16], 8);
+    EXPECT_EQ(game->Field.FrameMap[8][16], 0);
 }
 
 TEST_F(TestAccessTest, AFieldDrawnWrongIsRefused) {

@@ -66,9 +66,9 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     EnterState(*game, gsRemoving);
     MarkForRemoval(*game, 0, 17);
     SetShrinkStep(*game, 5);
-    const Image& frame = game->Render.Images[OrnamentTypes[0].firstImage + game->FrameMap[0][17]];
+    const Image& frame = game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[0][17]];
     game->DrawPlayfield();
-    EXPECT_EQ(game->ShrinkStep, 6);
+    EXPECT_EQ(game->Field.ShrinkStep, 6);
     const Surface& shown = *game->Render.FrontSurface;
     const int32_t x = FieldLeft, y = FieldTop + 17 * 24;
     int inside = 0, outside = 0;
@@ -86,7 +86,7 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     EXPECT_GT(inside, 0);
     EXPECT_LT(outside, 10);  // the worn ring shows the sky, bar a chance snowflake
     EXPECT_TRUE(Shows(shown, FieldLeft + 24, y,
-                      game->Render.Images[OrnamentTypes[0].firstImage + game->FrameMap[1][17]]));
+                      game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[1][17]]));
 }
 
 TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {
@@ -129,7 +129,7 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
 
 TEST_F(PlayScreenTest, FallingPieceIsDrawnOnlyWhileDropping) {
     game->ResetTypeMap();
-    const Piece& piece = game->Blocks;
+    const Piece& piece = game->Field.Blocks;
     const Image& block =
         game->Render.Images[OrnamentTypes[piece.Type[0]].firstImage + piece.Frame[0]];
     const int32_t x = FieldLeft + 24 * piece.Column[0], y = FieldTop + 24 * piece.Row[0];

@@ -62,13 +62,13 @@ TEST_F(StatesTest, EscapeElsewhereReturnsToTheTitle) {
 
 TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
     StartPlaying();
-    const Piece piece = game->Blocks;
+    const Piece piece = game->Field.Blocks;
     for (int32_t state : {gsFalling, gsMatching, gsRemoving, gsCurtain}) {
         EnterState(*game, state);
         for (uint16_t key : {VkLeft, VkUp, VkRight, VkDown}) game->FormKeyDown(key);
-        EXPECT_EQ(game->Blocks.Column, piece.Column) << state;
-        EXPECT_EQ(game->Blocks.Row, piece.Row) << state;
-        EXPECT_EQ(game->Score, 0) << state;
+        EXPECT_EQ(game->Field.Blocks.Column, piece.Column) << state;
+        EXPECT_EQ(game->Field.Blocks.Row, piece.Row) << state;
+        EXPECT_EQ(game->Field.Score, 0) << state;
     }
     EXPECT_TRUE(TakeSamples().empty());
 }

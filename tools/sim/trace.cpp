@@ -70,7 +70,8 @@ void FrameArray(std::string& out, const Game& game) {
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
             if (column > 0 || row > 0) out += ',';
-            AppendInteger(out, game.TypeMap[column][row] == 0 ? 0 : game.FrameMap[column][row]);
+            AppendInteger(
+                out, game.Field.TypeMap[column][row] == 0 ? 0 : game.Field.FrameMap[column][row]);
         }
     }
     out += ']';
@@ -86,20 +87,20 @@ void TraceWriter::Write(const Game& game, const TraceLine& line) {
     out += "{\"tick\":";
     AppendInteger(out, line.tick);
     Number(out, "state", game.GameState);
-    Number(out, "score", game.Score);
-    Number(out, "level", game.Level);
-    Number(out, "landed", game.Landed);
-    Number(out, "drop_interval", game.DropInterval);
-    Number(out, "type_base", game.TypeBase);
-    Number(out, "type_count", game.TypeCount);
+    Number(out, "score", game.Field.Score);
+    Number(out, "level", game.Field.Level);
+    Number(out, "landed", game.Field.Landed);
+    Number(out, "drop_interval", game.Field.DropInterval);
+    Number(out, "type_base", game.Field.TypeBase);
+    Number(out, "type_count", game.Field.TypeCount);
     Number(out, "drop_ticks", game.DropTicks);
-    Number(out, "shrink_step", game.ShrinkStep);
+    Number(out, "shrink_step", game.Field.ShrinkStep);
     Number(out, "curtain_offset", game.Render.CurtainOffset);
-    PieceArray(out, "blocks", game.Blocks);
-    PieceArray(out, "next", game.NextBlocks);
-    GridString(out, "map", game.TypeMap);
+    PieceArray(out, "blocks", game.Field.Blocks);
+    PieceArray(out, "next", game.Field.NextBlocks);
+    GridString(out, "map", game.Field.TypeMap);
     FrameArray(out, game);
-    GridString(out, "remove_map", game.RemoveMap);
+    GridString(out, "remove_map", game.Field.RemoveMap);
     Numbers(out, "samples", line.samples);
     Numbers(out, "songs", line.songs);
     Number(out, "sound_on", game.Audio.SoundOn);

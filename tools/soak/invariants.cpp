@@ -35,19 +35,21 @@ std::optional<std::string> BrokenCounter(const Game& game) {
     if (!InRange(game.DropTicks, 0, DropTicksLimit - 1)) return Named("DropTicks", game.DropTicks);
     if (!InRange(game.Render.CurtainOffset, 0, CurtainEnd))
         return Named("CurtainOffset", game.Render.CurtainOffset);
-    if (!InRange(game.Level, 0, MaxLevel)) return Named("Level", game.Level);
-    if (!InRange(game.ShrinkStep, 0, ShrinkFrames)) return Named("ShrinkStep", game.ShrinkStep);
+    if (!InRange(game.Field.Level, 0, MaxLevel)) return Named("Level", game.Field.Level);
+    if (!InRange(game.Field.ShrinkStep, 0, ShrinkFrames))
+        return Named("ShrinkStep", game.Field.ShrinkStep);
     return std::nullopt;
 }
 
 std::optional<std::string> BrokenField(const Game& game) {
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
-            const int32_t type = game.TypeMap[column][row];
+            const int32_t type = game.Field.TypeMap[column][row];
             if (!InRange(type, 0, BlockTypes)) return Named("TypeMap", type) + AtCell(column, row);
             // Frames pick the block's picture, so they must stay within its animation.
-            if (type != 0 && !InRange(game.FrameMap[column][row], 0, FrameCount[type - 1] - 1))
-                return Named("FrameMap", game.FrameMap[column][row]) + AtCell(column, row);
+            if (type != 0 &&
+                !InRange(game.Field.FrameMap[column][row], 0, FrameCount[type - 1] - 1))
+                return Named("FrameMap", game.Field.FrameMap[column][row]) + AtCell(column, row);
         }
     }
     return std::nullopt;
@@ -64,7 +66,7 @@ std::optional<std::string> BrokenBlock(const Piece& piece, int i) {
 // The falling piece: a 2 x 2 square inside the field over empty cells, its
 // blocks walking clockwise round it.
 std::optional<std::string> BrokenPiece(const Game& game) {
-    const Piece& piece = game.Blocks;
+    const Piece& piece = game.Field.Blocks;
     const int32_t left = *std::min_element(piece.Column.begin(), piece.Column.end());
     const int32_t top = *std::min_element(piece.Row.begin(), piece.Row.end());
     if (!InRange(left, 0, Columns - 2) || !InRange(top, 0, Rows - 2))
@@ -77,7 +79,7 @@ std::optional<std::string> BrokenPiece(const Game& game) {
         if (!InRange(dc, 0, 1) || !InRange(dr, 0, 1))
             return "block " + std::to_string(i) + " is outside the piece's square";
         corner[i] = dr == 0 ? dc : 3 - dc;  // the bottom row runs right to left
-        if (game.TypeMap[piece.Column[i]][piece.Row[i]] != 0)
+        if (game.Field.TypeMap[piece.Column[i]][piece.Row[i]] != 0)
             return "block " + std::to_string(i) + " of the falling piece is over a taken cell";
         if (auto broken = BrokenBlock(piece, i)) return "falling piece: " + *broken;
     }
@@ -100,15 +102,16 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
 
 std::string GameText(const Game& game) {
     std::string text = "GameState " + std::to_string(game.GameState) + ", Level " +
-                       std::to_string(game.Level) + ", Landed " + std::to_string(game.Landed) +
-                       ", DropInterval " + std::to_string(game.DropInterval) + ", DropTicks " +
+                       std::to_string(game.Field.Level) + ", Landed " +
+                       std::to_string(game.Field.Landed) + ", DropInterval " +
+                       std::to_string(game.Field.DropInterval) + ", DropTicks " +
                        std::to_string(game.DropTicks) + ", ShrinkStep " +
-                       std::to_string(game.ShrinkStep) + ", CurtainOffset " +
+                       std::to_string(game.Field.ShrinkStep) + ", CurtainOffset " +
                        std::to_string(game.Render.CurtainOffset) + "\npiece (column, row, type):";
     for (int i = 0; i < 4; ++i) {
-        text += " (" + std::to_string(game.Blocks.Column[i]) + ", " +
-                std::to_string(game.Blocks.Row[i]) + ", " + std::to_string(game.Blocks.Type[i]) +
-                ")";
+        text += " (" + std::to_string(game.Field.Blocks.Column[i]) + ", " +
+                std::to_string(game.Field.Blocks.Row[i]) + ", " +
+                std::to_string(game.Field.Blocks.Type[i]) + ")";
     }
     for (const std::string& row : FieldRows(game)) text += '\n' + row;
     return text;

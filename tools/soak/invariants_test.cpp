@@ -39,26 +39,27 @@ TEST_F(InvariantsTest, EachBrokenRuleIsReported) {
         {"unknown state", [](Game& g) { g.GameState = 11; }},
         {"drop ticks", [](Game& g) { g.DropTicks = 20; }},
         {"curtain", [](Game& g) { g.Render.CurtainOffset = 440; }},
-        {"level", [](Game& g) { g.Level = MaxLevel + 1; }},
-        {"shrink step", [](Game& g) { g.ShrinkStep = ShrinkFrames + 1; }},
-        {"cell type", [](Game& g) { g.TypeMap[3][17] = 9; }},
+        {"level", [](Game& g) { g.Field.Level = MaxLevel + 1; }},
+        {"shrink step", [](Game& g) { g.Field.ShrinkStep = ShrinkFrames + 1; }},
+        {"cell type", [](Game& g) { g.Field.TypeMap[3][17] = 9; }},
         {"cell frame",
          [](Game& g) {
-             g.TypeMap[3][17] = 1;
-             g.FrameMap[3][17] = FrameCount[0];
+             g.Field.TypeMap[3][17] = 1;
+             g.Field.FrameMap[3][17] = FrameCount[0];
          }},
-        {"piece over a block", [](Game& g) { g.TypeMap[g.Blocks.Column[2]][g.Blocks.Row[2]] = 1; }},
-        {"piece torn apart", [](Game& g) { g.Blocks.Row[2] += 1; }},
+        {"piece over a block",
+         [](Game& g) { g.Field.TypeMap[g.Field.Blocks.Column[2]][g.Field.Blocks.Row[2]] = 1; }},
+        {"piece torn apart", [](Game& g) { g.Field.Blocks.Row[2] += 1; }},
         {"piece off the field",
          [](Game& g) {
-             for (auto& c : g.Blocks.Column) c += Columns;
+             for (auto& c : g.Field.Blocks.Column) c += Columns;
          }},
         {"anticlockwise",
          [](Game& g) {
-             std::swap(g.Blocks.Column[1], g.Blocks.Column[3]);
-             std::swap(g.Blocks.Row[1], g.Blocks.Row[3]);
+             std::swap(g.Field.Blocks.Column[1], g.Field.Blocks.Column[3]);
+             std::swap(g.Field.Blocks.Row[1], g.Field.Blocks.Row[3]);
          }},
-        {"piece frame", [](Game& g) { g.Blocks.Frame[0] = -1; }},
+        {"piece frame", [](Game& g) { g.Field.Blocks.Frame[0] = -1; }},
     };
     for (const auto& [what, breakIt] : cases) {
         const std::unique_ptr<Game> game = GameInPlay(platform);

@@ -13,7 +13,7 @@ constexpr int NoCharacter = -1;
 int32_t LowestSquareColumn(const Game& game) {
     auto height = [&](int column) {
         int row = 0;
-        while (row < Rows && game.TypeMap[column][row] == 0) ++row;
+        while (row < Rows && game.Field.TypeMap[column][row] == 0) ++row;
         return Rows - row;
     };
     int32_t best = 0, bestHeight = Rows + 1;
@@ -61,7 +61,8 @@ void RandomPlayer::Steer(Game& game) {
     }
     if (OneIn(30)) Key(game, VkUp, NoCharacter);
     if (!OneIn(4)) return;  // a player's pace, not one key a tick
-    const int32_t left = *std::min_element(game.Blocks.Column.begin(), game.Blocks.Column.end());
+    const int32_t left =
+        *std::min_element(game.Field.Blocks.Column.begin(), game.Field.Blocks.Column.end());
     if (left < targetColumn_) {
         Key(game, VkRight, NoCharacter);
     } else if (left > targetColumn_) {

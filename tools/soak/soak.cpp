@@ -107,9 +107,10 @@ private:
         platform_.headlessMixer.ClearPlayed();
         platform_.headlessMusic.ClearOpened();
         result_.ticksRun = tick_;
-        result_.highestLevel = std::max(result_.highestLevel, game_.Level);
+        result_.highestLevel = std::max(result_.highestLevel, game_.Field.Level);
         if (fromFirstLevel_) {
-            result_.highestLevelFromFirst = std::max(result_.highestLevelFromFirst, game_.Level);
+            result_.highestLevelFromFirst =
+                std::max(result_.highestLevelFromFirst, game_.Field.Level);
         }
         if (game_.Ended()) result_.failure = AtTick(tick_, "the game ended");
         if (auto broken = BrokenInvariant(game_)) {

@@ -1,0 +1,57 @@
+// The game's rules on its playfield, with the sounds and the states they lead to.
+#include "app/game.h"
+
+namespace tinsel {
+
+void Game::ResetTypeMap() { tinsel::ResetTypeMap(Field); }
+
+// Every taken cell sounds once; the game ends at the first of them.
+void Game::ResetBlocks() {
+    const int32_t taken = tinsel::ResetBlocks(Field, random);
+    if (taken > 0) GameState = gsGameOverStart;
+    for (int32_t i = 0; i < taken; ++i) PlaySample(5);
+}
+
+void Game::MoveBlocks(int32_t columnStep, int32_t rowStep) {
+    switch (tinsel::MoveBlocks(Field, columnStep, rowStep)) {
+        case Move::Stayed: break;
+        case Move::Sideways: PlaySample(1); break;
+        case Move::Landed: GameState = gsFalling; break;
+        case Move::LevelUp:
+            GameState = gsFalling;
+            PlaySample(4);
+            break;
+    }
+}
+
+void Game::TurnBlocks() { tinsel::TurnBlocks(Field); }
+
+void Game::FallBlocks() {
+    if (!tinsel::FallBlocks(Field)) GameState = gsMatching;
+}
+
+void Game::Animate() { tinsel::Animate(Field); }
+
+void Game::ResetRemoveMap() { tinsel::ResetRemoveMap(Field); }
+
+void Game::SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height, int32_t value) {
+    tinsel::SetRemoveMap(Field, column, row, width, height, value);
+}
+
+void Game::RemoveBlocks() {
+    PlaySample(0);
+    if (tinsel::RemoveBlocks(Field) == 0) {
+        GameState = gsDropping;
+        ResetBlocks();
+    } else {
+        PlaySample(2);
+        GameState = gsRemoving;
+    }
+}
+
+void Game::FinishRemoval() {
+    tinsel::FinishRemoval(Field);
+    GameState = gsFalling;
+}
+
+}  // namespace tinsel
