@@ -39,11 +39,11 @@ TEST_F(TestAccessTest, AFieldDrawnWrongIsRefused) {
 
 TEST_F(TestAccessTest, ALevelIsReachedWithItsRowOfTheTableOrRefused) {
     ReachLevel(*game, 25);
-    EXPECT_EQ(game->Level, 25);
-    EXPECT_EQ(game->Landed, 500);
-    EXPECT_EQ(game->DropInterval, 10);
-    EXPECT_EQ(game->TypeBase, 0);
-    EXPECT_EQ(game->TypeCount, 8);
+    EXPECT_EQ(game->Field.Level, 25);
+    EXPECT_EQ(game->Field.Landed, 500);
+    EXPECT_EQ(game->Field.DropInterval, 10);
+    EXPECT_EQ(game->Field.TypeBase, 0);
+    EXPECT_EQ(game->Field.TypeCount, 8);
     for (int32_t level : {0, MaxLevel + 1}) {
         EXPECT_THROW(ReachLevel(*game, level), std::invalid_argument) << level;
     }

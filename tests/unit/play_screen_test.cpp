@@ -66,7 +66,8 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     EnterState(*game, gsRemoving);
     MarkForRemoval(*game, 0, 17);
     SetShrinkStep(*game, 5);
-    const Image& frame = game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[0][17]];
+    const Image& frame =
+        game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[0][17]];
     game->DrawPlayfield();
     EXPECT_EQ(game->Field.ShrinkStep, 6);
     const Surface& shown = *game->Render.FrontSurface;
@@ -85,8 +86,9 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     }
     EXPECT_GT(inside, 0);
     EXPECT_LT(outside, 10);  // the worn ring shows the sky, bar a chance snowflake
-    EXPECT_TRUE(Shows(shown, FieldLeft + 24, y,
-                      game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[1][17]]));
+    EXPECT_TRUE(
+        Shows(shown, FieldLeft + 24, y,
+              game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[1][17]]));
 }
 
 TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {

@@ -1,0 +1,2 @@
+// The bottom layer, which includes nothing of the others.
+#include <cstdint>

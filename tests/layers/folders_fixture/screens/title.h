@@ -1,0 +1,3 @@
+// A screen that includes what it does not link.
+#include "scores/table.h"
+#include "render/draw.h"
