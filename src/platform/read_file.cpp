@@ -41,12 +41,16 @@ std::string SizeText(size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-// Reads to the end, or until `limit` bytes: false on a read error.
-bool ReadAll(int fd, size_t limit, std::string& bytes) {
-    bytes.resize(limit);
+// Reads to the end, or until `limit` bytes: false on a read error. The buffer
+// starts at the size expected and grows only for a file that grew: a buffer
+// of the limit's size would be written whole, a MiB for a score file of a few
+// hundred bytes.
+bool ReadAll(int fd, size_t expected, size_t limit, std::string& bytes) {
+    bytes.resize(std::min(expected, limit));
     size_t filled = 0;
     while (filled < limit) {
-        const auto got = ReadSome(fd, bytes.data() + filled, limit - filled);
+        if (filled == bytes.size()) bytes.resize(std::min(limit, 2 * filled + 4096));
+        const auto got = ReadSome(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) break;
@@ -75,7 +79,8 @@ FileContents Examine(int fd, size_t limit) {
     if (static_cast<uintmax_t>(info.st_size) > limit) return {Status::TooLarge, {}, tooLarge};
     FileContents contents{Status::Read, {}, {}};
     // One byte more than allowed tells a file that grew since fstat.
-    if (!ReadAll(fd, limit + 1, contents.bytes)) return Unreadable();
+    const size_t expected = static_cast<size_t>(info.st_size) + 1;
+    if (!ReadAll(fd, expected, limit + 1, contents.bytes)) return Unreadable();
     if (contents.bytes.size() > limit) return {Status::TooLarge, {}, tooLarge};
     return contents;
 }

@@ -50,6 +50,8 @@ TEST_F(ReplaceFileTest, ReadsOnlyASmallRegularFile) {
         {"a folder", folder / "folder", Status::NotRegular, "is not a regular file but a folder"},
         {"a FIFO", folder / "fifo", Status::NotRegular, "is not a regular file but a FIFO"},
         {"a device", "/dev/null", Status::NotRegular, "is not a regular file but a device"},
+        // The system says 0 bytes for it: reading goes on past the size it gave.
+        {"of unknown size", "/proc/self/status", Status::TooLarge, "is larger than 1 KiB"},
         {"below a file", folder / "small" / "x", Status::Unreadable,
          std::string("cannot be read (") + std::strerror(ENOTDIR) + ")"},
     };
@@ -59,6 +61,9 @@ TEST_F(ReplaceFileTest, ReadsOnlyASmallRegularFile) {
         EXPECT_EQ(contents.problem, c.problem) << c.what;
         EXPECT_EQ(contents.bytes, c.status == Status::Read ? "[Scores]\r\n" : "") << c.what;
     }
+    const FileContents status = ReadBoundedFile("/proc/self/status", 1 << 20);
+    EXPECT_EQ(status.bytes.substr(0, 5), "Name:");
+    EXPECT_EQ(status.bytes.back(), '\n');
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     fs::permissions(folder / "small", static_cast<fs::perms>(0200));
     EXPECT_EQ(ReadBoundedFile(folder / "small", 1024).problem,
