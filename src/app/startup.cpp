@@ -6,7 +6,7 @@ namespace tinsel {
 void Game::TinselScreenInitialize(uint32_t seed) {
     FadeOut(1);
     Erase(*Render.FrontSurface, 0);
-    Draw(*Render.FrontSurface, 259, 230, false, Render.Images[0]);
+    Draw(*Render.FrontSurface, 259, 230, false, Render.Images[CaptionImage]);
     FadeIn(100);
     random.Seed(seed);
     LoadScores();

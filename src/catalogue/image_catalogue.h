@@ -45,7 +45,13 @@ struct CatalogueEntry {
     ImageKey key = ImageKey::None;
 };
 
-// Images 0 .. 21, each one of its kind.
+// Images 0 .. 21, each one of its kind, by the numbers the game and artgen
+// name them by.
+constexpr int32_t CaptionImage = 0, IntroBackdropImage = 1, IntroLeftEndImage = 2,
+                  IntroRightEndImage = 3, FirstSketchImage = 4, LastSketchImage = 10,
+                  BackdropImage = 11, LogoImage = 12, ScreenImage = 13, PlayfieldImage = 14,
+                  LevelImage = 15, PreviewImage = 16, ScoreImage = 17, SnowFlakeImage = 18,
+                  CurtainImage = 19, HiScoreBanner = 20, GameOverBanner = 21;
 constexpr std::array<CatalogueEntry, 22> SinglePictures = {{
     {"first", 122, 19, ImageKey::None},         {"intro", 640, 480, ImageKey::None},
     {"i_left", 100, 220, ImageKey::Green250},   {"i_right", 100, 220, ImageKey::Green250},

@@ -12,8 +12,6 @@ namespace {
 constexpr int32_t CellSize = 24;
 constexpr Rect PlayfieldWindow = {292, 24, 532, 456};
 constexpr int32_t PreviewLeft = 565, PreviewTop = 22;
-constexpr int32_t ScreenImage = 13, PlayfieldImage = 14, LevelImage = 15, PreviewImage = 16,
-                  ScoreImage = 17, SnowFlakeImage = 18, CurtainImage = 19;
 constexpr int32_t CurtainStep = 8, CurtainTop = 432;
 
 const Image& BlockImage(const ImageSet& images, int32_t type, int32_t frame) {

@@ -9,8 +9,6 @@ namespace tinsel {
 
 namespace {
 
-constexpr int32_t BackdropImage = 1, LeftEndImage = 2, RightEndImage = 3;
-constexpr int32_t FirstSketch = 4, LastSketch = 10;
 constexpr int32_t BandTop = 10, SketchTop = 20;
 constexpr int32_t BandCycle = 1600;  // frames until the first sketch is back at the right
 constexpr Rect StoryWindow = {0, 240, 639, 479};
@@ -21,14 +19,14 @@ constexpr int32_t StoryRest = 2435;  // where the greeting comes to a stop
 
 void Intro(ScreenState& screens, RenderState& render, Video& video) {
     Surface& back = *render.BackSurface;
-    Draw(back, 0, 0, false, render.Images[BackdropImage]);
-    for (int32_t i = FirstSketch; i <= LastSketch; ++i) {
+    Draw(back, 0, 0, false, render.Images[IntroBackdropImage]);
+    for (int32_t i = FirstSketchImage; i <= LastSketchImage; ++i) {
         Draw(back, 400 * i - 960 - 2 * screens.BandScroll, SketchTop, true, render.Images[i]);
     }
     // The end pieces go over the sketches, which slide in and out under them.
-    Draw(back, 0, BandTop, true, render.Images[LeftEndImage]);
+    Draw(back, 0, BandTop, true, render.Images[IntroLeftEndImage]);
     // Kept: 539, one pixel left of the band's end, as the game always had it.
-    Draw(back, 539, BandTop, true, render.Images[RightEndImage]);
+    Draw(back, 539, BandTop, true, render.Images[IntroRightEndImage]);
 
     back.ClipRect = StoryWindow;
     for (int32_t i = 0; i < StoryLineCount; ++i) {

@@ -9,7 +9,6 @@ namespace tinsel {
 
 namespace {
 
-constexpr int32_t BackdropImage = 11, HiScoreBanner = 20, GameOverBanner = 21;
 constexpr int32_t BannerAmplitude = 25;
 constexpr int32_t GameOverFrames = 250;  // the screen leaves by itself after 5 s
 

@@ -12,8 +12,6 @@ namespace tinsel {
 
 namespace {
 
-constexpr int32_t BackdropImage = 11, LogoImage = 12;
-
 // The cycle: greeting, high-score roll, credits, contact.
 constexpr int32_t CycleLength = 1050;
 constexpr int32_t RollStart = 150, CreditsStart = 750, ContactStart = 900;

@@ -7,6 +7,8 @@
 
 namespace artgen {
 
+using tinsel::GameOverBanner, tinsel::HiScoreBanner, tinsel::LogoImage;
+
 namespace {
 
 Picture Finish(Canvas& canvas, int index) {
@@ -43,7 +45,7 @@ Picture Logo() {
                                   std::tuple{420.0, 44.0, 7.0}, std::tuple{96.0, 210.0, 8.0},
                                   std::tuple{452.0, 214.0, 9.0}, std::tuple{236.0, 52.0, 6.0}})
         PaintSparkle(cr, x, y, r);
-    return Finish(canvas, 12);
+    return Finish(canvas, LogoImage);
 }
 
 Picture HiScore() {
@@ -61,7 +63,7 @@ Picture HiScore() {
     for (const auto& [x, y, r] : {std::tuple{130.0, 18.0, 8.0}, std::tuple{370.0, 22.0, 9.0},
                                   std::tuple{30.0, 150.0, 7.0}, std::tuple{466.0, 140.0, 8.0}})
         PaintSparkle(cr, x, y, r);
-    return Finish(canvas, 20);
+    return Finish(canvas, HiScoreBanner);
 }
 
 Picture GameOver() {
@@ -74,7 +76,7 @@ Picture GameOver() {
     PaintHollySpray(cr, 456, 56, 0, 38);
     PaintSparkle(cr, 120, 16, 7);
     PaintSparkle(cr, 388, 14, 8);
-    return Finish(canvas, 21);
+    return Finish(canvas, GameOverBanner);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace artgen {
 
 namespace {
 
-constexpr int Width = tinsel::ImageCatalogue[0].width, Height = tinsel::ImageCatalogue[0].height;
+constexpr int Width = tinsel::ImageCatalogue[tinsel::CaptionImage].width,
+              Height = tinsel::ImageCatalogue[tinsel::CaptionImage].height;
 
 // The palette's neutral greys: the letters' soft edges stay exactly grey.
 constexpr uint32_t Greys[] = {0x000000, 0x808080, 0xA0A0A4, 0xC0C0C0, 0xFFFFFF};
@@ -71,7 +72,7 @@ std::vector<Picture> DrawCaption(const Credits& credits) {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
-    Picture picture = CataloguePicture(0);
+    Picture picture = CataloguePicture(tinsel::CaptionImage);
     const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
     const int stride = cairo_image_surface_get_stride(surface) / 4;
     for (int y = 0; y < Height; ++y)

@@ -58,7 +58,7 @@ size_t Index(int x, int y, int width) {
 }
 
 std::vector<uint32_t> FullField(const Library& library) {
-    const IndexedImage& screen = library.images[13];
+    const IndexedImage& screen = library.images[tinsel::ScreenImage];
     std::vector<uint32_t> rgb;
     for (uint8_t p : screen.pixels) rgb.push_back(0xFF000000 | library.palette[p]);
     for (int row = 3; row < FieldRows; ++row)

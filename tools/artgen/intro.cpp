@@ -12,6 +12,8 @@
 namespace artgen {
 
 using std::numbers::pi;
+using tinsel::FirstSketchImage, tinsel::IntroBackdropImage, tinsel::IntroLeftEndImage,
+    tinsel::IntroRightEndImage;
 
 namespace {
 
@@ -121,7 +123,7 @@ Picture Backdrop() {
     cairo_rectangle(cr, 0, BandTop, 640, BandBottom - BandTop);
     SetColour(cr, IntroCream);
     cairo_fill(cr);
-    Picture picture = OpaquePicture(canvas, 1);
+    Picture picture = OpaquePicture(canvas, IntroBackdropImage);
     picture.pinned = {{IntroCream & 0xFFFFFF, 15}};
     picture.dither = true;
     return picture;
@@ -157,7 +159,7 @@ Picture LeftEnd() {
     Pencil pencil(holly.cr(), 4177);
     PencilHolly(pencil, holly.cr(), 12, 14, 0.5, 24);
     PencilHolly(pencil, holly.cr(), 12, EndHeight - 14, -0.5, 24);
-    Picture end = OverlayPicture(holly, 2, IntroCream, 0.35);
+    Picture end = OverlayPicture(holly, IntroLeftEndImage, IntroCream, 0.35);
     // The tear wanders between the solid outer part and the middle of the end.
     Noise noise(3301);
     constexpr double Middle = SolidEnd + 34.0;
@@ -203,15 +205,12 @@ std::vector<Picture> DrawIntro() {
     std::vector<Picture> pictures;
     pictures.push_back(Backdrop());
     Picture left = LeftEnd();
-    pictures.push_back(Mirror(left, 3));
+    pictures.push_back(Mirror(left, IntroRightEndImage));
     pictures.push_back(std::move(left));
-    pictures.push_back(Sketch(4, SketchManger));
-    pictures.push_back(Sketch(5, SketchBaby));
-    pictures.push_back(Sketch(6, SketchGift));
-    pictures.push_back(Sketch(7, SketchCalendar));
-    pictures.push_back(Sketch(8, SketchStomp));
-    pictures.push_back(Sketch(9, SketchKnockedOutElf));
-    pictures.push_back(Sketch(10, SketchSantaHat));
+    int index = FirstSketchImage;
+    for (auto* draw : {SketchManger, SketchBaby, SketchGift, SketchCalendar, SketchStomp,
+                       SketchKnockedOutElf, SketchSantaHat})
+        pictures.push_back(Sketch(index++, draw));
     return pictures;
 }
 

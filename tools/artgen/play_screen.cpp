@@ -11,6 +11,9 @@
 
 namespace artgen {
 
+using tinsel::BackdropImage, tinsel::CurtainImage, tinsel::LevelImage, tinsel::PlayfieldImage,
+    tinsel::PreviewImage, tinsel::ScoreImage, tinsel::ScreenImage, tinsel::SnowFlakeImage;
+
 namespace {
 
 constexpr int ScreenW = 640, ScreenH = 480;
@@ -19,7 +22,7 @@ Picture Crop(int index, Rect r) {
     Picture crop = CataloguePicture(index);
     crop.width = static_cast<int>(r.w);
     crop.height = static_cast<int>(r.h);
-    crop.cropOf = 13;
+    crop.cropOf = ScreenImage;
     crop.cropX = static_cast<int>(r.x);
     crop.cropY = static_cast<int>(r.y);
     return crop;
@@ -68,7 +71,7 @@ void PaintHills(cairo_t* cr, Rect w, Noise& noise) {
 }
 
 Picture SnowFlake() {
-    Picture flake = CataloguePicture(18);
+    Picture flake = CataloguePicture(SnowFlakeImage);
     flake.argb.assign(
         4, 0xFFC8D8F2);  // a soft blue-white: the pieces, not the snow, should be the brightest
     return flake;
@@ -165,7 +168,7 @@ Picture SnowWall() {
         cairo_rectangle(cr, sx, sy - 1, 1, 3);
         cairo_fill(cr);
     }
-    Picture wall = OverlayPicture(canvas, 19, NightSky, 0.4);
+    Picture wall = OverlayPicture(canvas, CurtainImage, NightSky, 0.4);
     wall.dither = true;
     return wall;
 }
@@ -237,16 +240,16 @@ std::vector<Picture> DrawPlayScreen() {
     std::vector<Picture> pictures;
     Canvas canvas(ScreenW, ScreenH);
     PaintPlayScreen(canvas.cr());
-    Picture screen = OpaquePicture(canvas, 13);
+    Picture screen = OpaquePicture(canvas, ScreenImage);
     screen.dither = true;  // the night sky is one long gradient
     pictures.push_back(std::move(screen));
-    pictures.push_back(Crop(14, PlayfieldRect));
-    pictures.push_back(Crop(15, LevelRect));
-    pictures.push_back(Crop(16, PreviewRect));
-    pictures.push_back(Crop(17, ScoreRect));
+    pictures.push_back(Crop(PlayfieldImage, PlayfieldRect));
+    pictures.push_back(Crop(LevelImage, LevelRect));
+    pictures.push_back(Crop(PreviewImage, PreviewRect));
+    pictures.push_back(Crop(ScoreImage, ScoreRect));
 
     Darken(canvas.cr());
-    Picture backdrop = OpaquePicture(canvas, 11);
+    Picture backdrop = OpaquePicture(canvas, BackdropImage);
     backdrop.dither = true;
     backdrop.weight = 0.6;
     pictures.push_back(std::move(backdrop));

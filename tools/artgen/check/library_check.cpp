@@ -164,8 +164,11 @@ TEST_F(LibraryTest, KeysStayInTheirPictures) {
 TEST_F(LibraryTest, PanelsAreCutFromThePlayScreen) {
     const struct {
         int index, x, y;
-    } panels[] = {{14, 292, 24}, {15, 212, 83}, {16, 565, 22}, {17, 131, 14}};
-    const Image& screen = image(13);
+    } panels[] = {{tinsel::PlayfieldImage, 292, 24},
+                  {tinsel::LevelImage, 212, 83},
+                  {tinsel::PreviewImage, 565, 22},
+                  {tinsel::ScoreImage, 131, 14}};
+    const Image& screen = image(tinsel::ScreenImage);
     for (const auto& panel : panels) {
         const Image& img = image(panel.index);
         int differing = 0;
