@@ -1,6 +1,8 @@
 // The game object: the whole run's state and every operation of the game.
-// Its operations live in the folder of their subsystem (app, game, render,
-// screens, audio, scores); it reaches the machine only through Platform.
+// Each subsystem's state is a plain value of its folder (Field, Render,
+// Screens, Audio, Scores); the operations keep the game's names here and call
+// their folder's functions from app/game_*.cpp. It reaches the machine only
+// through Platform.
 #pragma once
 
 #include <array>
@@ -44,7 +46,7 @@ public:
     void FormClose() override;
     bool Ended() const override { return Terminated; }
     InputScreen Screen() const override;
-    std::string_view NameTyped() const override { return NameBuffer; }
+    std::string_view NameTyped() const override { return Scores.NameBuffer; }
 
     // ---- Application shell (app/) ----
     int32_t GameState = gsIntroStart;
@@ -99,9 +101,7 @@ public:
     void StopMusic();
 
     // ---- High scores (scores/) ----
-    HiScores HiScoreTable{};
-    int32_t HiScoreRank = 0;
-    std::string NameBuffer;
+    ScoreState Scores;
 
     void LoadScores();
     void CheckScore();

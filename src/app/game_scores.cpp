@@ -44,12 +44,12 @@ void Game::LoadScores() {
                         : "the high scores could not be read:\ntheir file is left as it is";
         platform_.ShowNotice(notice, NoticeLength::Long);
     }
-    HiScoreTable = stored.table;
+    Scores.HiScoreTable = stored.table;
 }
 
 void Game::CheckScore() {
-    HiScoreRank = RankFor(HiScoreTable, Field.Score);
-    if (HiScoreRank < NoPlace) {
+    Scores.HiScoreRank = RankFor(Scores.HiScoreTable, Field.Score);
+    if (Scores.HiScoreRank < NoPlace) {
         GameState = gsNameEntry;
         PlayMidi(NameEntrySong);
     } else {
@@ -59,21 +59,21 @@ void Game::CheckScore() {
 }
 
 void Game::TypeNameCharacter(uint8_t key) {
-    if (IsNameCharacter(key) && NameBuffer.size() < MaxNameLength)
-        NameBuffer += static_cast<char>(key);
+    if (IsNameCharacter(key) && Scores.NameBuffer.size() < MaxNameLength)
+        Scores.NameBuffer += static_cast<char>(key);
     if (key == CharEnter) {
-        SaveScores({NameBuffer, std::to_string(Field.Score), std::to_string(Field.Level)});
-        NameBuffer.clear();
+        SaveScores({Scores.NameBuffer, std::to_string(Field.Score), std::to_string(Field.Level)});
+        Scores.NameBuffer.clear();
         GameState = gsTitleStart;
     }
-    if (key == CharBackspace && !NameBuffer.empty()) NameBuffer.pop_back();
+    if (key == CharBackspace && !Scores.NameBuffer.empty()) Scores.NameBuffer.pop_back();
 }
 
 // A failed save keeps the new entry in memory and lets the game go on to the
 // title, so that a second Enter cannot insert it twice; the old file stays.
 void Game::SaveScores(const HiScoreEntry& entry) {
     try {
-        SaveEntry(DataFile(ScoreFile), HiScoreTable, entry, Field.Score);
+        SaveEntry(DataFile(ScoreFile), Scores.HiScoreTable, entry, Field.Score);
     } catch (const std::exception& error) {
         Warn("the high scores were not saved: ", error.what());
         platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),

@@ -7,7 +7,7 @@ namespace tinsel {
 void Game::Intro() { tinsel::Intro(Screens, Render, platform_.video()); }
 
 void Game::DrawPresentation() {
-    tinsel::DrawPresentation(Screens, Render, platform_.video(), HiScoreTable);
+    tinsel::DrawPresentation(Screens, Render, platform_.video(), Scores.HiScoreTable);
 }
 
 void Game::GameOver() {
@@ -15,8 +15,8 @@ void Game::GameOver() {
 }
 
 void Game::GetName() {
-    tinsel::GetName(Screens, Render, platform_.video(), HiScoreRank, Field.Score, NameBuffer,
-                    Field.Level);
+    tinsel::GetName(Screens, Render, platform_.video(), Scores.HiScoreRank, Field.Score,
+                    Scores.NameBuffer, Field.Level);
 }
 
 }  // namespace tinsel

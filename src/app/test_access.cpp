@@ -129,11 +129,11 @@ void PlaceSnowFlake(Game& game, int flake, int32_t x, int32_t y) {
 }
 
 void SetHiScore(Game& game, int rank, const HiScoreEntry& entry) {
-    game.HiScoreTable[rank] = entry;
+    game.Scores.HiScoreTable[rank] = entry;
 }
 
-void SetHiScoreRank(Game& game, int32_t rank) { game.HiScoreRank = rank; }
+void SetHiScoreRank(Game& game, int32_t rank) { game.Scores.HiScoreRank = rank; }
 
-void SetNameTyped(Game& game, std::string_view name) { game.NameBuffer = name; }
+void SetNameTyped(Game& game, std::string_view name) { game.Scores.NameBuffer = name; }
 
 }  // namespace tinsel

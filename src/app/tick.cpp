@@ -5,7 +5,7 @@ namespace tinsel {
 
 void Game::StepTimer() {
     if (GameState == gsGameOverStart) {
-        NameBuffer.clear();
+        Scores.NameBuffer.clear();
         Render.CurtainOffset = 0;
         GameState = gsCurtain;
     }

@@ -43,4 +43,12 @@ void InsertEntry(HiScores& table, int32_t rank, HiScoreEntry entry);
 // The characters a player can type into a name.
 bool IsNameCharacter(uint8_t key);
 
+// What the game keeps of the high scores: the table, the place the last game
+// earned, and the name typed for it so far.
+struct ScoreState {
+    HiScores HiScoreTable{};
+    int32_t HiScoreRank = 0;
+    std::string NameBuffer;
+};
+
 }  // namespace tinsel

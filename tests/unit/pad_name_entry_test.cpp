@@ -55,39 +55,39 @@ TEST_F(PadNameEntry, UpDownChooseRightAndAGoOnLeftAndBErase) {
     };
     for (const auto& step : steps) {
         Press(step.pressed);
-        EXPECT_EQ(game->NameBuffer, step.name);
+        EXPECT_EQ(game->Scores.NameBuffer, step.name);
     }
     Press({Start});
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->HiScoreTable[0].EntryName, "BA");
-    EXPECT_EQ(game->HiScoreTable[0].EntryScore, "900");
+    EXPECT_EQ(game->Scores.HiScoreTable[0].EntryName, "BA");
+    EXPECT_EQ(game->Scores.HiScoreTable[0].EntryScore, "900");
 }
 
 TEST_F(PadNameEntry, AHeldDirectionRunsThroughTheLetters) {
     pads.Handle({.kind = Kind::ButtonDown, .button = PadButton::DpadUp}, PadTime(0), *game);
     for (const int at : {399, 400, 433, 466}) pads.Repeat(PadTime(at), *game);
-    EXPECT_EQ(game->NameBuffer, "D");
+    EXPECT_EQ(game->Scores.NameBuffer, "D");
 }
 
 TEST_F(PadNameEntry, AFullNameKeepsItsLastLetterAndTheKeyboardItsOwn) {
     for (const char c : std::string("abcdefghijklmnop"))
         game->FormKeyPress(static_cast<uint8_t>(c));
     Press({PadButton::DpadUp, PadButton::DpadUp});
-    EXPECT_EQ(game->NameBuffer, "abcdefghijklmnop");  // nothing to choose: no letter erased
+    EXPECT_EQ(game->Scores.NameBuffer, "abcdefghijklmnop");  // nothing to choose: no letter erased
 
     Press({PadButton::B, PadButton::B, PadButton::DpadUp});
-    EXPECT_EQ(game->NameBuffer, "abcdefghijklmnA");
+    EXPECT_EQ(game->Scores.NameBuffer, "abcdefghijklmnA");
     // A letter typed on the keyboard is not the pad's to change.
     game->FormKeyPress('x');
     pads.KeyboardTyped();
     Press({PadButton::DpadUp});
-    EXPECT_EQ(game->NameBuffer, "abcdefghijklmnAx");
+    EXPECT_EQ(game->Scores.NameBuffer, "abcdefghijklmnAx");
 }
 
 TEST_F(PadNameEntry, BackStillLeavesForTheTitle) {
     Press({PadButton::DpadUp, PadButton::Back});
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->HiScoreTable[0].EntryName, "nobody");
+    EXPECT_EQ(game->Scores.HiScoreTable[0].EntryName, "nobody");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
     HiScores Reloaded() {
         Game next(platform, EmbeddedImageLibrary(), true, workingDir);
         next.LoadScores();
-        return next.HiScoreTable;
+        return next.Scores.HiScoreTable;
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
             EXPECT_EQ(said, "") << c.what;
             EXPECT_TRUE(platform.notices.empty()) << c.what;
         }
-        EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{}) << c.what;
+        EXPECT_EQ(game->Scores.HiScoreTable[1], HiScoreEntry{}) << c.what;
     }
     std::filesystem::remove(ScoreFile());
     std::filesystem::create_directory(ScoreFile());
@@ -103,12 +103,12 @@ TEST_F(ScoresGameTest, ABrokenFileIsSaidAndGivesTheDefaults) {
 
 TEST_F(ScoresGameTest, StartUpLoadsTheFileOrTheDefaults) {
     Start();
-    EXPECT_EQ(game->HiScoreTable, HiScores{});
+    EXPECT_EQ(game->Scores.HiScoreTable, HiScores{});
     PutScoreFile("[Scores]\r\nName0=holly\r\nScore0=900\r\nLevel0=5\r\nScore1=\r\n");
     Start();
-    EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "900", "5"}));
-    EXPECT_EQ(game->HiScoreTable[1], (HiScoreEntry{"nobody", "", "0"}));
-    EXPECT_EQ(game->HiScoreTable[2], HiScoreEntry{});
+    EXPECT_EQ(game->Scores.HiScoreTable[0], (HiScoreEntry{"holly", "900", "5"}));
+    EXPECT_EQ(game->Scores.HiScoreTable[1], (HiScoreEntry{"nobody", "", "0"}));
+    EXPECT_EQ(game->Scores.HiScoreTable[2], HiScoreEntry{});
 }
 
 TEST_F(ScoresGameTest, ScoreCheckChoosesTheScreenAndItsSong) {
@@ -127,7 +127,7 @@ TEST_F(ScoresGameTest, ScoreCheckChoosesTheScreenAndItsSong) {
         SetScore(*game, c.score);
         EnterState(*game, gsScoreCheck);
         game->CheckScore();
-        EXPECT_EQ(game->HiScoreRank, c.rank) << c.score;
+        EXPECT_EQ(game->Scores.HiScoreRank, c.rank) << c.score;
         EXPECT_EQ(game->GameState, c.state) << c.score;
         EXPECT_EQ(TakeSongs(), std::vector<std::string>{std::string(c.song)}) << c.score;
     }
@@ -137,19 +137,19 @@ TEST_F(ScoresGameTest, TypingTakesOnlyNameCharactersUpTo16) {
     Start();
     EndGameOnNameEntry(10, 1);
     game->FormKeyPress(CharBackspace);  // nothing to remove
-    EXPECT_EQ(game->NameBuffer, "");
+    EXPECT_EQ(game->Scores.NameBuffer, "");
     Type("ms");  // typed, not the audio switches
     EXPECT_EQ(game->Audio.SoundOn, 1);
     EXPECT_EQ(game->Audio.MusicOn, 1);
     for (int code : {0, 9, 31, 34, 35, 38, 43, 60, 64, 91, 96, 123, 126, 127, 128, 200, 255}) {
         game->FormKeyPress(static_cast<uint8_t>(code));
     }
-    EXPECT_EQ(game->NameBuffer, "ms");
+    EXPECT_EQ(game->Scores.NameBuffer, "ms");
     Type("0123456789abcdefghij");
-    EXPECT_EQ(game->NameBuffer, "ms0123456789abcd");
+    EXPECT_EQ(game->Scores.NameBuffer, "ms0123456789abcd");
     game->FormKeyPress(CharBackspace);
     game->FormKeyPress('Z');
-    EXPECT_EQ(game->NameBuffer, "ms0123456789abcZ");
+    EXPECT_EQ(game->Scores.NameBuffer, "ms0123456789abcZ");
     EXPECT_EQ(game->GameState, gsNameEntry);
 }
 
@@ -162,13 +162,13 @@ TEST_F(ScoresGameTest, EnterInsertsSavesAndReturnsToTheTitle) {
     game->FormKeyPress(CharEnter);
 
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->NameBuffer, "");
-    EXPECT_EQ(game->HiScoreRank, 2);
-    EXPECT_EQ(game->HiScoreTable[2], (HiScoreEntry{"Ivy", "300", "7"}));
-    EXPECT_EQ(game->HiScoreTable[1], (HiScoreEntry{"nobody", "300", "0"}));
-    EXPECT_EQ(ScoreFileText(), TableText(game->HiScoreTable));
+    EXPECT_EQ(game->Scores.NameBuffer, "");
+    EXPECT_EQ(game->Scores.HiScoreRank, 2);
+    EXPECT_EQ(game->Scores.HiScoreTable[2], (HiScoreEntry{"Ivy", "300", "7"}));
+    EXPECT_EQ(game->Scores.HiScoreTable[1], (HiScoreEntry{"nobody", "300", "0"}));
+    EXPECT_EQ(ScoreFileText(), TableText(game->Scores.HiScoreTable));
     EXPECT_TRUE(ScoreFileText().starts_with("[Scores]\r\nName0=holly\r\nScore0=900\r\n"));
-    EXPECT_EQ(Reloaded(), game->HiScoreTable);
+    EXPECT_EQ(Reloaded(), game->Scores.HiScoreTable);
 }
 
 TEST_F(ScoresGameTest, NamesReadBackByTheFilesRules) {
@@ -190,8 +190,8 @@ TEST_F(ScoresGameTest, EscapeStoresAndWritesNothing) {
     Type("holly");
     game->FormKeyPress(CharEscape);
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->NameBuffer, "holly");
-    EXPECT_EQ(game->HiScoreTable, HiScores{});
+    EXPECT_EQ(game->Scores.NameBuffer, "holly");
+    EXPECT_EQ(game->Scores.HiScoreTable, HiScores{});
     EXPECT_FALSE(std::filesystem::exists(ScoreFile()));
 }
 
@@ -209,8 +209,8 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
               std::vector<std::string>{
                   "the high scores were not saved:\nits file is not a table of ours"});
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
-    EXPECT_EQ(game->HiScoreTable[1], HiScoreEntry{});
+    EXPECT_EQ(game->Scores.HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
+    EXPECT_EQ(game->Scores.HiScoreTable[1], HiScoreEntry{});
     EXPECT_TRUE(std::filesystem::is_directory(ScoreFile()));
     std::vector<std::string> dataAfter = dataBefore;
     dataAfter.push_back("011.t98.lock");
@@ -221,7 +221,7 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     const std::string second = SaidBy([&] { game->FormKeyPress(CharEnter); });
     EXPECT_TRUE(Mentions(second, std::strerror(ENOENT))) << second;
     EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->HiScoreTable[1], (HiScoreEntry{"", "40", "1"}));
+    EXPECT_EQ(game->Scores.HiScoreTable[1], (HiScoreEntry{"", "40", "1"}));
 }
 
 // Another game saved since this one started: its entries are kept, this
@@ -229,7 +229,7 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
 TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
     PutScoreFile("[Scores]\r\nName0=holly\r\nScore0=900\r\nLevel0=5\r\n");
     Start();
-    HiScores other = game->HiScoreTable;
+    HiScores other = game->Scores.HiScoreTable;
     InsertEntry(other, 0, {"ivy", "2000", "9"});
     InsertEntry(other, 2, {"fir", "500", "3"});
     PutScoreFile(TableText(other));
@@ -239,7 +239,7 @@ TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
     game->FormKeyPress(CharEnter);
     HiScores merged = other;
     InsertEntry(merged, 2, {"elf", "700", "4"});
-    EXPECT_EQ(game->HiScoreTable, merged);
+    EXPECT_EQ(game->Scores.HiScoreTable, merged);
     EXPECT_EQ(ScoreFileText(), TableText(merged));
 
     // The others filled every place with more than this game scored.
@@ -247,7 +247,7 @@ TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
     PutScoreFile(TableText(other));
     EndGameOnNameEntry(800, 4);
     EXPECT_EQ(SaidBy([&] { game->FormKeyPress(CharEnter); }), "");
-    EXPECT_EQ(game->HiScoreTable, other);
+    EXPECT_EQ(game->Scores.HiScoreTable, other);
     EXPECT_EQ(ScoreFileText(), TableText(other));
 }
 
@@ -295,7 +295,7 @@ TEST_F(ScoresGameTest, WhatIsNotATableOfOursIsNeverReplaced) {
         const std::string atSave = SaidBy([&] { game->FormKeyPress(CharEnter); });
         EXPECT_TRUE(atSave.starts_with("tinsel: the high scores were not saved: ")) << c.what;
         EXPECT_TRUE(Mentions(atSave, std::string(c.said) + "; it is left as it is")) << atSave;
-        EXPECT_EQ(game->HiScoreTable[0], (HiScoreEntry{"holly", "300", "2"})) << c.what;
+        EXPECT_EQ(game->Scores.HiScoreTable[0], (HiScoreEntry{"holly", "300", "2"})) << c.what;
         EXPECT_EQ(game->GameState, gsTitleStart) << c.what;
         if (regular) {
             EXPECT_EQ(ScoreFileText(), before) << c.what;

@@ -171,7 +171,7 @@ TEST_F(StatesTest, BlockedSpawnRaisesTheCurtainForFiftyFourFrames) {
     EXPECT_EQ(game->Render.CurtainOffset, 432);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsNameEntry);
-    EXPECT_EQ(game->HiScoreRank, 0);
+    EXPECT_EQ(game->Scores.HiScoreRank, 0);
 }
 
 TEST_F(StatesTest, EscapeDuringTheCurtainSkipsTheScoreCheck) {
@@ -183,7 +183,7 @@ TEST_F(StatesTest, EscapeDuringTheCurtainSkipsTheScoreCheck) {
     game->FormKeyPress(CharEscape);
     game->StepTimer();
     EXPECT_EQ(game->GameState, gsTitle);
-    EXPECT_EQ(game->HiScoreRank, 7);
+    EXPECT_EQ(game->Scores.HiScoreRank, 7);
     EXPECT_THAT(TakeSongs(), ElementsAre("007.t98"));
 }
 

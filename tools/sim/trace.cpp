@@ -107,9 +107,9 @@ void TraceWriter::Write(const Game& game, const TraceLine& line) {
     Number(out, "music_on", game.Audio.MusicOn);
     Number(out, "wanted_song", game.Audio.WantedSong);
     Number(out, "playing_song", game.Audio.PlayingSong);
-    Number(out, "hiscore_rank", game.HiScoreRank);
+    Number(out, "hiscore_rank", game.Scores.HiScoreRank);
     Key(out, "name");
-    AppendWindows1252String(out, game.NameBuffer);
+    AppendWindows1252String(out, game.Scores.NameBuffer);
     Number(out, "title_ticks", game.Screens.TitleTicks);
     Number(out, "gameover_ticks", game.Screens.GameOverTicks);
     Number(out, "intro_scroll", game.Screens.IntroScroll);
