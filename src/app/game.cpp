@@ -1,7 +1,7 @@
 // The game object built from its pictures, and where its data files are.
 #include "app/game.h"
 
-#include <stdexcept>
+#include <utility>
 
 namespace tinsel {
 

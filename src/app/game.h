@@ -64,21 +64,15 @@ public:
     void TurnBlocks();
     void FallBlocks();
     void Animate();
-    void ResetRemoveMap();
-    void SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height, int32_t value);
     void RemoveBlocks();
 
     // ---- Rendering (render/) ----
     RenderState Render;
 
-    void Flip();
-    void Update();
     void FadeOut(int32_t steps);
     void FadeIn(int32_t steps);
     void SetTransparentColors();
     void Print(int32_t x, int32_t y, std::string_view text);
-    // The font's letters in their library colours, for the platform's notices.
-    Font NoticeFont() const;
     void DrawDisplay();
     void DrawPlayfield();
 

@@ -1,14 +1,10 @@
-// The game's pages, fades and font, on the platform's video.
+// The game's fades, its text and the play screen, on the platform's video.
 #include "app/game.h"
 #include "render/pages.h"
 #include "render/play_screen.h"
 #include "render/text.h"
 
 namespace tinsel {
-
-void Game::Flip() { tinsel::Flip(Render, platform_.video()); }
-
-void Game::Update() { tinsel::Update(Render, platform_.video()); }
 
 void Game::FadeOut(int32_t steps) { tinsel::FadeOut(Render, platform_.video(), steps); }
 
@@ -17,8 +13,6 @@ void Game::FadeIn(int32_t steps) { tinsel::FadeIn(Render, platform_.video(), ste
 void Game::SetTransparentColors() { tinsel::SetTransparentColors(Render.Images); }
 
 void Game::Print(int32_t x, int32_t y, std::string_view text) { tinsel::Print(Render, x, y, text); }
-
-Font Game::NoticeFont() const { return tinsel::NoticeFont(Render); }
 
 void Game::DrawDisplay() { tinsel::DrawDisplay(Render, platform_.video()); }
 

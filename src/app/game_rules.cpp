@@ -32,12 +32,6 @@ void Game::FallBlocks() {
 
 void Game::Animate() { tinsel::Animate(Field); }
 
-void Game::ResetRemoveMap() { tinsel::ResetRemoveMap(Field); }
-
-void Game::SetRemoveMap(int32_t column, int32_t row, int32_t width, int32_t height, int32_t value) {
-    tinsel::SetRemoveMap(Field, column, row, width, height, value);
-}
-
 void Game::RemoveBlocks() {
     PlaySample(0);
     if (tinsel::RemoveBlocks(Field) == 0) {

@@ -1,5 +1,6 @@
 // The start-up sequence: caption, fade, scores, snow, samples, transparent colours.
 #include "app/game.h"
+#include "render/text.h"
 
 namespace tinsel {
 
@@ -16,7 +17,7 @@ void Game::TinselScreenInitialize(uint32_t seed) {
     }
     if (Audio.AudioAvailable == 1) LoadSamples();
     SetTransparentColors();
-    platform_.SetNoticeFont(NoticeFont());
+    platform_.SetNoticeFont(tinsel::NoticeFont(Render));
     StepEnabled = true;
 }
 

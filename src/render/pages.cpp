@@ -18,6 +18,14 @@ Palette Scaled(const Palette& palette, int32_t k, int32_t n) {
     return scaled;
 }
 
+// One step of a fade: the library palette at k/n, shown after the blank.
+void ShowScaledPalette(RenderState& render, Video& video, int32_t k, int32_t n) {
+    const Palette next = Scaled(render.LibraryPalette, k, n);
+    video.WaitForVerticalBlank();
+    render.ScreenPalette = next;
+    video.Present(render.FrontSurface->pixels, render.ScreenPalette);
+}
+
 }  // namespace
 
 void Flip(RenderState& render, Video& video) {
@@ -31,21 +39,11 @@ void Update(RenderState& render, Video& video) {
 }
 
 void FadeOut(RenderState& render, Video& video, int32_t steps) {
-    for (int32_t k = steps; k >= 0; --k) {
-        const Palette next = Scaled(render.LibraryPalette, k, steps);
-        video.WaitForVerticalBlank();
-        render.ScreenPalette = next;
-        video.Present(render.FrontSurface->pixels, render.ScreenPalette);
-    }
+    for (int32_t k = steps; k >= 0; --k) ShowScaledPalette(render, video, k, steps);
 }
 
 void FadeIn(RenderState& render, Video& video, int32_t steps) {
-    for (int32_t k = 0; k <= steps; ++k) {
-        const Palette next = Scaled(render.LibraryPalette, k, steps);
-        video.WaitForVerticalBlank();
-        render.ScreenPalette = next;
-        video.Present(render.FrontSurface->pixels, render.ScreenPalette);
-    }
+    for (int32_t k = 0; k <= steps; ++k) ShowScaledPalette(render, video, k, steps);
 }
 
 void SetTransparentColors(ImageSet& images) {
