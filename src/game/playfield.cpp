@@ -80,6 +80,7 @@ Move MoveBlocks(Playfield& field, int32_t columnStep, int32_t rowStep) {
         blocks.Column[i] += columnStep;
         blocks.Row[i] += rowStep;
     }
+    // Kept: a sideways move the wall or a block stopped scores all the same.
     field.Score += PointsPerMove;
     return columnStep != 0 ? Move::Sideways : Move::Stayed;
 }

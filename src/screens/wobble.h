@@ -7,7 +7,7 @@
 namespace tinsel {
 
 // How far a phase moves each frame, and the threshold above which it wraps.
-// The threshold is the game's own 6.28, not 2 pi.
+// Kept: the threshold is the game's own 6.28, not 2 pi.
 constexpr double PhaseStep = 0.15;
 constexpr double PhaseWrap = 6.28;
 
