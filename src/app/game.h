@@ -5,11 +5,10 @@
 // through Platform.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "app/game_state.h"
 #include "audio/audio.h"
@@ -19,7 +18,6 @@
 #include "platform/platform.h"
 #include "render/image_library.h"
 #include "render/render_state.h"
-#include "render/surface.h"
 #include "scores/hiscore_table.h"
 #include "screens/screens.h"
 

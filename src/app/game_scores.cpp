@@ -1,5 +1,6 @@
 // The game's high-score operations: loading, ranking, typing a name, saving.
 #include <exception>
+#include <string>
 #include <system_error>
 
 #include "app/game.h"
@@ -7,7 +8,6 @@
 #include "platform/diagnostics.h"
 #include "platform/replace_file.h"
 #include "platform/virtual_keys.h"
-#include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 
 namespace tinsel {

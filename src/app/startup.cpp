@@ -1,5 +1,6 @@
 // The start-up sequence: caption, fade, scores, snow, samples, transparent colours.
 #include "app/game.h"
+#include "render/surface.h"
 #include "render/text.h"
 
 namespace tinsel {
