@@ -51,8 +51,6 @@ constexpr Scan Scans[] = {
     {4, 1, {{{One(0, 0), One(1, 0), One(2, 0), One(3, 0)}, 4}}, 1},
 };
 
-}  // namespace
-
 void ResetRemoveMap(Playfield& field) {
     for (auto& column : field.RemoveMap) column.fill(0);
 }
@@ -65,6 +63,8 @@ void SetRemoveMap(Playfield& field, int32_t column, int32_t row, int32_t width, 
         }
     }
 }
+
+}  // namespace
 
 int32_t RemoveBlocks(Playfield& field) {
     int32_t finds = 0;

@@ -47,9 +47,6 @@ void TurnBlocks(Playfield& field);
 bool FallBlocks(Playfield& field);
 void Animate(Playfield& field);
 
-void ResetRemoveMap(Playfield& field);
-void SetRemoveMap(Playfield& field, int32_t column, int32_t row, int32_t width, int32_t height,
-                  int32_t value);
 // Marks the shapes of four or more in RemoveMap and scores them; returns how
 // many it found.
 int32_t RemoveBlocks(Playfield& field);

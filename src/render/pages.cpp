@@ -28,14 +28,10 @@ void ShowScaledPalette(RenderState& render, Video& video, int32_t k, int32_t n) 
 
 }  // namespace
 
-void Flip(RenderState& render, Video& video) {
-    std::swap(render.BackSurface, render.FrontSurface);
-    video.Present(render.FrontSurface->pixels, render.ScreenPalette);
-}
-
 void Update(RenderState& render, Video& video) {
     video.WaitForVerticalBlank();
-    Flip(render, video);
+    std::swap(render.BackSurface, render.FrontSurface);
+    video.Present(render.FrontSurface->pixels, render.ScreenPalette);
 }
 
 void FadeOut(RenderState& render, Video& video, int32_t steps) {

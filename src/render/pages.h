@@ -1,4 +1,4 @@
-// Showing the pages: the flip, the fades of the palette, the transparent colours.
+// Showing the pages: the swap after the blank, the palette fades, the transparent colours.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,7 @@
 
 namespace tinsel {
 
-// Swaps the pages and shows the new front one.
-void Flip(RenderState& render, Video& video);
-// Flip after the vertical blank.
+// Swaps the pages after the vertical blank and shows the new front one.
 void Update(RenderState& render, Video& video);
 // Fades the front page from the library palette to black over `steps`
 // blanks, and back.
