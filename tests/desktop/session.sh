@@ -33,8 +33,10 @@ wait_for() {
 }
 
 # Xvfb picks a free display number and tells it on fd 3. $1: the screen size.
+# -noreset: a reset, each time the last client leaves, drops the connections
+# just taken in.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
     xvfb_pid=$!
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     DISPLAY=:$(cat "$work/display")

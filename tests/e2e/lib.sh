@@ -75,9 +75,13 @@ e2e_wait_for() {
 }
 
 # A display of our own, so that nothing else draws over the game's window.
+# -noreset: by default the server resets each time its last client leaves,
+# and a connection it has just taken in is dropped with the reset. The
+# harness's probes come and go every few tenths of a second, so a game
+# starting meanwhile could find no display.
 e2e_start_xvfb() {
     local numberFile="$E2E_WORK/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$numberFile" \
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$numberFile" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     disown $!
@@ -109,12 +113,17 @@ e2e_start_game() {
             SDL_DISKAUDIOFILE="$GAME_FOLDER/audio.raw" "${E2E_RUN_AS[@]}" "$TINSEL" "$@" \
             >"$GAME_FOLDER/stdout.txt" 2>"$GAME_FOLDER/stderr.txt") &
     GAME_PID=$!
-    GAME_STARTED=$EPOCHREALTIME
     E2E_PIDS+=("$GAME_PID")
 }
 
-# Seconds since the game was started, which is about where its sound output is.
-e2e_game_seconds() { awk -v now="$EPOCHREALTIME" -v then="$GAME_STARTED" 'BEGIN { printf "%.1f", now - then }'; }
+# Where the game's sound output is now, in seconds: how much the disk driver
+# has written. Not the time since the start: the driver waits 5 ms for each
+# 5.8 ms buffer and so runs ahead of the clock, seconds ahead in a minute.
+e2e_audio_seconds() {
+    local bytes
+    bytes=$(stat -c %s "$GAME_FOLDER/audio.raw" 2>/dev/null || echo 0)
+    awk -v bytes="$bytes" 'BEGIN { printf "%.2f", bytes / (44100 * 2 * 4) }'
+}
 
 e2e_game_alive() { is_running_child "$GAME_PID"; }
 
@@ -174,7 +183,9 @@ e2e_start_a_game() {
 
 # Plays until the curtain rises: each round turns the piece, moves it to one
 # side of the middle or the other and drops it (or sends the keys given),
-# then looks at the screen, whose fixed parts must stay the simulator's.
+# then looks at the screen, whose fixed parts must stay the simulator's until
+# the curtain. On a busy machine a round can outlast the whole curtain: then
+# the look finds the screen that follows it, drawn over the title's backdrop.
 e2e_play_until_curtain() {
     local rounds=0 side shot bottom deadline=$((SECONDS + 100))
     while :; do
@@ -188,8 +199,12 @@ e2e_play_until_curtain() {
         fi
         rounds=$((rounds + 1))
         shot=$(e2e_shot "play-$rounds")
-        e2e_screen_matches "$shot" play ||
-            e2e_fail "the play screen changed before a curtain was seen (see $shot)"
+        if ! e2e_screen_matches "$shot" play; then
+            e2e_screen_matches "$shot" title ||
+                e2e_fail "the play screen changed before a curtain was seen (see $shot)"
+            e2e_note "the curtain rose and went between two looks, after $rounds rounds of keys"
+            return
+        fi
         # The curtain is snow: the field's bottom turns bright as it rises.
         bottom=$(convert "$shot" -crop 240x30+292+426 -colorspace gray -format '%[fx:mean]' info:)
         if e2e_at_least "$bottom" 0.6; then break; fi

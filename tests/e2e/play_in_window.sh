@@ -25,9 +25,9 @@ e2e_start_game "$player"
 e2e_wait_for_window
 
 e2e_start_a_game
-playFrom=$(e2e_game_seconds)
+playFrom=$(e2e_audio_seconds)
 e2e_play_until_curtain
-playLength=$(awk -v from="$playFrom" -v to="$(e2e_game_seconds)" 'BEGIN { print to - from - 1 }')
+playLength=$(awk -v from="$playFrom" -v to="$(e2e_audio_seconds)" 'BEGIN { print to - from - 1 }')
 
 e2e_wait_for 30 "name-entry screen after the curtain" shows_name_entry
 e2e_note "name entry shown"
@@ -105,14 +105,14 @@ e2e_start_a_game
 stands_still && e2e_fail "the game stood still before the pause"
 e2e_keys p
 e2e_wait_for 10 "paused plate after P" shows_plate
-pausedFrom=$(e2e_game_seconds)
+pausedFrom=$(e2e_audio_seconds)
 stands_still || e2e_fail "the ticks went on under the paused plate"
 stands_still || e2e_fail "the ticks went on under the paused plate"
-pausedTo=$(e2e_game_seconds)
+pausedTo=$(e2e_audio_seconds)
 e2e_note "P paused the game under its plate"
 e2e_keys p
 e2e_wait_for 10 "the play screen again after a second P" e2e_shows play
-playedOn=$(e2e_game_seconds)
+playedOn=$(e2e_audio_seconds)
 stands_still && e2e_fail "the game stood still after the pause"
 e2e_note "a second P played on"
 
