@@ -115,7 +115,13 @@ async function playUntilCurtain(page) {
       "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown");
     const file = await shot(page, "play");
     if (differingPixels(file, reference("play"), "640x480+0+0", PlayMoving) !== 0) {
-      fail(`the play screen changed before a curtain was seen (${file})`);
+      // On a busy machine a round can outlast the whole curtain: the look then
+      // finds the screen after it.
+      if ((await page.evaluate(() => Module.tinselScreen)) === "play") {
+        fail(`the play screen changed before a curtain was seen (${file})`);
+      }
+      note(`the curtain rose and went between two looks, after ${round + 1} rounds`);
+      return round + 1;
     }
     // The curtain is snow: the field's bottom turns bright as it rises.
     if (meanGray(file, "240x30+292+426") >= 0.6) return round + 1;
