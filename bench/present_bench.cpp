@@ -1,7 +1,8 @@
 // What showing a frame costs, on the frames the game really shows: the intro's
 // scroll, the title's wobble and play with its snow, filmed from the game on
 // the headless platform. The conversion alone, and the whole present through
-// SDL's software renderer on an offscreen window (X's share aside).
+// SDL's software renderer on an offscreen window (X's share aside), each
+// frame on caches as cold as the game finds them.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -105,6 +106,20 @@ private:
     int at_ = 0, step_ = 1;
 };
 
+// Between two frames the game's core runs other work: the game's drawing, its
+// audio, the X server, other programs. Reading this much after each frame
+// leaves none of the present's memory in the core's own caches: the conversion
+// then costs what a profile of the game finds, about 100 us a frame of play.
+void LeaveCachesCold(benchmark::State& state) {
+    constexpr size_t OtherWork = 8 << 20;
+    static const std::vector<uint8_t> other(OtherWork, 1);
+    state.PauseTiming();
+    unsigned sum = 0;
+    for (size_t i = 0; i < other.size(); i += 64) sum += other[i];
+    benchmark::DoNotOptimize(sum);
+    state.ResumeTiming();
+}
+
 void BM_ConvertPage(benchmark::State& state) {
     const Film& film = FilmOf(Scene::Play);
     const ColourTable colours = ArgbColours(film.palette);
@@ -135,6 +150,7 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
         }
         spans += changes.spans;
         benchmark::ClobberMemory();
+        LeaveCachesCold(state);
     }
     const int64_t frames = std::max<int64_t>(state.iterations(), 1);
     state.SetLabel(std::to_string(spans / frames) + " spans a frame; " +
@@ -165,7 +181,10 @@ void BM_Present(benchmark::State& state, Scene scene) {
     SdlVideo video(false, Scaling::Sharp);
     FilmPlayer player(film);
     video.Present(film.frames[0], film.palette);
-    for (auto _ : state) video.Present(player.Next(), film.palette);
+    for (auto _ : state) {
+        video.Present(player.Next(), film.palette);
+        LeaveCachesCold(state);
+    }
 }
 BENCHMARK_CAPTURE(BM_Present, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Present, title, Scene::Title)->Unit(benchmark::kMicrosecond);
