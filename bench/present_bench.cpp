@@ -131,7 +131,8 @@ void BM_ConvertPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertPage)->Unit(benchmark::kMicrosecond);
 
-// What the present does before SDL: finds the changes and converts them.
+// What the present does before SDL on the software renderer: finds the
+// changes and converts them into the texture it keeps.
 void BM_ConvertChanges(benchmark::State& state, Scene scene) {
     const Film& film = FilmOf(scene);
     const ColourTable colours = ArgbColours(film.palette);
@@ -140,14 +141,10 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
     FilmPlayer player(film);
     int64_t spans = 0, area = 0;
     for (auto _ : state) {
-        const PagePixels& page = player.Next();
-        const PageChanges changes = FindChanges(page, shown);
-        for (int i = 0; i < changes.count; ++i) {
-            const PageRect& r = changes.rects[i];
-            ConvertRect(page, colours, r, texture.data() + r.y * ScreenWidth + r.x,
-                        ScreenWidth * 4);
-            area += r.width * r.height;
-        }
+        const PageChanges changes =
+            ConvertChanges(player.Next(), shown, colours, texture.data(), ScreenWidth * 4);
+        for (int i = 0; i < changes.count; ++i)
+            area += changes.rects[i].width * changes.rects[i].height;
         spans += changes.spans;
         benchmark::ClobberMemory();
         LeaveCachesCold(state);
@@ -155,7 +152,7 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
     const int64_t frames = std::max<int64_t>(state.iterations(), 1);
     state.SetLabel(std::to_string(spans / frames) + " spans a frame; " +
                    std::to_string(100 * area / frames / (ScreenWidth * ScreenHeight)) +
-                   "% of the page sent");
+                   "% of the page copied to the window");
 }
 BENCHMARK_CAPTURE(BM_ConvertChanges, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ConvertChanges, title, Scene::Title)->Unit(benchmark::kMicrosecond);

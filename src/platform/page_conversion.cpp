@@ -1,6 +1,8 @@
 #include "platform/page_conversion.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace tinsel {
@@ -14,13 +16,35 @@ ColourTable ArgbColours(const Palette& palette) {
     return colours;
 }
 
+namespace {
+
+// The row's pixels through the table, eight page bytes read at a time and
+// their lookups unrolled: -O2 keeps a loop step a pixel, which costs as much
+// as the lookup.
+void ConvertRow(const uint8_t* source, const ColourTable& colours, int width, uint32_t* target) {
+    static_assert(std::endian::native == std::endian::little);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, source + x, sizeof eight);
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k, eight >>= 8) target[x + k] = colours[eight & 0xFF];
+    }
+    for (; x < width; ++x) target[x] = colours[source[x]];
+}
+
+uint32_t* PixelRow(uint32_t* pixels, int pitchBytes, int y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                       ptrdiff_t{y} * pitchBytes);
+}
+
+}  // namespace
+
 void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
                  uint32_t* pixels, int pitchBytes) {
-    auto* row = reinterpret_cast<uint8_t*>(pixels);
-    for (int y = rect.y; y < rect.y + rect.height; ++y, row += pitchBytes) {
-        const uint8_t* source = page.data() + y * ScreenWidth + rect.x;
-        uint32_t* target = reinterpret_cast<uint32_t*>(row);
-        for (int x = 0; x < rect.width; ++x) target[x] = colours[source[x]];
+    for (int y = 0; y < rect.height; ++y) {
+        const uint8_t* source = page.data() + (rect.y + y) * ScreenWidth + rect.x;
+        ConvertRow(source, colours, rect.width, PixelRow(pixels, pitchBytes, y));
     }
 }
 
@@ -55,9 +79,10 @@ void AddBand(PageChanges& changes, uint64_t changedSpans, int top) {
     }
 }
 
-}  // namespace
-
-PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
+// Brings `shown` up to `page` span by span, telling `onChanged` the row and
+// column of each span that differed.
+template <typename OnChangedSpan>
+PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, OnChangedSpan onChanged) {
     static_assert(ScreenWidth % ChangeSpan == 0 && ScreenHeight % BandRows == 0);
     PageChanges changes;
     for (int top = 0; top < ScreenHeight; top += BandRows) {
@@ -73,11 +98,26 @@ PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
                 ++changes.spans;
                 changedSpans |= uint64_t{1} << span;
                 std::memcpy(old + x, source + x, ChangeSpan);
+                onChanged(y, x);
             }
         }
         AddBand(changes, changedSpans, top);
     }
     return changes;
+}
+
+}  // namespace
+
+PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
+    return ScanChanges(page, shown, [](int, int) {});
+}
+
+PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
+                           uint32_t* pixels, int pitchBytes) {
+    return ScanChanges(page, shown, [&](int y, int x) {
+        ConvertRow(page.data() + y * ScreenWidth + x, colours, ChangeSpan,
+                   PixelRow(pixels, pitchBytes, y) + x);
+    });
 }
 
 }  // namespace tinsel

@@ -49,4 +49,10 @@ struct PageChanges {
 // changes about one span in twenty-five, of the title's wobble one in three.
 PageChanges FindChanges(const PagePixels& page, PagePixels& shown);
 
+// FindChanges, and each changed span written through the colour table into
+// the page's place in `pixels`, whose rows are `pitchBytes` apart: for a
+// texture that keeps what it was sent, only what changed is converted.
+PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
+                           uint32_t* pixels, int pitchBytes);
+
 }  // namespace tinsel

@@ -14,24 +14,36 @@ Palette TestPalette() {
     return palette;
 }
 
+// A pitch wider than a row, as textures may have.
+constexpr int Pitch = (ScreenWidth + 8) * 4;
+using Texture = std::vector<uint32_t>;
+
+// The page converted whole into a texture whose padding holds a marker.
+Texture WholeConversion(const PagePixels& page, const ColourTable& colours) {
+    Texture texture(static_cast<size_t>(Pitch / 4) * ScreenHeight, 0xDEADBEEF);
+    ConvertRect(page, colours, WholePage, texture.data(), Pitch);
+    return texture;
+}
+
+// Changes at span edges, a lone pixel, the page's last pixel, one column of
+// spans in two bands of rows, and in one band each two changes far apart and
+// two near.
+PagePixels ChangedPage(PagePixels page) {
+    const auto at = [](int x, int y) { return static_cast<size_t>(y) * ScreenWidth + x; };
+    for (size_t i : {at(0, 0), at(15, 0), at(16, 0), at(333, 100), at(639, 479), at(20, 17),
+                     at(20, 33), at(0, 160), at(600, 160), at(100, 176), at(150, 176)}) {
+        page[i] = static_cast<uint8_t>(page[i] + i % 251 + 1);
+    }
+    return page;
+}
+
 TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
     const ColourTable colours = ArgbColours(TestPalette());
     EXPECT_EQ(colours[1], 0xFF01FE00u);
 
-    PagePixels shown{}, page{};
-    // A pitch wider than a row, as textures may have.
-    constexpr int Pitch = (ScreenWidth + 8) * 4;
-    std::vector<uint32_t> texture(static_cast<size_t>(Pitch / 4) * ScreenHeight, 0xDEADBEEF);
-    ConvertRect(shown, colours, WholePage, texture.data(), Pitch);
-
-    // Changes at span edges, a lone pixel, the page's last pixel, one column
-    // of spans in two bands of rows, and in one band each two changes far
-    // apart and two near.
-    const auto at = [](int x, int y) { return static_cast<size_t>(y) * ScreenWidth + x; };
-    for (size_t i : {at(0, 0), at(15, 0), at(16, 0), at(333, 100), at(639, 479), at(20, 17),
-                     at(20, 33), at(0, 160), at(600, 160), at(100, 176), at(150, 176)}) {
-        page[i] = static_cast<uint8_t>(i % 251 + 1);
-    }
+    PagePixels shown{};
+    Texture texture = WholeConversion(shown, colours);
+    const PagePixels page = ChangedPage(shown);
     const PageChanges changes = FindChanges(page, shown);
     EXPECT_EQ(changes.spans, 10);  // pixels 0 and 15 share a span
     EXPECT_EQ(shown, page);
@@ -45,10 +57,28 @@ TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
         ConvertRect(page, colours, r, texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x,
                     Pitch);
     }
-    std::vector<uint32_t> whole(texture.size(), 0xDEADBEEF);
-    ConvertRect(page, colours, WholePage, whole.data(), Pitch);
-    EXPECT_EQ(texture, whole);
+    EXPECT_EQ(texture, WholeConversion(page, colours));
     EXPECT_EQ(FindChanges(page, shown).count, 0);
+}
+
+// The changed spans alone, written into a texture that holds the page before,
+// leave it as the new page converted whole, and say what FindChanges says.
+TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
+    const ColourTable colours = ArgbColours(TestPalette());
+    PagePixels before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 7 + i / 640);
+    const PagePixels page = ChangedPage(before);
+
+    PagePixels shown = before, found = before;
+    Texture texture = WholeConversion(before, colours);
+    const PageChanges changes = ConvertChanges(page, shown, colours, texture.data(), Pitch);
+    EXPECT_EQ(shown, page);
+    EXPECT_EQ(texture, WholeConversion(page, colours));
+
+    const PageChanges want = FindChanges(page, found);
+    EXPECT_EQ(changes.spans, want.spans);
+    EXPECT_EQ(changes.rects, want.rects);
+    EXPECT_EQ(changes.count, want.count);
 }
 
 }  // namespace

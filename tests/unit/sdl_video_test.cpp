@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "platform/sdl/host.h"
 #include "platform/sdl/video.h"
@@ -31,20 +32,19 @@ int FirstWrongPixel(SDL_Surface* window, const PagePixels& page, const Palette& 
     return -1;
 }
 
-// SDL's software renderer on the dummy driver's window, as on an X window:
-// after frames of which only the changes were copied, it shows the last page
-// whole.
+// SDL's software renderer on the dummy driver's window, as on an X window, at
+// the picture's own size and at twice it: after frames of which only the
+// changes were converted and copied, and a new palette among them, it shows
+// the last page whole.
 TEST(PresentTest, TheWindowShowsEachPageWholeThoughOnlyItsChangesAreCopied) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    {
+    for (const int scale : {1, 2}) {
         SdlVideo video(false, Scaling::Sharp);
         ASSERT_EQ(video.RendererName(), "software");
-        SDL_Surface* window = SDL_GetWindowSurface(video.window());
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->w * ScreenHeight, window->h * ScreenWidth);
-        ASSERT_EQ(window->format->BytesPerPixel, 4);
+        SDL_SetWindowSize(video.window(), ScreenWidth * scale, ScreenHeight * scale);
+        video.FitPicture();
         Palette palette;
         for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(255 - i), uint8_t(i / 3), uint8_t(i)};
         PagePixels page{};
@@ -58,8 +58,14 @@ TEST(PresentTest, TheWindowShowsEachPageWholeThoughOnlyItsChangesAreCopied) {
             page[479 * ScreenWidth + 639] = static_cast<uint8_t>(frame % 2 * 200);
             for (int x = 0; x < ScreenWidth; ++x)
                 page[300 * ScreenWidth + x] = static_cast<uint8_t>((x + frame) % 7);
+            if (frame == 3) std::swap(palette[0], palette[21]);
             video.Present(page, palette);
-            ASSERT_EQ(FirstWrongPixel(window, page, palette), -1) << "frame " << frame;
+            SDL_Surface* window = SDL_GetWindowSurface(video.window());
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->w, ScreenWidth * scale);
+            ASSERT_EQ(window->format->BytesPerPixel, 4);
+            ASSERT_EQ(FirstWrongPixel(window, page, palette), -1)
+                << "scale " << scale << ", frame " << frame;
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -166,15 +166,7 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
         colours_ = ArgbColours(palette);
         textureCurrent_ = false;
     }
-    PageChanges changes;
-    if (textureCurrent_ && !SendsWholePages()) {
-        changes = FindChanges(page, shownPage_);
-    } else {
-        shownPage_ = page;
-        textureCurrent_ = true;
-        changes.rects[changes.count++] = WholePage;
-    }
-    DrawPage(changes);
+    CopyToWindow(SendToTexture(page));
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());
     if (presented_) return;
@@ -184,18 +176,44 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
-void SdlVideo::DrawPage(const PageChanges& changes) {
+PageChanges SdlVideo::SendToTexture(const PagePixels& page) {
+    PageChanges changes;
+    if (!textureCurrent_ || SendsWholePages()) {
+        shownPage_ = page;
+        textureCurrent_ = true;
+        changes.rects[changes.count++] = WholePage;
+        SendRects(changes);
+    } else if (keepsPixels_) {
+        const auto [pixels, pitch] = LockTexture(nullptr);
+        changes = ConvertChanges(page, shownPage_, colours_, pixels, pitch);
+        SDL_UnlockTexture(texture_.get());
+    } else {
+        changes = FindChanges(page, shownPage_);
+        SendRects(changes);
+    }
+    return changes;
+}
+
+void SdlVideo::SendRects(const PageChanges& changes) {
     for (int i = 0; i < changes.count; ++i) {
         const PageRect& r = changes.rects[i];
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_.get(), &rect, &pixels, &pitch) != 0) {
-            throw SdlFailure("Cannot draw the screen");
-        }
-        ConvertRect(shownPage_, colours_, r, static_cast<uint32_t*>(pixels), pitch);
+        const auto [pixels, pitch] = LockTexture(&rect);
+        ConvertRect(shownPage_, colours_, r, pixels, pitch);
         SDL_UnlockTexture(texture_.get());
     }
+}
+
+SdlVideo::LockedPixels SdlVideo::LockTexture(const SDL_Rect* rect) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), rect, &pixels, &pitch) != 0) {
+        throw SdlFailure("Cannot draw the screen");
+    }
+    return {static_cast<uint32_t*>(pixels), pitch};
+}
+
+void SdlVideo::CopyToWindow(const PageChanges& changes) {
     // The software renderer draws on the window's own pixels: what did not
     // change is still there. GL may hand back any old buffer to draw on.
     if (keepsPixels_ && exactScale_ && windowWhole_) {
@@ -218,7 +236,7 @@ void SdlVideo::DrawOverlay() {
 void SdlVideo::Redraw() {
     if (!presented_) return;
     windowWhole_ = false;
-    DrawPage({});
+    CopyToWindow({});
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());
 }

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,10 +50,21 @@ public:
     void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
 
 private:
-    // Sends the changed rectangles of our copy to the texture, and copies the
-    // texture to the window: all of it, or where it changed when the window
-    // still holds the rest.
-    void DrawPage(const PageChanges& changes);
+    // Brings the texture up to `page` and says where it changed: only the
+    // changed spans converted where the texture keeps its pixels, else each
+    // changed rectangle whole, or the whole page after a new palette.
+    PageChanges SendToTexture(const PagePixels& page);
+    // Converts the rectangles of our copy into the texture.
+    void SendRects(const PageChanges& changes);
+    struct LockedPixels {
+        uint32_t* pixels;
+        int pitch;
+    };
+    // The texture's pixels in `rect` (all of them for nullptr), to write.
+    LockedPixels LockTexture(const SDL_Rect* rect);
+    // Copies the texture to the window: all of it, or where it changed when
+    // the window still holds the rest.
+    void CopyToWindow(const PageChanges& changes);
     // Lays the overlay over the page: the window then needs the whole page
     // again, to be rid of it.
     void DrawOverlay();
@@ -69,9 +81,9 @@ private:
     Overlay overlay_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
-    // The page shown. The texture is sent only the rectangles that change,
-    // each converted whole from the page: right on renderers that do not keep
-    // a streaming texture's pixels, and no converted copy of our own.
+    // The page shown. Renderers that do not keep a streaming texture's pixels
+    // are sent each changed rectangle converted whole from it: no converted
+    // copy of our own.
     PagePixels shownPage_{};
     bool textureCurrent_ = false;  // the texture holds shownPage_ through the shown palette
     Scaling scaling_;
