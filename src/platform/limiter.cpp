@@ -17,12 +17,21 @@ float Bent(float level) {
     return SoftLimiter::Knee + room * std::tanh((level - SoftLimiter::Knee) / room);
 }
 
+bool AnyOverKnee(std::span<const float> samples) {
+    bool over = false;
+    for (const float sample : samples) over |= std::abs(sample) > SoftLimiter::Knee;
+    return over;
+}
+
 }  // namespace
 
 SoftLimiter::SoftLimiter(int rate)
     : release_(std::exp(-1.0f / (ReleaseSeconds * static_cast<float>(rate)))) {}
 
 void SoftLimiter::Process(std::span<float> frames) {
+    // Below the knee the envelope sets no gain, and whatever it holds there is
+    // outgrown by the first peak above it: a quiet block can pass as it is.
+    if (envelope_ <= Knee && !AnyOverKnee(frames)) return;
     for (size_t i = 0; i + 1 < frames.size(); i += 2) {
         float& left = frames[i];
         float& right = frames[i + 1];

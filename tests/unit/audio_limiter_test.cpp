@@ -2,8 +2,11 @@
 // ceiling without a jump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/limiter.h"
@@ -56,6 +59,59 @@ TEST(SoftLimiter, KeepsAnySumUnderTheCeilingAndLetsGoSlowly) {
     const float later = Peak({out.end() - 2 * Rate / 10, out.end()});
     EXPECT_LT(justAfter, 0.2f);
     EXPECT_NEAR(later, 0.3f, 0.005f);
+}
+
+// The limiter's rule applied frame by frame, with no shortcut: the envelope
+// holds each peak and decays by `release` a frame; above the knee the frame is
+// scaled so that the envelope lands on the tanh bend towards the ceiling.
+std::vector<float> LimitedFrameByFrame(std::vector<float> frames) {
+    const float release = std::exp(-1.0f / (0.15f * Rate));
+    constexpr float room = SoftLimiter::Ceiling - SoftLimiter::Knee;
+    float envelope = 0;
+    for (size_t i = 0; i + 1 < frames.size(); i += 2) {
+        const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
+        envelope = std::max(peak, envelope * release);
+        if (envelope <= SoftLimiter::Knee) continue;
+        const float bent =
+            SoftLimiter::Knee + room * std::tanh((envelope - SoftLimiter::Knee) / room);
+        frames[i] *= bent / envelope;
+        frames[i + 1] *= bent / envelope;
+    }
+    return frames;
+}
+
+std::vector<float> Joined(std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> joined;
+    for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+// Quiet blocks pass untouched without a look at each frame; around loud ones
+// the output is still exactly what the rule gives.
+TEST(SoftLimiter, BlocksGiveWhatTheFrameByFrameRuleGives) {
+    constexpr size_t Block = 2 * 256;
+    std::vector<float> spike(Block, 0.1f);
+    spike[Block - 1] = 0.9f;  // the last sample of a block, on the right
+    const std::vector<float> silence(Block * 60, 0.0f);
+    const struct {
+        std::string name;
+        std::vector<float> input;
+    } cases[] = {
+        {"silence", silence},
+        {"under the knee", Sine(0.5f, 0.2)},
+        {"at the knee", Sine(SoftLimiter::Knee, 0.2)},
+        {"a burst, then quiet through the release", Joined({Sine(2, 0.05), Sine(0.3f, 0.5)})},
+        {"a spike at a block's end, then quiet", Joined({spike, Sine(0.69f, 0.3)})},
+        {"loud after a long quiet", Joined({Sine(0.6f, 0.3), Sine(1.2f, 0.1), silence})},
+        {"an odd sample left over", Joined({Sine(1.5f, 0.01), {0.99f}})},
+    };
+    for (const auto& [name, input] : cases) {
+        std::vector<float> out = input;
+        SoftLimiter limiter(Rate);
+        for (size_t at = 0; at < out.size(); at += Block)
+            limiter.Process(std::span(out).subspan(at, std::min(Block, out.size() - at)));
+        EXPECT_EQ(out, LimitedFrameByFrame(input)) << name;
+    }
 }
 
 }  // namespace

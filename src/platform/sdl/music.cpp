@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <span>
 
 #include "platform/data_files.h"
@@ -41,7 +41,7 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
     // cppcheck-suppress invalidPointerCast
     auto* out = reinterpret_cast<float*>(stream);
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    std::memset(stream, 0, static_cast<size_t>(bytes));
+    // SDL_mixer hands the hook a silent stream, and adds the effects after it.
     const std::lock_guard guard(music->lock_);
     if (music->paused_) return;
     // The live synth writes first, so it need not add.
