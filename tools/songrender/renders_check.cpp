@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,49 @@ std::string DataPath(const std::string& name) { return std::string(TINSEL_DATA_D
 struct Song {
     std::vector<float> frames;
     int64_t end = 0;
+    int dryBlocks = 0;  // device blocks that the window's bytes ran out in
 };
 
+std::string RenderPath(int number) { return tinsel::SongRenderPath(DataPath(SongFile(number))); }
+
+// As the game plays it, a device block at a time; the window is topped up
+// only every 8 s of output, so that it runs dry time and again.
 Song Decode(int number) {
-    const std::string path = tinsel::SongRenderPath(DataPath(SongFile(number)));
-    auto bytes = tinsel::ReadFileBytes(path, tinsel::MaxRenderBytes);
-    if (!bytes) throw std::runtime_error("no render " + path);
-    auto render =
-        tinsel::RenderedSong::Open(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
+    const std::string path = RenderPath(number);
+    const tinsel::RenderFile file = tinsel::OpenRenderFile(path, tinsel::MaxRenderBytes);
+    if (!file) throw std::runtime_error("no render " + path);
+    const auto facts = tinsel::ReadRenderFacts(file.get());
+    auto render = facts ? tinsel::RenderedSong::Open(file) : nullptr;
     if (!render) throw std::runtime_error("not a render: " + path);
     Song song;
-    song.end = std::stoll(render->Comment(tinsel::SongEndTag).value_or("0"));
-    song.frames.assign(static_cast<size_t>(2 * render->Frames()), 0.0f);
-    render->MixInto(song.frames.data(), static_cast<int>(render->Frames()), 1.0f);
+    song.end = facts->songEnd;
+    song.frames.assign(static_cast<size_t>(2 * facts->frames), 0.0f);
+    constexpr int Block = 256, BlocksBetweenTopUps = 8 * Rate / Block;
+    for (int64_t done = 0, block = 0; done < facts->frames && !render->Ended(); ++block) {
+        if (block % BlocksBetweenTopUps == 0) render->TopUp();
+        const int want = static_cast<int>(std::min<int64_t>(Block, facts->frames - done));
+        const int got = render->MixInto(song.frames.data() + 2 * done, want, 1.0f);
+        if (got < want && !render->Ended()) ++song.dryBlocks;
+        done += got;
+    }
     return song;
+}
+
+// The whole file decoded by the library's own reader, for comparison.
+std::vector<float> DecodeWhole(const std::string& path) {
+    OggVorbis_File vorbis{};
+    if (ov_fopen(path.c_str(), &vorbis) != 0) throw std::runtime_error("not a render: " + path);
+    std::vector<float> frames;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long got = ov_read_float(&vorbis, &pcm, 4096, &section);
+        if (got == OV_HOLE) continue;
+        if (got <= 0) break;
+        for (long i = 0; i < got; ++i) frames.insert(frames.end(), {pcm[0][i], pcm[1][i]});
+    }
+    ov_clear(&vorbis);
+    return frames;
 }
 
 // The effect as the mixer plays it: mono 16-bit PCM on both sides, full level.
@@ -91,6 +121,17 @@ TEST_F(Renders, SongsSitAtTheMusicsLoudnessWithinALoudnessUnit) {
         EXPECT_NEAR(loudness, TargetLoudness, 0.75) << SongFile(number);
         EXPECT_LE(Seconds(static_cast<int64_t>(song.frames.size() / 2) - song.end),
                   MaxTailSeconds + 0.1);
+    }
+}
+
+// The window running dry delays the music, and changes none of it.
+TEST_F(Renders, PlayAsTheWholeFileDecodes) {
+    for (int number = 0; number < SongCount; ++number) {
+        EXPECT_TRUE(Of(number).frames == DecodeWhole(RenderPath(number))) << SongFile(number);
+        const auto bytes = std::filesystem::file_size(RenderPath(number));
+        if (bytes > 2 * tinsel::RenderedSong::WindowBytes) {
+            EXPECT_GT(Of(number).dryBlocks, 0) << SongFile(number);
+        }
     }
 }
 

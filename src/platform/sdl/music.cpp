@@ -51,28 +51,42 @@ void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
 
 void SdlMusic::MixRenders(float* out, int frames) {
     const float gain = static_cast<float>(volumePercent_) / 100;
-    if (tail_) {
-        int done = 0;
-        if (tailFade_ < 0) {
-            done = tail_->MixInto(out, frames, gain);
-        } else {
-            // Short steps, so the fade's gain hardly jumps between them.
-            constexpr int Step = 64;
-            while (done < frames && tailFade_ > 0) {
-                const int n = std::min({Step, frames - done, tailFade_});
-                const float fade = static_cast<float>(tailFade_) / CutFadeFrames;
-                const int got = tail_->MixInto(out + 2 * done, n, gain * fade);
-                done += got;
-                tailFade_ -= n;
-                if (got < n) break;
-            }
-        }
-        if (done < frames || tailFade_ == 0) tail_.reset();
-    }
+    if (tail_ && tailFade_ != 0) MixTail(out, frames, gain);
     if (playing_) {
         playing_->MixInto(out, frames, gain);
         renderPosition_.store(playing_->Position(), std::memory_order_release);
     }
+}
+
+void SdlMusic::MixTail(float* out, int frames, float gain) {
+    if (tailFade_ < 0) {
+        tail_->MixInto(out, frames, gain);
+    } else {
+        // Short steps, so the fade's gain hardly jumps between them.
+        constexpr int Step = 64;
+        for (int done = 0; done < frames && tailFade_ > 0;) {
+            const int n = std::min({Step, frames - done, tailFade_});
+            const float fade = static_cast<float>(tailFade_) / CutFadeFrames;
+            const int got = tail_->MixInto(out + 2 * done, n, gain * fade);
+            done += got;
+            tailFade_ -= got;
+            if (got < n) break;
+        }
+    }
+    // Over: the game's thread lets it go.
+    if (tail_->Ended()) tailFade_ = 0;
+}
+
+void SdlMusic::TopUp() {
+    if (tail_) {
+        std::unique_ptr<RenderedSong> over;
+        {
+            const std::lock_guard guard(lock_);
+            if (tailFade_ == 0) over = std::move(tail_);
+        }
+        if (tail_) tail_->TopUp();
+    }
+    if (playing_) playing_->TopUp();
 }
 
 void SdlMusic::SetPaused(bool paused) {
@@ -117,16 +131,13 @@ void SdlMusic::OpenSong(const std::string& fileName) {
 
 // Keeps the render beside the song if it was made of these very bytes.
 void SdlMusic::OpenRender(const std::string& fileName) {
-    auto bytes = ReadFileBytes(SongRenderPath(fileName), MaxRenderBytes);
-    if (!bytes) return;
-    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-    const auto render = RenderedSong::Open(shared);
-    if (!render || render->Comment(SongHashTag) != SongHash(song_)) return;
-    const auto end = render->Comment(SongEndTag);
-    const int64_t endFrame = end ? std::strtoll(end->c_str(), nullptr, 10) : 0;
-    if (endFrame <= 0 || endFrame > render->Frames()) return;
-    render_ = std::move(shared);
-    renderEnd_ = endFrame;
+    RenderFile file = OpenRenderFile(SongRenderPath(fileName), MaxRenderBytes);
+    if (!file) return;
+    const auto facts = ReadRenderFacts(file.get());
+    if (!facts || facts->songHash != SongHash(song_)) return;
+    if (facts->songEnd <= 0 || facts->songEnd > facts->frames) return;
+    render_ = std::move(file);
+    renderEnd_ = facts->songEnd;
 }
 
 void SdlMusic::PlaySong() {

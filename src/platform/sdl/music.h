@@ -39,10 +39,13 @@ public:
     bool PlaysRender() const { return render_ != nullptr; }
     // Holds the song where it stands, or lets it go on from there.
     void SetPaused(bool paused);
+    // Reads on into what the renders play from; the game's thread calls it each tick.
+    void TopUp();
 
 private:
     static void Render(void* self, uint8_t* stream, int bytes);
     void MixRenders(float* out, int frames);
+    void MixTail(float* out, int frames, float gain);
     void OpenRender(const std::string& fileName);
     void PlayRender();
     void PlayLive();
@@ -61,13 +64,13 @@ private:
     LiveSynth live_;
     std::unique_ptr<RenderedSong> playing_;  // the open song's render as it plays
     std::unique_ptr<RenderedSong> tail_;     // the one before it, ringing out
-    int tailFade_ = -1;                      // frames left of the tail's fade, -1: none
+    int tailFade_ = -1;  // frames left of the tail's fade, -1: none, 0: the tail is over
     bool paused_ = false;
 
     std::atomic<int64_t> renderPosition_{0};  // frames of playing_ heard so far
     std::string lastFile_;                    // the file last given to OpenSong
     std::vector<uint8_t> song_;               // its bytes, read once; empty if none is open
-    RenderedSong::Bytes render_;              // its render's bytes, if one matches it
+    RenderFile render_;                       // its render, if one matches it
     int64_t renderEnd_ = 0;                   // the render's frame of the song's last event
     bool started_ = false;                    // PlaySong since it was opened
     bool stopped_ = false;                    // StopSong since it was last started

@@ -146,6 +146,7 @@ void SdlPlatform::OpenSoundAndPads() {
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
     const SteadyTime deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    if (music_) music_->TopUp();
     WaitHandlingInput(deadline, sink);
     if (Held()) Hold(sink);
     // A window another program destroyed is closed as far as the game goes.

@@ -1,68 +1,133 @@
 #include "platform/sdl/rendered_song.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/song_render.h"
 
 namespace tinsel {
 
-std::unique_ptr<RenderedSong> RenderedSong::Open(Bytes bytes) {
-    std::unique_ptr<RenderedSong> song(new RenderedSong(std::move(bytes)));
-    const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
-    if (ov_open_callbacks(song.get(), &song->file_, nullptr, 0, callbacks) != 0) return nullptr;
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool IsStereoAtOutputRate(OggVorbis_File& vorbis) {
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    return info != nullptr && info->channels == 2 && info->rate == SynthRate;
+}
+
+std::string CommentOf(OggVorbis_File& vorbis, const char* tag) {
+    const char* value = vorbis_comment_query(ov_comment(&vorbis, -1), tag, 0);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+}  // namespace
+
+RenderFile OpenRenderFile(const std::string& path, size_t maxBytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > maxBytes) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    // The reads go straight into the windows, which are buffer enough.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return {file, FileCloser()};
+}
+
+std::optional<RenderFacts> ReadRenderFacts(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
+    OggVorbis_File vorbis{};
+    if (ov_open_callbacks(file, &vorbis, nullptr, 0, OV_CALLBACKS_NOCLOSE) != 0)
+        return std::nullopt;
+    std::optional<RenderFacts> facts;
+    if (IsStereoAtOutputRate(vorbis)) {
+        const std::string end = CommentOf(vorbis, SongEndTag);
+        facts = RenderFacts{CommentOf(vorbis, SongHashTag), std::strtoll(end.c_str(), nullptr, 10),
+                            ov_pcm_total(&vorbis, -1)};
+    }
+    ov_clear(&vorbis);
+    return facts;
+}
+
+std::unique_ptr<RenderedSong> RenderedSong::Open(RenderFile file) {
+    std::unique_ptr<RenderedSong> song(new RenderedSong(std::move(file)));
+    song->Fill();
+    // No seeking: the decoder reads on from the window alone.
+    const ov_callbacks callbacks{Read, nullptr, nullptr, nullptr};
+    if (ov_open_callbacks(song.get(), &song->vorbis_, nullptr, 0, callbacks) != 0) return nullptr;
     song->open_ = true;
-    const vorbis_info* info = ov_info(&song->file_, -1);
-    if (info == nullptr || info->channels != 2 || info->rate != SynthRate) return nullptr;
+    if (!IsStereoAtOutputRate(song->vorbis_)) return nullptr;
     return song;
 }
 
 RenderedSong::~RenderedSong() {
-    if (open_) ov_clear(&file_);
+    if (open_) ov_clear(&vorbis_);
+}
+
+void RenderedSong::TopUp() {
+    const size_t held =
+        put_.load(std::memory_order_relaxed) - taken_.load(std::memory_order_acquire);
+    if (WindowBytes - held >= WindowBytes / 4) Fill();
+}
+
+// Reads the file on into all the room of the window, in at most two reads
+// where it wraps.
+void RenderedSong::Fill() {
+    if (fileRead_.load(std::memory_order_relaxed)) return;
+    size_t put = put_.load(std::memory_order_relaxed);
+    const size_t room = WindowBytes - (put - taken_.load(std::memory_order_acquire));
+    if (room == 0) return;
+    bool atEnd = std::fseek(file_.get(), fileAt_, SEEK_SET) != 0;
+    for (size_t left = room; left > 0 && !atEnd;) {
+        const size_t at = put % WindowBytes;
+        const size_t want = std::min(left, WindowBytes - at);
+        const size_t got = std::fread(window_.data() + at, 1, want, file_.get());
+        put += got;
+        left -= got;
+        fileAt_ += static_cast<long>(got);
+        atEnd = got < want;
+    }
+    put_.store(put, std::memory_order_release);
+    if (atEnd) fileRead_.store(true, std::memory_order_release);
+}
+
+bool RenderedSong::Drained() const {
+    return fileRead_.load(std::memory_order_acquire) &&
+           taken_.load(std::memory_order_relaxed) == put_.load(std::memory_order_acquire);
 }
 
 size_t RenderedSong::Read(void* into, size_t size, size_t count, void* self) {
     auto* song = static_cast<RenderedSong*>(self);
-    const std::vector<uint8_t>& bytes = *song->bytes_;
     if (size == 0) return 0;
-    const size_t items = std::min(count, (bytes.size() - song->readAt_) / size);
-    std::memcpy(into, bytes.data() + song->readAt_, items * size);
-    song->readAt_ += items * size;
+    const size_t taken = song->taken_.load(std::memory_order_relaxed);
+    const size_t held = song->put_.load(std::memory_order_acquire) - taken;
+    const size_t items = std::min(count, held / size);
+    auto* to = static_cast<uint8_t*>(into);
+    for (size_t done = 0, left = items * size; left > 0;) {
+        const size_t at = (taken + done) % WindowBytes;
+        const size_t part = std::min(left, WindowBytes - at);
+        std::memcpy(to + done, song->window_.data() + at, part);
+        done += part;
+        left -= part;
+    }
+    song->taken_.store(taken + items * size, std::memory_order_release);
     return items;
 }
-
-int RenderedSong::Seek(void* self, ogg_int64_t offset, int whence) {
-    auto* song = static_cast<RenderedSong*>(self);
-    const auto size = static_cast<ogg_int64_t>(song->bytes_->size());
-    const ogg_int64_t base = whence == SEEK_SET   ? 0
-                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(song->readAt_)
-                                                  : size;
-    const ogg_int64_t to = base + offset;
-    if (to < 0 || to > size) return -1;
-    song->readAt_ = static_cast<size_t>(to);
-    return 0;
-}
-
-long RenderedSong::Tell(void* self) {
-    return static_cast<long>(static_cast<RenderedSong*>(self)->readAt_);
-}
-
-std::optional<std::string> RenderedSong::Comment(const char* tag) {
-    const char* value = vorbis_comment_query(ov_comment(&file_, -1), tag, 0);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-}
-
-int64_t RenderedSong::Frames() { return ov_pcm_total(&file_, -1); }
 
 int RenderedSong::MixInto(float* out, int frames, float gain) {
     int done = 0;
     while (done < frames && !ended_) {
         float** pcm = nullptr;
         int section = 0;
-        const long got = ov_read_float(&file_, &pcm, frames - done, &section);
+        const long got = ov_read_float(&vorbis_, &pcm, frames - done, &section);
         if (got == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
+        // The decoder saw the window's end before the file's: more comes next tick.
+        if (got == 0 && !Drained()) break;
         if (got <= 0) {
             ended_ = true;
             break;

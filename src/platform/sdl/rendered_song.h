@@ -1,48 +1,76 @@
-// A song's render (OGG Vorbis, 44.1 kHz stereo) decoded as it plays, from its
-// bytes in memory: the audio thread never waits for the disk.
+// A song's render (OGG Vorbis, 44.1 kHz stereo) decoded as it plays. Only a
+// small window of the file is held: the game's thread reads on into it, the
+// audio thread decodes from it and never waits for the disk.
 #pragma once
 
 #include <vorbis/vorbisfile.h>
 
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tinsel {
 
+// An open render file, shared by the plays of it: a restart and the play it
+// cuts read the same file, each from where it stands.
+using RenderFile = std::shared_ptr<std::FILE>;
+
+// The regular file at `path` of at most `maxBytes`, open to read; nothing otherwise.
+RenderFile OpenRenderFile(const std::string& path, size_t maxBytes);
+
+// What the player checks before it plays a render.
+struct RenderFacts {
+    std::string songHash;  // the hash of the song it was made of
+    int64_t songEnd = 0;   // the frame of the song's last event, 0 if it names none
+    int64_t frames = 0;    // frames in the whole stream
+};
+// Nothing unless the file holds a stereo Vorbis stream at the output's rate.
+std::optional<RenderFacts> ReadRenderFacts(std::FILE* file);
+
 class RenderedSong {
 public:
-    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+    // Bytes of the file held ahead of the decoder: some seconds of a render.
+    static constexpr size_t WindowBytes = size_t{64} << 10;
 
-    // Nothing unless the bytes hold a stereo Vorbis stream at the output's rate.
-    static std::unique_ptr<RenderedSong> Open(Bytes bytes);
+    // From the start of the file; nothing unless it holds a stereo Vorbis
+    // stream at the output's rate. Reads the first window.
+    static std::unique_ptr<RenderedSong> Open(RenderFile file);
     ~RenderedSong();
     RenderedSong(const RenderedSong&) = delete;
     RenderedSong& operator=(const RenderedSong&) = delete;
 
-    // A Vorbis comment "TAG=value" of the stream.
-    std::optional<std::string> Comment(const char* tag);
-    // Frames in the whole stream.
-    int64_t Frames();
+    // On the game's thread: reads on into the window once a good part of it
+    // has been decoded.
+    void TopUp();
 
-    // Adds up to `frames` interleaved stereo frames, times `gain`, into `out`;
-    // fewer at the end of the stream (or at a fault in it, which ends it).
+    // On the audio thread: adds up to `frames` interleaved stereo frames,
+    // times `gain`, into `out`. Fewer when the window ran dry, and the next
+    // call goes on from there; fewer at the end of the stream (or at a fault
+    // in it, which ends it).
     int MixInto(float* out, int frames, float gain);
     // Frames decoded so far.
     int64_t Position() const { return position_; }
-    const Bytes& Data() const { return bytes_; }
+    bool Ended() const { return ended_; }
 
 private:
-    explicit RenderedSong(Bytes bytes) : bytes_(std::move(bytes)) {}
+    explicit RenderedSong(RenderFile file) : file_(std::move(file)) {}
+    void Fill();
+    // The window's bytes taken so far by the decoder, and all it will get.
+    bool Drained() const;
     static size_t Read(void* into, size_t size, size_t count, void* self);
-    static int Seek(void* self, ogg_int64_t offset, int whence);
-    static long Tell(void* self);
 
-    Bytes bytes_;
-    size_t readAt_ = 0;
-    OggVorbis_File file_{};
+    RenderFile file_;
+    long fileAt_ = 0;  // where the next read of the file starts
+    std::array<uint8_t, WindowBytes> window_{};
+    // Bytes put into the window and taken from it since the start: only the
+    // game's thread adds, only the audio thread takes.
+    std::atomic<size_t> put_{0}, taken_{0};
+    std::atomic<bool> fileRead_{false};  // the whole file is in, or a read failed
+    OggVorbis_File vorbis_{};
     bool open_ = false;
     bool ended_ = false;
     int64_t position_ = 0;
