@@ -1,9 +1,9 @@
 #include "platform/wave_check.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
+
+#include "platform/read_file.h"
 
 namespace tinsel {
 
@@ -50,21 +50,10 @@ bool IsPcmFormat(std::span<const uint8_t> body, std::string& why) {
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName, size_t maxBytes,
                                                   bool* tooLarge) {
-    if (tooLarge) *tooLarge = false;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) return std::nullopt;
-    std::ifstream in(fileName, std::ios::binary);
-    const auto size = std::filesystem::file_size(fileName, error);
-    if (!in || error) return std::nullopt;
-    if (size > maxBytes) {
-        if (tooLarge) *tooLarge = true;
-        return std::nullopt;
-    }
-    // Within maxBytes, a size_t.
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
-    return bytes;
+    const FileContents file = ReadBoundedFile(fileName, maxBytes);
+    if (tooLarge) *tooLarge = file.status == FileContents::Status::TooLarge;
+    if (file.status != FileContents::Status::Read) return std::nullopt;
+    return std::vector<uint8_t>(file.bytes.begin(), file.bytes.end());
 }
 
 bool IsPcmWave(std::span<const uint8_t> bytes, std::string& why) {

@@ -1,5 +1,6 @@
 // The Linux host: its timers, its clock, and the X display's GL and window loss.
 #include "platform/sdl/host.h"
+#include "platform/read_file.h"
 #include "platform/settings.h"
 
 #include <SDL2/SDL_loadso.h>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -32,8 +31,7 @@ void PrepareTimers() { prctl(PR_SET_TIMERSLACK, 1UL); }
 
 // To the kernel's clock tick (10 ms) and never less.
 int64_t MillisecondsSinceStart() {
-    std::ifstream file("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    const std::string stat = ReadBoundedFile("/proc/self/stat", 4096).bytes;
     // The start is field 22, the 20th after the name's closing parenthesis.
     const size_t nameEnd = stat.rfind(')');
     if (nameEnd == std::string::npos) return -1;
