@@ -30,7 +30,7 @@ public:
          const std::filesystem::path& workingDir = ".");
     // The same from pictures already decoded, or made as a test's blank ones.
     Game(Platform& platform, ImageLibrary pictures, bool nosound,
-         const std::filesystem::path& workingDir);
+         const std::filesystem::path& workingDir = ".");
 
     // The start-up sequence, once the display is ready. `seed` is the calendar
     // time in seconds in the game, the --seed of the simulator.

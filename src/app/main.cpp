@@ -10,6 +10,7 @@
 #include "app/run.h"
 #include "platform/memory.h"
 #include "platform/sdl/platform.h"
+#include "render/image_library.h"
 
 int main(int argc, char** argv) {
     using namespace tinsel;
@@ -26,9 +27,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<Game> game;
     try {
         platform = CreateSdlPlatform();
-        game = std::make_unique<Game>(*platform, EmbeddedImageLibrary(), nosound);
-        // The game keeps its own decoded copy of every picture.
-        ForgetReadOnlyPages(EmbeddedImageLibrary());
+        // The game keeps its own decoded copy of every picture: what has been
+        // decoded goes as the rest is read, never both whole at once.
+        game = std::make_unique<Game>(
+            *platform, LoadImageLibrary(EmbeddedImageLibrary(), ForgetReadOnlyPages), nosound);
         game->TinselScreenInitialize(static_cast<uint32_t>(std::time(nullptr)));
         ReturnFreeHeap();
     } catch (const std::exception& error) {

@@ -33,6 +33,8 @@ public:
                                     static_cast<uint32_t>(b[3]) << 24);
     }
 
+    std::span<const uint8_t> Behind() const { return bytes_.first(offset_); }
+
 private:
     std::span<const uint8_t> bytes_;
     size_t offset_ = 0;
@@ -72,7 +74,7 @@ Image ReadImage(Reader& reader) {
 
 }  // namespace
 
-ImageLibrary LoadImageLibrary(std::span<const uint8_t> bytes) {
+ImageLibrary LoadImageLibrary(std::span<const uint8_t> bytes, BytesRead read) {
     if (!HasMagic(bytes)) throw std::runtime_error("Not a valid Image Library File");
     Reader reader(bytes);
     reader.Take(4, "the magic");
@@ -89,7 +91,10 @@ ImageLibrary LoadImageLibrary(std::span<const uint8_t> bytes) {
         library.palette[i] = {palette[4 * i], palette[4 * i + 1], palette[4 * i + 2]};
     }
     library.images.reserve(ImageCount);
-    for (int32_t i = 0; i < count; ++i) library.images.push_back(ReadImage(reader));
+    for (int32_t i = 0; i < count; ++i) {
+        library.images.push_back(ReadImage(reader));
+        if (read != nullptr) read(reader.Behind());
+    }
     return library;
 }
 
