@@ -9,6 +9,7 @@
 
 #include "platform/data_files.h"
 #include "platform/diagnostics.h"
+#include "platform/memory.h"
 #include "platform/midi_check.h"
 #include "platform/song_render.h"
 #include "platform/wave_check.h"
@@ -84,7 +85,12 @@ void SdlMusic::TopUp() {
             const std::lock_guard guard(lock_);
             if (tailFade_ == 0) over = std::move(tail_);
         }
-        if (tail_) tail_->TopUp();
+        if (tail_) {
+            tail_->TopUp();
+        } else {
+            over.reset();
+            ReturnFreeHeap();
+        }
     }
     if (playing_) playing_->TopUp();
 }
