@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/diagnostics.h"
+#include "platform/memory.h"
 #include "platform/sdl/host.h"
 #include "platform/picture_fit.h"
 
@@ -71,6 +72,8 @@ void SetWindowIcon(SDL_Window* window) {
     if (icon == nullptr) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+    // SDL keeps a copy of its own.
+    ForgetReadOnlyPages({tinsel_window_icon_begin, bytes});
 }
 
 // The window's size: the picture at the largest whole-number scale that the
