@@ -2,10 +2,12 @@
 // by. The game's window and texture, a whole 640 x 480 page through a
 // 256-colour table into it every frame, at the game's pace (a 20 ms pause,
 // then the next blank of a 60 Hz clock), and an audio device open and silent.
-// Runs until it is closed; then prints how many frames it showed.
+// Runs until it is closed; then prints how many frames it showed. Its first
+// frame is shown as soon as it can be, as the game's is.
 //
 // usage: tinsel-floor    TINSEL_WINDOWED=1: a window, else full screen;
-//                        SDL_RENDER_DRIVER: the renderer the game chose
+//                        SDL_RENDER_DRIVER: the renderer the game chose;
+//                        TINSEL_VERBOSE=1: the first frame's time on stderr
 #include <SDL2/SDL.h>
 
 #include <array>
@@ -16,15 +18,17 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/sdl/host.h"
+
 namespace {
 
 constexpr int Width = 640, Height = 480;
 
 void Silence(void*, Uint8* stream, int bytes) { std::memset(stream, 0, bytes); }
 
-bool Windowed() {
-    const char* windowed = std::getenv("TINSEL_WINDOWED");
-    return windowed != nullptr && std::strcmp(windowed, "1") == 0;
+bool EnvironmentSays(const char* name, const char* value) {
+    const char* set = std::getenv(name);
+    return set != nullptr && std::strcmp(set, value) == 0;
 }
 
 }  // namespace
@@ -41,7 +45,9 @@ int main() {
     const SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (audio != 0) SDL_PauseAudioDevice(audio, 0);
 
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (Windowed() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE |
+        (EnvironmentSays("TINSEL_WINDOWED", "1") ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Window* window = SDL_CreateWindow("Tinsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           Width, Height, flags);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -63,10 +69,6 @@ int main() {
     long frames = 0;
     int64_t k = 0;
     for (bool running = true; running;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        for (SDL_Event event; SDL_PollEvent(&event);) running = running && event.type != SDL_QUIT;
-        while (blank(k) <= Clock::now()) ++k;
-        std::this_thread::sleep_until(blank(k));
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return 1;
@@ -78,7 +80,13 @@ int main() {
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
-        ++frames;
+        if (frames++ == 0 && EnvironmentSays("TINSEL_VERBOSE", "1"))
+            std::fprintf(stderr, "tinsel-floor: first frame %lld ms after start\n",
+                         static_cast<long long>(tinsel::MillisecondsSinceStart()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (SDL_Event event; SDL_PollEvent(&event);) running = running && event.type != SDL_QUIT;
+        while (blank(k) <= Clock::now()) ++k;
+        std::this_thread::sleep_until(blank(k));
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("tinsel-floor: %ld frames in %.1f s\n", frames, seconds);

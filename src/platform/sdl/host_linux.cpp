@@ -1,17 +1,13 @@
-// The Linux host: its timers, its clock, and the X display's GL and window loss.
+// The Linux host: its timers, and the X display's GL and window loss. Its
+// clock is since_start_linux.cpp's.
 #include "platform/sdl/host.h"
-#include "platform/read_file.h"
 #include "platform/settings.h"
 
 #include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_version.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <string>
 #include <thread>
 
 // Last: it brings Xlib's macros.
@@ -28,22 +24,6 @@ void SleepUntil(SteadyTime deadline) { std::this_thread::sleep_until(deadline); 
 
 // The default slack of 50 us would make every short sleep late.
 void PrepareTimers() { prctl(PR_SET_TIMERSLACK, 1UL); }
-
-// To the kernel's clock tick (10 ms) and never less.
-int64_t MillisecondsSinceStart() {
-    const std::string stat = ReadBoundedFile("/proc/self/stat", 4096).bytes;
-    // The start is field 22, the 20th after the name's closing parenthesis.
-    const size_t nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos) return -1;
-    // Each step starts on a character that is not the end, so field + 1 is in the string.
-    const char* field = stat.c_str() + nameEnd;
-    for (int k = 0; k < 20 && field != nullptr; ++k) field = std::strchr(field + 1, ' ');
-    if (field == nullptr) return -1;
-    const int64_t startMs = std::strtoll(field, nullptr, 10) * 1000 / sysconf(_SC_CLK_TCK);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000 - startMs;
-}
 
 // Mesa reaches a GPU through DRI3 or DRI2 and NVIDIA's driver through NV-GLX;
 // an X display with none of them (Xvfb, Xwayland without a GPU, a remote
