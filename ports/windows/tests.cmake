@@ -1,13 +1,14 @@
 # The unit and rules tests built for Windows, run under wine by tests/windows/run: the
 # Windows forms of the platform's pieces are proved there, and the game's rules
 # with them. Left out: the tests of what only POSIX systems have (FIFOs, modes,
-# links, resource limits, setenv, the simulator as a child process), and the
-# check of the build's own lists of data files, which Linux runs.
+# links, resource limits, setenv, libraries opened by name, the simulator as a
+# child process), and the check of the build's own lists of data files, which
+# Linux runs.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 file(GLOB TINSEL_WINDOWS_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp
                                                 ${CMAKE_SOURCE_DIR}/tests/rules/*_test.cpp)
-list(FILTER TINSEL_WINDOWS_TESTS EXCLUDE REGEX "/(audio_midi|audio_wave|data_files|replace_file|scores_game|settings|sim)_test.cpp$")
+list(FILTER TINSEL_WINDOWS_TESTS EXCLUDE REGEX "/(audio_midi|audio_wave|data_files|replace_file|scores_game|settings|shared_library|sim)_test.cpp$")
 add_executable(tinsel-tests ${TINSEL_WINDOWS_TESTS})
 target_include_directories(tinsel-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit
                                                 ${CMAKE_SOURCE_DIR}/tests/support)

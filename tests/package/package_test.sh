@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and the source release from the build, and checks
 # them as a distribution would: lintian on the .deb (no errors, no warnings),
-# appstreamcli on its tree, the launcher where the desktop entry starts it,
-# the one version everywhere, and the source tarball holding exactly the files
-# git keeps.
+# its dependencies on the libraries the game opens, appstreamcli on its tree,
+# the launcher where the desktop entry starts it, the one version everywhere,
+# and the source tarball holding exactly the files git keeps.
 #   package_test.sh CPACK BUILD_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 
@@ -31,6 +31,13 @@ lintian --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || s
 grep -v 'with root privileges' "$work/lintian" || true
 [ "$status" -eq 0 ] || fail "lintian"
 echo "ok lintian"
+
+# The libraries the game opens while it runs are no links that dpkg-shlibdeps sees.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libvorbisfile3; do
+  [[ ", $depends" == *", $library "* ]] || fail "the package does not depend on $library: $depends"
+done
+echo "ok depends on the libraries the game opens"
 
 tree=$work/tree
 dpkg-deb -x "$deb" "$tree"

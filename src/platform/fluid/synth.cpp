@@ -1,6 +1,5 @@
 #include "platform/fluid/synth.h"
 
-#include <dlfcn.h>
 #include <sys/mman.h>
 
 #include <array>
@@ -32,9 +31,7 @@ void Quiet(int, const char*, void*) {}
 // still, and starts no others. Only FluidSynth uses OpenMP here, if it was
 // built with it at all.
 void LoadOnOneThread() {
-    using SetThreads = void (*)(int);
-    if (const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
-        set(1);
+    if (const auto set = LoadFluidLibrary().omp_set_num_threads) set(1);
 }
 
 // Whether the memory to load a soundfont of `bytes` can be had now: under a
@@ -53,40 +50,43 @@ bool RoomFor(uintmax_t bytes) {
 }  // namespace
 
 void QuietFluidLog() {
-    fluid_set_log_function(FLUID_ERR, Quiet, nullptr);
-    fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
+    const FluidLibrary& fl = LoadFluidLibrary();
+    fl.fluid_set_log_function(FLUID_ERR, Quiet, nullptr);
+    fl.fluid_set_log_function(FLUID_WARN, Quiet, nullptr);
 }
 
 // Few voices, modest reverb and chorus, linear interpolation: the synth stays
 // cheap, and a small General MIDI soundfont sounds no better with more.
 Synth MakeSynth(int volumePercent) {
-    Synth made{FluidSettings(new_fluid_settings()), nullptr};
+    const FluidLibrary& fl = LoadFluidLibrary();
+    Synth made{FluidSettings(fl.new_fluid_settings()), nullptr};
     fluid_settings_t* s = made.settings.get();
     if (s == nullptr) return made;
-    fluid_settings_setnum(s, "synth.sample-rate", SynthRate);
-    fluid_settings_setnum(s, "synth.gain", SynthGain * volumePercent / 100);
-    fluid_settings_setint(s, "synth.polyphony", 64);
-    fluid_settings_setint(s, "synth.cpu-cores", 1);
-    fluid_settings_setint(s, "synth.lock-memory", 0);
-    fluid_settings_setint(s, "synth.reverb.active", 1);
-    fluid_settings_setnum(s, "synth.reverb.room-size", 0.45);
-    fluid_settings_setnum(s, "synth.reverb.level", 0.35);
-    fluid_settings_setint(s, "synth.chorus.active", 1);
-    fluid_settings_setnum(s, "synth.chorus.level", 0.6);
+    fl.fluid_settings_setnum(s, "synth.sample-rate", SynthRate);
+    fl.fluid_settings_setnum(s, "synth.gain", SynthGain * volumePercent / 100);
+    fl.fluid_settings_setint(s, "synth.polyphony", 64);
+    fl.fluid_settings_setint(s, "synth.cpu-cores", 1);
+    fl.fluid_settings_setint(s, "synth.lock-memory", 0);
+    fl.fluid_settings_setint(s, "synth.reverb.active", 1);
+    fl.fluid_settings_setnum(s, "synth.reverb.room-size", 0.45);
+    fl.fluid_settings_setnum(s, "synth.reverb.level", 0.35);
+    fl.fluid_settings_setint(s, "synth.chorus.active", 1);
+    fl.fluid_settings_setnum(s, "synth.chorus.level", 0.6);
     // A restarted song must not cut off the tail of its own last notes.
-    fluid_settings_setint(s, "player.reset-synth", 0);
-    made.synth.reset(new_fluid_synth(s));
-    if (made.synth) fluid_synth_set_interp_method(made.synth.get(), -1, FLUID_INTERP_LINEAR);
+    fl.fluid_settings_setint(s, "player.reset-synth", 0);
+    made.synth.reset(fl.new_fluid_synth(s));
+    if (made.synth) fl.fluid_synth_set_interp_method(made.synth.get(), -1, FLUID_INTERP_LINEAR);
     return made;
 }
 
 bool LoadSoundfont(fluid_synth_t* synth, const std::string& setting) {
+    const FluidLibrary& fl = LoadFluidLibrary();
     LoadOnOneThread();
     std::vector<std::string> tried;
     if (!setting.empty()) tried.push_back(setting);
     tried.insert(tried.end(), DebianSoundfonts.begin(), DebianSoundfonts.end());
     for (const std::string& path : tried) {
-        if (!fluid_is_soundfont(path.c_str())) continue;
+        if (!fl.fluid_is_soundfont(path.c_str())) continue;
         std::error_code error;
         const uintmax_t size = std::filesystem::file_size(path, error);
         if (error) continue;
@@ -94,7 +94,7 @@ bool LoadSoundfont(fluid_synth_t* synth, const std::string& setting) {
             Warn("not enough memory for the soundfont ", path, "; music stays silent");
             return false;
         }
-        if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) continue;
+        if (fl.fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) continue;
         if (!setting.empty() && path != setting)
             Warn("soundfont ", setting, " cannot be loaded; using ", path);
         return true;

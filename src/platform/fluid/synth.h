@@ -8,18 +8,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/fluid/fluid_library.h"
 #include "platform/song_render.h"
 
 namespace tinsel {
 
 struct FluidSettingsDeleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+    void operator()(fluid_settings_t* settings) const {
+        LoadFluidLibrary().delete_fluid_settings(settings);
+    }
 };
 struct FluidSynthDeleter {
-    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+    void operator()(fluid_synth_t* synth) const { LoadFluidLibrary().delete_fluid_synth(synth); }
 };
 struct FluidPlayerDeleter {
-    void operator()(fluid_player_t* player) const { delete_fluid_player(player); }
+    void operator()(fluid_player_t* player) const {
+        LoadFluidLibrary().delete_fluid_player(player);
+    }
 };
 using FluidSettings = std::unique_ptr<fluid_settings_t, FluidSettingsDeleter>;
 using FluidSynth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;

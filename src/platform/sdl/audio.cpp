@@ -1,7 +1,6 @@
 #include "platform/sdl/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/diagnostics.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/wave_check.h"
 
 namespace tinsel {
@@ -23,7 +23,7 @@ constexpr int ChannelVolume = MIX_MAX_VOLUME;
 constexpr int BytesPerFrame = 2 * sizeof(float);
 
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { LoadMixerLibrary().Mix_FreeChunk(chunk); }
 };
 
 struct SdlWave final : Wave {
@@ -60,16 +60,16 @@ std::shared_ptr<AudioDevice> AudioDevice::Shared() {
     return device;
 }
 
-AudioDevice::AudioDevice() : limiter_(Rate) {
+AudioDevice::AudioDevice() : mix_(LoadMixerLibrary()), limiter_(Rate) {
     if (!Open()) {
         Warn("no audio output (", SDL_GetError(), "); playing silently");
         UseDummyDriver();
         if (!Open())
             throw std::runtime_error(std::string("Initialization failed (") + Mix_GetError() + ")");
     }
-    Mix_AllocateChannels(Channels);
-    Mix_Volume(-1, ChannelVolume);
-    Mix_SetPostMix(FinishMix, this);
+    mix_.Mix_AllocateChannels(Channels);
+    mix_.Mix_Volume(-1, ChannelVolume);
+    mix_.Mix_SetPostMix(FinishMix, this);
 }
 
 bool AudioDevice::Open() {
@@ -80,12 +80,12 @@ bool AudioDevice::Open() {
     // No changes allowed: SDL converts to whatever the device really runs at, so
     // the samples converted at load time always match the stream. Floats, so that
     // the channels add up without clipping and the limiter sees the true sum.
-    return Mix_OpenAudioDevice(Rate, AUDIO_F32SYS, 2, ChunkFrames, nullptr, 0) == 0;
+    return mix_.Mix_OpenAudioDevice(Rate, AUDIO_F32SYS, 2, ChunkFrames, nullptr, 0) == 0;
 }
 
 AudioDevice::~AudioDevice() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    mix_.Mix_SetPostMix(nullptr, nullptr);
+    mix_.Mix_CloseAudio();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -120,7 +120,7 @@ SdlMixer::SdlMixer() : device_(AudioDevice::Shared()) {
 }
 
 SdlMixer::~SdlMixer() {
-    Mix_HaltChannel(-1);
+    device_->Library().Mix_HaltChannel(-1);
     waves_.clear();
     if (playLog_) WriteWaits(playLog_.get(), device_->Waits());
 }
@@ -129,13 +129,15 @@ WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
     const std::vector<uint8_t> bytes = LoadWaveFile(fileName);
     static_assert(MaxWaveBytes <= INT_MAX);
     auto wave = std::make_unique<SdlWave>();
-    wave->chunk.reset(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    wave->chunk.reset(device_->Library().Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!wave->chunk) throw std::runtime_error(fileName + " cannot be decoded: " + Mix_GetError());
     return waves_.emplace_back(std::move(wave)).get();
 }
 
-void SdlMixer::SetVolume(int percent) { Mix_Volume(-1, ChannelVolume * percent / 100); }
+void SdlMixer::SetVolume(int percent) {
+    device_->Library().Mix_Volume(-1, ChannelVolume * percent / 100);
+}
 
 int SdlMixer::LeastRecentlyUsedChannel() const {
     return static_cast<int>(std::min_element(startStamps_.begin(), startStamps_.end()) -
@@ -149,8 +151,9 @@ void SdlMixer::PlayWave(WaveHandle wave, int sample) {
     if (wave != nullptr) {
         lastChannel_ = LeastRecentlyUsedChannel();
         startStamps_[lastChannel_] = ++starts_;
-        Mix_HaltChannel(lastChannel_);
-        Mix_PlayChannel(lastChannel_, static_cast<SdlWave*>(wave)->chunk.get(), 0);
+        const MixerLibrary& mix = device_->Library();
+        mix.Mix_HaltChannel(lastChannel_);
+        mix.Mix_PlayChannel(lastChannel_, static_cast<SdlWave*>(wave)->chunk.get(), 0);
         // After the start: a callback between the two counts one buffer too many,
         // never one too few.
         if (playLog_) device_->NoteStart();

@@ -12,6 +12,7 @@
 
 #include "platform/limiter.h"
 #include "platform/platform.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace tinsel {
 
@@ -42,6 +43,7 @@ public:
     // callback, the first (which waits longest) counts.
     void NoteStart();
     MixWaits Waits() const;
+    const MixerLibrary& Library() const { return mix_; }
 
 private:
     AudioDevice();
@@ -49,6 +51,7 @@ private:
     // Soft-limits the mixed stream and counts it.
     static void FinishMix(void* self, uint8_t* stream, int bytes);
 
+    const MixerLibrary& mix_;
     bool ownsSubsystem_ = false;
     SoftLimiter limiter_;  // on the audio thread
     std::atomic<uint64_t> framesMixed_{0};

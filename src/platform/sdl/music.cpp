@@ -1,7 +1,5 @@
 #include "platform/sdl/music.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -26,11 +24,11 @@ constexpr int CutFadeFrames = AudioDevice::Rate / 4;
 
 SdlMusic::SdlMusic(const std::string& soundfont, int volumePercent)
     : device_(AudioDevice::Shared()), soundfontSetting_(soundfont), volumePercent_(volumePercent) {
-    Mix_HookMusic(Render, this);
+    device_->Library().Mix_HookMusic(Render, this);
 }
 
 SdlMusic::~SdlMusic() {
-    Mix_HookMusic(nullptr, nullptr);  // waits out a running callback
+    device_->Library().Mix_HookMusic(nullptr, nullptr);  // waits out a running callback
     DropPlayer();
 }
 
