@@ -70,10 +70,14 @@ std::filesystem::path HomeFolder(const std::function<const char*(const char*)>& 
 // empty when there is no home folder either.
 std::filesystem::path SettingsPath(const std::function<const char*(const char*)>& getenv);
 
-// Reads the file, writing one with the defaults first when there is none.
-// Problems go to stderr, prefixed with the path; nothing here throws. An
-// empty path gives the defaults.
+// Reads the file; none, or an empty path, gives the defaults. Problems go to
+// stderr, prefixed with the path; nothing here throws.
 Settings LoadSettings(const std::filesystem::path& path, const KeyNameLookup& keyName);
+
+// Writes a file with the defaults where there is none yet, for the player to
+// find and edit; a file that is there is left as it is. Problems go to stderr,
+// as a save's do.
+void KeepDefaultSettings(const std::filesystem::path& path);
 
 // Saves what changed from `before` (as loaded) to `after` into the file as
 // it is now, under its lock, through ReplaceFile; a missing file is written

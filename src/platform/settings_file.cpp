@@ -50,10 +50,7 @@ Settings LoadSettings(const fs::path& path, const KeyNameLookup& keyName) {
         return Settings{};
     }
     const FileContents file = ReadBoundedFile(path, MaxFileBytes);
-    if (file.status == FileContents::Status::Missing) {
-        SaveSettings(path, Settings{}, Settings{});
-        return Settings{};
-    }
+    if (file.status == FileContents::Status::Missing) return Settings{};
     if (file.status != FileContents::Status::Read) {
         Complain(path, file.problem + "; using the defaults");
         return Settings{};
@@ -62,6 +59,9 @@ Settings LoadSettings(const fs::path& path, const KeyNameLookup& keyName) {
     for (const std::string& problem : parsed.problems) Complain(path, problem);
     return parsed.settings;
 }
+
+// Nothing changes from the defaults: only a missing file is written.
+void KeepDefaultSettings(const fs::path& path) { SaveSettings(path, Settings{}, Settings{}); }
 
 bool SaveSettings(const fs::path& path, const Settings& before, const Settings& after) {
     if (path.empty()) return false;

@@ -302,9 +302,14 @@ protected:
     fs::path folder_, path_;
 };
 
-TEST_F(SettingsFile, AMissingFileIsMadeWithTheDefaults) {
+TEST_F(SettingsFile, AMissingFileIsMadeWithTheDefaultsOnlyWhenKept) {
     EXPECT_EQ(LoadSettings(path_, FakeKeyName), Settings{});
+    EXPECT_FALSE(fs::exists(path_));
+    KeepDefaultSettings(path_);
     EXPECT_EQ(Read(path_), FormatSettings(Settings{}));
+    Write("music_volume = 30\n");
+    KeepDefaultSettings(path_);
+    EXPECT_EQ(Read(path_), "music_volume = 30\n");
 }
 
 TEST_F(SettingsFile, ASavedFileLoadsBackAndLeavesNoTemporaryFile) {

@@ -89,8 +89,12 @@ public:
           input_(BindingsOf(settings_)) {
         SDL_StartTextInput();
         // The first picture need not wait for them: the first sound comes
-        // with the intro, after the start-up fade.
-        video_.AfterFirstPresent([this] { OpenSoundAndPads(); });
+        // with the intro, after the start-up fade. Nor for the settings file
+        // a first start writes, which waits for the disk.
+        video_.AfterFirstPresent([this] {
+            OpenSoundAndPads();
+            KeepDefaultSettings(settingsPath_);
+        });
     }
 
     Video& video() override { return video_; }
