@@ -23,7 +23,15 @@ class AudioDevice {
 public:
     static constexpr int Rate = 44100;
     static constexpr int Channels = 8;
+    // 4.4 ms: a start waits at most one buffer for its callback, then plays one,
+    // well under 12 ms even when the audio thread wakes late; smaller buffers wake
+    // it more often than they are worth. The browser's audio node takes only
+    // powers of two: any other size would pass through a stream that delays it.
+#ifdef __EMSCRIPTEN__
     static constexpr int ChunkFrames = 256;
+#else
+    static constexpr int ChunkFrames = 192;
+#endif
 
     static std::shared_ptr<AudioDevice> Shared();
     ~AudioDevice();
