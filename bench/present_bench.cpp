@@ -106,12 +106,13 @@ private:
     int at_ = 0, step_ = 1;
 };
 
-// Between two frames the game's core runs other work: the game's drawing, its
-// audio, the X server, other programs. Reading this much after each frame
-// leaves none of the present's memory in the core's own caches: the conversion
-// then costs what a profile of the game finds, about 100 us a frame of play.
+// Between two frames, 33 ms apart, the game's drawing, its audio, the X
+// server and other programs run. Reading more than the last cache holds after
+// each frame leaves none of the present's memory cached: the conversion then
+// costs what a profile of the game finds, about 190 us a frame of play before
+// only changed spans were converted.
 void LeaveCachesCold(benchmark::State& state) {
-    constexpr size_t OtherWork = 8 << 20;
+    constexpr size_t OtherWork = 48 << 20;
     static const std::vector<uint8_t> other(OtherWork, 1);
     state.PauseTiming();
     unsigned sum = 0;
@@ -139,20 +140,22 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
     std::vector<uint32_t> texture(ScreenWidth * ScreenHeight);
     PagePixels shown = film.frames[0];
     FilmPlayer player(film);
-    int64_t spans = 0, area = 0;
+    int64_t spans = 0, area = 0, rects = 0;
     for (auto _ : state) {
         const PageChanges changes =
             ConvertChanges(player.Next(), shown, colours, texture.data(), ScreenWidth * 4);
         for (int i = 0; i < changes.count; ++i)
             area += changes.rects[i].width * changes.rects[i].height;
         spans += changes.spans;
+        rects += changes.count;
         benchmark::ClobberMemory();
         LeaveCachesCold(state);
     }
     const int64_t frames = std::max<int64_t>(state.iterations(), 1);
     state.SetLabel(std::to_string(spans / frames) + " spans a frame; " +
                    std::to_string(100 * area / frames / (ScreenWidth * ScreenHeight)) +
-                   "% of the page copied to the window");
+                   "% of the page copied to the window in " + std::to_string(rects / frames) +
+                   " rectangles");
 }
 BENCHMARK_CAPTURE(BM_ConvertChanges, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ConvertChanges, title, Scene::Title)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 #include "platform/page_conversion.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -51,43 +51,53 @@ void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageR
 namespace {
 
 constexpr int SpansPerRow = ScreenWidth / ChangeSpan;
-static_assert(SpansPerRow <= 64);
+static_assert(ScreenWidth % ChangeSpan == 0 && SpansPerRow <= 64);
+static_assert(ScreenHeight % SentBanding.rows == 0 && ScreenHeight % CopiedBanding.rows == 0);
+
+// For each span, the rectangle that starts there and ends at the band's top
+// (an index into PageChanges::rects), or -1.
+using OpenRects = std::array<int, SpansPerRow>;
 
 // Adds the rectangles of one band of rows, one a run of changed spans, and
-// joins each to a rectangle above it that spans the same columns.
-void AddBand(PageChanges& changes, uint64_t changedSpans, int top) {
+// joins each to the rectangle above it that spans the same columns.
+void AddBand(PageChanges& changes, uint64_t changedSpans, int top, Banding banding,
+             OpenRects& open) {
+    OpenRects next;
+    next.fill(-1);
     for (int span = 0; span < SpansPerRow;) {
         if ((changedSpans >> span & 1) == 0) {
             ++span;
             continue;
         }
         int end = span + 1;  // past the run's last changed span
-        for (int next = end; next < SpansPerRow && next - end < JoinedGapSpans; ++next) {
-            if ((changedSpans >> next & 1) != 0) end = next + 1;
+        for (int k = end; k < SpansPerRow && k - end < banding.joinedGapSpans; ++k) {
+            if ((changedSpans >> k & 1) != 0) end = k + 1;
         }
-        const PageRect band{span * ChangeSpan, top, (end - span) * ChangeSpan, BandRows};
-        auto* const rects = changes.rects.data();
-        auto* const above = std::find_if(rects, rects + changes.count, [&band](const PageRect& r) {
-            return r.x == band.x && r.width == band.width && r.y + r.height == band.y;
-        });
-        if (above != rects + changes.count) {
-            above->height += BandRows;
+        const int width = (end - span) * ChangeSpan;
+        const int above = open[span];
+        if (above >= 0 && changes.rects[above].width == width) {
+            changes.rects[above].height += banding.rows;
+            next[span] = above;
         } else {
-            changes.rects[changes.count++] = band;
+            next[span] = changes.count;
+            changes.rects[changes.count++] = {span * ChangeSpan, top, width, banding.rows};
         }
         span = end;
     }
+    open = next;
 }
 
 // Brings `shown` up to `page` span by span, telling `onChanged` the row and
 // column of each span that differed.
 template <typename OnChangedSpan>
-PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, OnChangedSpan onChanged) {
-    static_assert(ScreenWidth % ChangeSpan == 0 && ScreenHeight % BandRows == 0);
+PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, Banding banding,
+                        OnChangedSpan onChanged) {
     PageChanges changes;
-    for (int top = 0; top < ScreenHeight; top += BandRows) {
+    OpenRects open;
+    open.fill(-1);
+    for (int top = 0; top < ScreenHeight; top += banding.rows) {
         uint64_t changedSpans = 0;
-        for (int y = top; y < top + BandRows; ++y) {
+        for (int y = top; y < top + banding.rows; ++y) {
             const uint8_t* source = page.data() + y * ScreenWidth;
             uint8_t* old = shown.data() + y * ScreenWidth;
             // Most rows of most frames are as they were.
@@ -101,7 +111,7 @@ PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, OnChangedSpan
                 onChanged(y, x);
             }
         }
-        AddBand(changes, changedSpans, top);
+        AddBand(changes, changedSpans, top, banding, open);
     }
     return changes;
 }
@@ -109,12 +119,12 @@ PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, OnChangedSpan
 }  // namespace
 
 PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
-    return ScanChanges(page, shown, [](int, int) {});
+    return ScanChanges(page, shown, SentBanding, [](int, int) {});
 }
 
 PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
                            uint32_t* pixels, int pitchBytes) {
-    return ScanChanges(page, shown, [&](int y, int x) {
+    return ScanChanges(page, shown, CopiedBanding, [&](int y, int x) {
         ConvertRow(page.data() + y * ScreenWidth + x, colours, ChangeSpan,
                    PixelRow(pixels, pitchBytes, y) + x);
     });

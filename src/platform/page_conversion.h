@@ -3,6 +3,7 @@
 // differs from the one shown before.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -15,13 +16,22 @@ using ColourTable = std::array<uint32_t, 256>;
 // The palette as the texture's 32-bit pixels: 0xFFRRGGBB, opaque.
 ColourTable ArgbColours(const Palette& palette);
 
-// Pixels compared together by FindChanges; the rows whose changes it gathers
-// into rectangles; and the gap, in spans, below which two runs of changes in a
-// band are one rectangle: each costs SDL a call or two, and each span between
-// them a conversion and a copy of 64 bytes.
+// Pixels compared together by FindChanges.
 constexpr int ChangeSpan = 16;
-constexpr int BandRows = 16;
-constexpr int JoinedGapSpans = 4;
+
+// How changed spans gather into rectangles: the rows of a band, and the gap,
+// in spans, below which two runs of changes in a band are one rectangle.
+struct Banding {
+    int rows;
+    int joinedGapSpans;
+};
+
+// Each rectangle sent to a texture is a lock and an upload, and each span
+// between its changes a conversion and 64 bytes more: few and wide.
+constexpr Banding SentBanding{16, 4};
+// A copy from the kept texture to the window costs SDL little a rectangle,
+// and each pixel in it not changed is read from memory gone cold: close.
+constexpr Banding CopiedBanding{4, 1};
 
 struct PageRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -35,23 +45,29 @@ constexpr PageRect WholePage{0, 0, ScreenWidth, ScreenHeight};
 void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
                  uint32_t* pixels, int pitchBytes);
 
+// The most rectangles a banding makes of a page.
+constexpr int MostRects(Banding b) {
+    return ScreenHeight / b.rows *
+           ((ScreenWidth / ChangeSpan + b.joinedGapSpans) / (b.joinedGapSpans + 1));
+}
+
 // Where a page differs from the one before: in each band of rows a rectangle
 // a run of changed spans, joined to a rectangle of the same columns above.
 struct PageChanges {
-    static constexpr int MostRectsInABand =
-        (ScreenWidth / ChangeSpan + JoinedGapSpans) / (JoinedGapSpans + 1);
-    std::array<PageRect, ScreenHeight / BandRows * MostRectsInABand> rects{};
+    std::array<PageRect, std::max(MostRects(SentBanding), MostRects(CopiedBanding))> rects{};
     int count = 0;
     int spans = 0;  // spans of ChangeSpan pixels that differ
 };
 
-// Brings `shown` up to `page`, and says where they differed. A frame of play
-// changes about one span in twenty-five, of the title's wobble one in three.
+// Brings `shown` up to `page`, and says where they differed, in rectangles of
+// SentBanding. A frame of play changes about one span in twenty-five, of the
+// title's wobble one in three.
 PageChanges FindChanges(const PagePixels& page, PagePixels& shown);
 
-// FindChanges, and each changed span written through the colour table into
-// the page's place in `pixels`, whose rows are `pitchBytes` apart: for a
-// texture that keeps what it was sent, only what changed is converted.
+// Brings `shown` up to `page`, writes each changed span through the colour
+// table into the page's place in `pixels`, whose rows are `pitchBytes` apart,
+// and says where they differed, in rectangles of CopiedBanding: for a texture
+// that keeps what it was sent, only what changed is converted.
 PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
                            uint32_t* pixels, int pitchBytes);
 

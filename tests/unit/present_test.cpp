@@ -62,23 +62,25 @@ TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
 }
 
 // The changed spans alone, written into a texture that holds the page before,
-// leave it as the new page converted whole, and say what FindChanges says.
+// leave it as the new page converted whole; the window is told of rectangles
+// in bands of four rows, runs of changes joined only across one span.
 TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
     const ColourTable colours = ArgbColours(TestPalette());
     PagePixels before{};
     for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 7 + i / 640);
     const PagePixels page = ChangedPage(before);
 
-    PagePixels shown = before, found = before;
+    PagePixels shown = before;
     Texture texture = WholeConversion(before, colours);
     const PageChanges changes = ConvertChanges(page, shown, colours, texture.data(), Pitch);
     EXPECT_EQ(shown, page);
     EXPECT_EQ(texture, WholeConversion(page, colours));
-
-    const PageChanges want = FindChanges(page, found);
-    EXPECT_EQ(changes.spans, want.spans);
-    EXPECT_EQ(changes.rects, want.rects);
-    EXPECT_EQ(changes.count, want.count);
+    EXPECT_EQ(changes.spans, 10);
+    const std::vector<PageRect> expected = {
+        {0, 0, 32, 4},     {16, 16, 16, 4},  {16, 32, 16, 4},   {320, 100, 16, 4}, {0, 160, 16, 4},
+        {592, 160, 16, 4}, {96, 176, 16, 4}, {144, 176, 16, 4}, {624, 476, 16, 4}};
+    EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
+              expected);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
         colours_ = ArgbColours(palette);
         textureCurrent_ = false;
     }
-    CopyToWindow(SendToTexture(page));
+    DrawPage(page);
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());
     if (presented_) return;
@@ -179,22 +179,24 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
-PageChanges SdlVideo::SendToTexture(const PagePixels& page) {
-    PageChanges changes;
+void SdlVideo::DrawPage(const PagePixels& page) {
     if (!textureCurrent_ || SendsWholePages()) {
         shownPage_ = page;
         textureCurrent_ = true;
-        changes.rects[changes.count++] = WholePage;
-        SendRects(changes);
-    } else if (keepsPixels_) {
-        const auto [pixels, pitch] = LockTexture(nullptr);
-        changes = ConvertChanges(page, shownPage_, colours_, pixels, pitch);
-        SDL_UnlockTexture(texture_.get());
-    } else {
-        changes = FindChanges(page, shownPage_);
-        SendRects(changes);
+        PageChanges whole;
+        whole.rects[whole.count++] = WholePage;
+        SendRects(whole);
+        return CopyToWindow(whole);
     }
-    return changes;
+    if (!keepsPixels_) {
+        const PageChanges changes = FindChanges(page, shownPage_);
+        SendRects(changes);
+        return CopyToWindow(changes);
+    }
+    const auto [pixels, pitch] = LockTexture(nullptr);
+    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, pixels, pitch);
+    SDL_UnlockTexture(texture_.get());
+    CopyToWindow(changes);
 }
 
 void SdlVideo::SendRects(const PageChanges& changes) {

@@ -50,10 +50,10 @@ public:
     void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
 
 private:
-    // Brings the texture up to `page` and says where it changed: only the
-    // changed spans converted where the texture keeps its pixels, else each
-    // changed rectangle whole, or the whole page after a new palette.
-    PageChanges SendToTexture(const PagePixels& page);
+    // Brings the texture up to `page` and copies it to the window: where the
+    // texture keeps its pixels only the changed spans are converted, else
+    // each changed rectangle whole, or the whole page after a new palette.
+    void DrawPage(const PagePixels& page);
     // Converts the rectangles of our copy into the texture.
     void SendRects(const PageChanges& changes);
     struct LockedPixels {
