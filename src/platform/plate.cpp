@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/plain_text.h"
+
 namespace tinsel {
 
 namespace {
@@ -90,7 +92,7 @@ void Write(Canvas& canvas, const Font& font, int left, int top, std::string_view
     for (const bool shadow : {true, false}) {
         int x = left;
         for (const char c : text) {
-            const auto code = static_cast<unsigned char>(c);
+            const auto code = static_cast<unsigned char>(Lower(c));
             if (code < font.size() && !font[code].pixels.empty()) {
                 DrawLetter(canvas, font[code], x, top, size, shadow);
             }

@@ -85,7 +85,8 @@ struct Glyph {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
 };
-// The font by character code; characters it has no letter for are empty.
+// The font by character code, small letters only: a capital is drawn as its
+// small letter. Characters it has no letter for are empty.
 using Font = std::array<Glyph, 128>;
 
 // How long a notice stays over the picture.

@@ -27,7 +27,7 @@ int32_t GlyphImage(char character) { return GlyphImages[static_cast<uint8_t>(cha
 Font NoticeFont(const RenderState& render) {
     Font font;
     for (size_t code = 0; code < font.size(); ++code) {
-        const int32_t glyph = GlyphImage(Lower(static_cast<char>(code)));
+        const int32_t glyph = GlyphImage(static_cast<char>(code));
         if (glyph == NoGlyph) continue;
         const Image& image = render.Images[glyph];
         Glyph& letter = font[code];
