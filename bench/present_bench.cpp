@@ -126,24 +126,25 @@ void BM_ConvertPage(benchmark::State& state) {
     const ColourTable colours = ArgbColours(film.palette);
     std::vector<uint32_t> texture(ScreenWidth * ScreenHeight);
     for (auto _ : state) {
-        ConvertRect(film.frames[0], colours, WholePage, texture.data(), ScreenWidth * 4);
+        ConvertRect(film.frames[0], colours, WholePage, {texture.data(), ScreenWidth * 4});
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ConvertPage)->Unit(benchmark::kMicrosecond);
 
 // What the present does before SDL on the software renderer: finds the
-// changes and converts them into the texture it keeps.
-void BM_ConvertChanges(benchmark::State& state, Scene scene) {
+// changes and converts them straight into the window's pixels, at the scale
+// of a window of 640 x 480 or, on most desktops, twice that.
+void BM_ConvertChanges(benchmark::State& state, Scene scene, int scale) {
     const Film& film = FilmOf(scene);
     const ColourTable colours = ArgbColours(film.palette);
-    std::vector<uint32_t> texture(ScreenWidth * ScreenHeight);
+    std::vector<uint32_t> window(static_cast<size_t>(ScreenWidth * ScreenHeight) * scale * scale);
     PagePixels shown = film.frames[0];
     FilmPlayer player(film);
     int64_t spans = 0, area = 0, rects = 0;
     for (auto _ : state) {
-        const PageChanges changes =
-            ConvertChanges(player.Next(), shown, colours, texture.data(), ScreenWidth * 4);
+        const PageChanges changes = ConvertChanges(player.Next(), shown, colours,
+                                                   {window.data(), ScreenWidth * scale * 4, scale});
         for (int i = 0; i < changes.count; ++i)
             area += changes.rects[i].width * changes.rects[i].height;
         spans += changes.spans;
@@ -157,9 +158,12 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene) {
                    "% of the page copied to the window in " + std::to_string(rects / frames) +
                    " rectangles");
 }
-BENCHMARK_CAPTURE(BM_ConvertChanges, intro, Scene::Intro)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ConvertChanges, title, Scene::Title)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ConvertChanges, play, Scene::Play)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, intro, Scene::Intro, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, title, Scene::Title, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, play, Scene::Play, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, intro_x2, Scene::Intro, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, title_x2, Scene::Title, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertChanges, play_x2, Scene::Play, 2)->Unit(benchmark::kMicrosecond);
 
 // SDL's offscreen driver draws into memory as the software renderer does into
 // an X window's pixels; only sending them to the server is left out.

@@ -1,5 +1,6 @@
 #include "platform/page_conversion.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -38,13 +39,73 @@ uint32_t* PixelRow(uint32_t* pixels, int pitchBytes, int y) {
                                        ptrdiff_t{y} * pitchBytes);
 }
 
+// The target's top left pixel of page pixel (x, y).
+uint32_t* TargetPixel(const PixelTarget& target, int x, int y) {
+    return PixelRow(target.pixels, target.pitchBytes, y * target.scale) + x * target.scale;
+}
+
+// Each pixel as a square of `times` x `times`. A fixed Scale lets the
+// compiler unroll the common doubling; 0 takes `times` as it comes.
+template <int Scale>
+void ConvertSquares(const uint8_t* source, const ColourTable& colours, int width, int times,
+                    int pitchBytes, uint32_t* first) {
+    if constexpr (Scale > 0) times = Scale;
+    for (int x = 0; x < width; ++x) {
+        const uint32_t colour = colours[source[x]];
+        for (int row = 0; row < times; ++row) {
+            uint32_t* square = PixelRow(first, pitchBytes, row) + x * times;
+            for (int k = 0; k < times; ++k) square[k] = colour;
+        }
+    }
+}
+
+// A row of page pixels at its place in the target.
+void ConvertScaledRow(const uint8_t* source, const ColourTable& colours, int width,
+                      const PixelTarget& target, uint32_t* first) {
+    switch (target.scale) {
+        case 1: return ConvertRow(source, colours, width, first);
+        case 2: return ConvertSquares<2>(source, colours, width, 2, target.pitchBytes, first);
+        default:
+            return ConvertSquares<0>(source, colours, width, target.scale, target.pitchBytes,
+                                     first);
+    }
+}
+
+// `over` on `under` by over's alpha; the result is opaque.
+uint32_t Blend(uint32_t over, uint32_t under) {
+    const uint32_t alpha = over >> 24;
+    uint32_t blended = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t a = over >> shift & 0xFF, b = under >> shift & 0xFF;
+        blended |= (a * alpha + b * (255 - alpha) + 127) / 255 << shift;
+    }
+    return blended;
+}
+
 }  // namespace
 
 void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
-                 uint32_t* pixels, int pitchBytes) {
+                 const PixelTarget& target) {
     for (int y = 0; y < rect.height; ++y) {
         const uint8_t* source = page.data() + (rect.y + y) * ScreenWidth + rect.x;
-        ConvertRow(source, colours, rect.width, PixelRow(pixels, pitchBytes, y));
+        ConvertScaledRow(source, colours, rect.width, target, TargetPixel(target, 0, y));
+    }
+}
+
+void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target) {
+    const int left = std::max(x, 0), right = std::min(x + canvas.width, ScreenWidth);
+    const int top = std::max(y, 0), bottom = std::min(y + canvas.height, ScreenHeight);
+    for (int py = top; py < bottom; ++py) {
+        for (int px = left; px < right; ++px) {
+            const uint32_t over =
+                canvas.pixels[static_cast<size_t>(py - y) * canvas.width + px - x];
+            if (over >> 24 == 0) continue;
+            uint32_t* first = TargetPixel(target, px, py);
+            for (int k = 0; k < target.scale; ++k) {
+                uint32_t* row = PixelRow(first, target.pitchBytes, k);
+                for (int j = 0; j < target.scale; ++j) row[j] = Blend(over, row[j]);
+            }
+        }
     }
 }
 
@@ -123,10 +184,10 @@ PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
 }
 
 PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
-                           uint32_t* pixels, int pitchBytes) {
+                           const PixelTarget& target) {
     return ScanChanges(page, shown, CopiedBanding, [&](int y, int x) {
-        ConvertRow(page.data() + y * ScreenWidth + x, colours, ChangeSpan,
-                   PixelRow(pixels, pitchBytes, y) + x);
+        ConvertScaledRow(page.data() + y * ScreenWidth + x, colours, ChangeSpan, target,
+                         TargetPixel(target, x, y));
     });
 }
 

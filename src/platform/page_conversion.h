@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/plate.h"
 #include "platform/platform.h"
 
 namespace tinsel {
@@ -40,10 +41,23 @@ struct PageRect {
 
 constexpr PageRect WholePage{0, 0, ScreenWidth, ScreenHeight};
 
-// Writes a rectangle of the page through the colour table into rows of 32-bit
-// pixels `pitchBytes` apart, the rectangle's top left pixel first.
+// Where converted pixels go: rows of 32-bit pixels `pitchBytes` apart, each
+// page pixel as `scale` x `scale` of them, for a window that shows the page
+// at a whole-number scale.
+struct PixelTarget {
+    uint32_t* pixels;
+    int pitchBytes;
+    int scale = 1;
+};
+
+// Writes a rectangle of the page through the colour table into `target`, the
+// rectangle's top left pixel first.
 void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageRect& rect,
-                 uint32_t* pixels, int pitchBytes);
+                 const PixelTarget& target);
+
+// Lays `canvas` over the target's pixels with its top left at page pixel
+// (x, y), blended by its alpha; what falls outside the page is left out.
+void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target);
 
 // The most rectangles a banding makes of a page.
 constexpr int MostRects(Banding b) {
@@ -65,10 +79,10 @@ struct PageChanges {
 PageChanges FindChanges(const PagePixels& page, PagePixels& shown);
 
 // Brings `shown` up to `page`, writes each changed span through the colour
-// table into the page's place in `pixels`, whose rows are `pitchBytes` apart,
-// and says where they differed, in rectangles of CopiedBanding: for a texture
-// that keeps what it was sent, only what changed is converted.
+// table into its place in `target`, which starts at the page's top left, and
+// says where they differed, in page pixels, in rectangles of CopiedBanding:
+// for pixels that keep what they were sent, only what changed is converted.
 PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
-                           uint32_t* pixels, int pitchBytes);
+                           const PixelTarget& target);
 
 }  // namespace tinsel

@@ -21,7 +21,7 @@ using Texture = std::vector<uint32_t>;
 // The page converted whole into a texture whose padding holds a marker.
 Texture WholeConversion(const PagePixels& page, const ColourTable& colours) {
     Texture texture(static_cast<size_t>(Pitch / 4) * ScreenHeight, 0xDEADBEEF);
-    ConvertRect(page, colours, WholePage, texture.data(), Pitch);
+    ConvertRect(page, colours, WholePage, {texture.data(), Pitch});
     return texture;
 }
 
@@ -54,8 +54,8 @@ TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
               expected);
 
     for (const PageRect& r : expected) {
-        ConvertRect(page, colours, r, texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x,
-                    Pitch);
+        ConvertRect(page, colours, r,
+                    {texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x, Pitch});
     }
     EXPECT_EQ(texture, WholeConversion(page, colours));
     EXPECT_EQ(FindChanges(page, shown).count, 0);
@@ -72,7 +72,7 @@ TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
 
     PagePixels shown = before;
     Texture texture = WholeConversion(before, colours);
-    const PageChanges changes = ConvertChanges(page, shown, colours, texture.data(), Pitch);
+    const PageChanges changes = ConvertChanges(page, shown, colours, {texture.data(), Pitch});
     EXPECT_EQ(shown, page);
     EXPECT_EQ(texture, WholeConversion(page, colours));
     EXPECT_EQ(changes.spans, 10);
@@ -81,6 +81,77 @@ TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
         {592, 160, 16, 4}, {96, 176, 16, 4}, {144, 176, 16, 4}, {624, 476, 16, 4}};
     EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
               expected);
+}
+
+// A window's pixels around a picture at a whole-number scale: the picture's
+// corner `Border` pixels in, the rest a marker no conversion may touch.
+constexpr int Border = 3;
+constexpr uint32_t Marker = 0xDEADBEEF;
+
+struct Window {
+    int scale, pitchPixels;
+    Texture pixels;
+
+    explicit Window(int s)
+        : scale(s),
+          pitchPixels(ScreenWidth * s + 2 * Border),
+          pixels(static_cast<size_t>(pitchPixels) * (ScreenHeight * s + 2 * Border), Marker) {}
+    PixelTarget Picture() {
+        return {pixels.data() + Border * pitchPixels + Border, pitchPixels * 4, scale};
+    }
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * pitchPixels + x]; }
+    // Each pixel as it should be: the page pixel it shows, or the marker.
+    Texture Expected(const PagePixels& page, const ColourTable& colours) const {
+        Texture expected = pixels;
+        for (int y = 0; y < ScreenHeight * scale; ++y) {
+            for (int x = 0; x < ScreenWidth * scale; ++x) {
+                expected[static_cast<size_t>(y + Border) * pitchPixels + x + Border] =
+                    colours[page[static_cast<size_t>(y / scale) * ScreenWidth + x / scale]];
+            }
+        }
+        return expected;
+    }
+};
+
+// A window showing the picture scaled: whole, then only where it changed;
+// each page pixel covers its square of window pixels, nothing around it.
+TEST(PresentTest, ScaledConversionsFillEachPixelsSquareAndNothingElse) {
+    const ColourTable colours = ArgbColours(TestPalette());
+    PagePixels before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 5 + i / 640);
+    const PagePixels page = ChangedPage(before);
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        Window window(scale);
+        ConvertRect(before, colours, WholePage, window.Picture());
+        EXPECT_EQ(window.pixels, window.Expected(before, colours));
+        PagePixels shown = before;
+        EXPECT_EQ(ConvertChanges(page, shown, colours, window.Picture()).spans, 10);
+        EXPECT_EQ(window.pixels, window.Expected(page, colours));
+    }
+}
+
+// Clear pixels leave the picture, opaque ones replace it, others blend;
+// what lies past the page's edge is not drawn on the border.
+TEST(PresentTest, AnOverlayBlendsOverTheScaledPictureWithinThePage) {
+    Window window(2);
+    PagePixels black{};
+    const ColourTable colours = ArgbColours(Palette{});
+    ConvertRect(black, colours, WholePage, window.Picture());
+    Canvas canvas(4, 1);
+    canvas.pixels = {0x00FFFFFF, 0xFF102030, 0x80FFFFFF, 0xFFFFFFFF};
+    LayOver(canvas, ScreenWidth - 3, 10, window.Picture());
+    const auto square = [&](int pageX) {
+        std::vector<uint32_t> pixels;
+        for (int k = 0; k < 4; ++k)
+            pixels.push_back(window.At(Border + pageX * 2 + k % 2, Border + 20 + k / 2));
+        return pixels;
+    };
+    using Square = std::vector<uint32_t>;
+    EXPECT_EQ(square(ScreenWidth - 3), Square(4, 0xFF000000));
+    EXPECT_EQ(square(ScreenWidth - 2), Square(4, 0xFF102030));
+    EXPECT_EQ(square(ScreenWidth - 1), Square(4, 0xFF808080));
+    EXPECT_EQ(window.At(Border + ScreenWidth * 2, Border + 20), Marker);
 }
 
 }  // namespace

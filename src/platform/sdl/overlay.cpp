@@ -1,5 +1,7 @@
 #include "platform/sdl/overlay.h"
 
+#include <utility>
+
 #include "platform/diagnostics.h"
 
 namespace tinsel {
@@ -18,37 +20,63 @@ void Overlay::ShowNotice(const std::string& text, Time until) {
     noticeUntil_ = until;
 }
 
-Overlay::Layer Overlay::MakeLayer(SDL_Renderer* renderer, const Canvas& canvas, int x, int y) {
-    Layer layer{Texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, canvas.width, canvas.height)),
-                {x, y, canvas.width, canvas.height}};
+Overlay::Layer Overlay::MakeLayer(Canvas canvas, int x, int y) {
+    const SDL_Rect place{x, y, canvas.width, canvas.height};
+    return {std::move(canvas), place, nullptr};
+}
+
+SDL_Texture* Overlay::TextureOf(SDL_Renderer* renderer, Layer& layer) {
+    if (layer.texture) return layer.texture.get();
+    const Canvas& canvas = layer.canvas;
+    layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, canvas.width, canvas.height));
     if (!layer.texture) {
         Warn("cannot show a notice: ", SDL_GetError());
-        return layer;
+        return nullptr;
     }
     SDL_UpdateTexture(layer.texture.get(), nullptr, canvas.pixels.data(),
                       canvas.width * static_cast<int>(sizeof(uint32_t)));
     SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeLinear);
-    return layer;
+    return layer.texture.get();
+}
+
+std::array<Overlay::Layer*, 2> Overlay::Shown() {
+    if (!noticeMade_) {
+        Canvas canvas = NoticePlate(font_, noticeText_);
+        const int top = NoticeBottom - canvas.height;
+        notice_ = MakeLayer(std::move(canvas), NoticeLeft, top);
+        noticeMade_ = true;
+    }
+    if (plateShown_ && !plateMade_) {
+        Canvas canvas = PausePlate(font_);
+        const int left = (ScreenWidth - canvas.width) / 2, top = (ScreenHeight - canvas.height) / 2;
+        plate_ = MakeLayer(std::move(canvas), left, top);
+        plateMade_ = true;
+    }
+    const bool notice = notice_.canvas.width > 0 && std::chrono::steady_clock::now() < noticeUntil_;
+    return {notice ? &notice_ : nullptr, plateShown_ ? &plate_ : nullptr};
 }
 
 bool Overlay::Render(SDL_Renderer* renderer) {
-    if (!noticeMade_) {
-        const Canvas canvas = NoticePlate(font_, noticeText_);
-        notice_ = MakeLayer(renderer, canvas, NoticeLeft, NoticeBottom - canvas.height);
-        noticeMade_ = true;
+    bool any = false;
+    for (Layer* layer : Shown()) {
+        if (layer == nullptr) continue;
+        any = true;
+        if (SDL_Texture* texture = TextureOf(renderer, *layer))
+            SDL_RenderCopy(renderer, texture, nullptr, &layer->place);
     }
-    const bool notice = notice_.texture && std::chrono::steady_clock::now() < noticeUntil_;
-    if (notice) SDL_RenderCopy(renderer, notice_.texture.get(), nullptr, &notice_.place);
-    if (!plateShown_) return notice;
-    if (!plate_.texture) {
-        const Canvas canvas = PausePlate(font_);
-        plate_ = MakeLayer(renderer, canvas, (ScreenWidth - canvas.width) / 2,
-                           (ScreenHeight - canvas.height) / 2);
+    return any;
+}
+
+bool Overlay::LayOver(const PixelTarget& target) {
+    bool any = false;
+    for (Layer* layer : Shown()) {
+        if (layer == nullptr) continue;
+        any = true;
+        tinsel::LayOver(layer->canvas, layer->place.x, layer->place.y, target);
     }
-    if (plate_.texture) SDL_RenderCopy(renderer, plate_.texture.get(), nullptr, &plate_.place);
-    return true;
+    return any;
 }
 
 }  // namespace tinsel

@@ -1,14 +1,16 @@
 // What the platform lays over the game's picture as it is shown: the pause
 // plate while the game is held, and a notice for a few seconds. Each is a
-// small texture of its own, drawn after the page; the pages stay untouched.
+// canvas of its own, drawn after the page; the pages stay untouched.
 #pragma once
 
 #include <SDL2/SDL_render.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 
+#include "platform/page_conversion.h"
 #include "platform/plate.h"
 #include "platform/platform.h"
 
@@ -25,6 +27,9 @@ public:
     // Draws what is shown now over the picture, in the picture's 640 x 480;
     // false when nothing is.
     bool Render(SDL_Renderer* renderer);
+    // Lays what is shown now over the picture's pixels, `target` starting at
+    // its top left; false when nothing is.
+    bool LayOver(const PixelTarget& target);
 
 private:
     struct Deleter {
@@ -32,18 +37,25 @@ private:
     };
     using Texture = std::unique_ptr<SDL_Texture, Deleter>;
 
-    // A canvas as a texture, and where it stands on the picture.
+    // A canvas, where it stands on the picture, and once a renderer has drawn
+    // it, its texture.
     struct Layer {
-        Texture texture;
+        Canvas canvas;
         SDL_Rect place{};
+        Texture texture;
     };
-    static Layer MakeLayer(SDL_Renderer* renderer, const Canvas& canvas, int x, int y);
+    static Layer MakeLayer(Canvas canvas, int x, int y);
+    // The canvas's texture, made on first use; nullptr if SDL cannot make it.
+    static SDL_Texture* TextureOf(SDL_Renderer* renderer, Layer& layer);
+    // The layers shown now, in the order they are drawn; nullptr for none.
+    std::array<Layer*, 2> Shown();
 
     Font font_{};
     bool plateShown_ = false;
     Layer plate_;
+    bool plateMade_ = false;
     std::string noticeText_;
-    bool noticeMade_ = true;  // the notice's texture is up to date with its text
+    bool noticeMade_ = true;  // the notice's layer is up to date with its text
     Layer notice_;
     Time noticeUntil_{};
 };

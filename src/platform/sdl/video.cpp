@@ -5,11 +5,15 @@
 #include <SDL2/SDL_hints.h>
 #include <SDL2/SDL_mouse.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/diagnostics.h"
@@ -105,11 +109,6 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     // The picture keeps its shape; the rest of the screen stays black.
     SDL_RenderSetLogicalSize(renderer_.get(), ScreenWidth, ScreenHeight);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    // The window surface's own format (X11's 24-bit colour): the software
-    // renderer then copies rows rather than converting pixels.
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
-    if (!texture_) throw SdlFailure("No texture");
     FitPicture();
     SDL_ShowCursor(Fullscreen() ? SDL_DISABLE : SDL_ENABLE);
     SDL_RenderClear(renderer_.get());
@@ -148,7 +147,8 @@ void SdlVideo::FitPicture() {
     exactScale_ =
         (width == ScreenWidth && height == ScreenHeight) || (fit.wholeNumber && fit.sharp);
     SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
-    SDL_SetTextureScaleMode(texture_.get(), fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    textureScaleMode_ = fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (texture_) SDL_SetTextureScaleMode(texture_.get(), textureScaleMode_);
 }
 
 void SdlVideo::WaitForVerticalBlank() {
@@ -168,10 +168,15 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
         shownPalette_ = palette;
         colours_ = ArgbColours(palette);
         textureCurrent_ = false;
+        windowWhole_ = false;
     }
-    DrawPage(page);
-    DrawOverlay();
-    SDL_RenderPresent(renderer_.get());
+    if (SDL_Surface* surface = DrawableWindow()) {
+        DrawOnWindow(page, *surface);
+    } else {
+        DrawPage(page);
+        DrawOverlay();
+        SDL_RenderPresent(renderer_.get());
+    }
     if (presented_) return;
     presented_ = true;
     if (Verbose())
@@ -179,7 +184,72 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
+SDL_Surface* SdlVideo::DrawableWindow() const {
+    if (!keepsPixels_ || !exactScale_ || SendsWholePages()) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    return surface;
+}
+
+SdlVideo::WindowPicture SdlVideo::PictureOn(const SDL_Surface& surface) {
+    const int scale = std::max(1, std::min(surface.w / ScreenWidth, surface.h / ScreenHeight));
+    const SDL_Rect place{(surface.w - ScreenWidth * scale) / 2,
+                         (surface.h - ScreenHeight * scale) / 2, ScreenWidth * scale,
+                         ScreenHeight * scale};
+    auto* corner = static_cast<uint8_t*>(surface.pixels) + ptrdiff_t{place.y} * surface.pitch +
+                   ptrdiff_t{place.x} * static_cast<int>(sizeof(uint32_t));
+    return {{reinterpret_cast<uint32_t*>(corner), surface.pitch, scale}, place};
+}
+
+void SdlVideo::DrawOnWindow(const PagePixels& page, SDL_Surface& surface) {
+    // The texture is left behind: a renderer's frame converts the page whole.
+    textureCurrent_ = false;
+    if (!windowWhole_) {
+        shownPage_ = page;
+        return DrawWholeOnWindow(surface);
+    }
+    const WindowPicture picture = PictureOn(surface);
+    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, picture.target);
+    // What is laid over the page is taken off by the next frame's whole page.
+    if (overlay_.LayOver(picture.target)) {
+        windowWhole_ = false;
+        SDL_UpdateWindowSurface(window_.get());
+        return;
+    }
+    if (changes.count == 0) return;
+    const int scale = picture.target.scale;
+    std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
+    for (int i = 0; i < changes.count; ++i) {
+        const PageRect& r = changes.rects[i];
+        rects[i] = {picture.place.x + r.x * scale, picture.place.y + r.y * scale, r.width * scale,
+                    r.height * scale};
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), changes.count);
+}
+
+void SdlVideo::DrawWholeOnWindow(SDL_Surface& surface) {
+    const WindowPicture picture = PictureOn(surface);
+    const SDL_Rect& p = picture.place;
+    const std::array<SDL_Rect, 4> borders = {{{0, 0, surface.w, p.y},
+                                              {0, p.y + p.h, surface.w, surface.h - p.y - p.h},
+                                              {0, p.y, p.x, p.h},
+                                              {p.x + p.w, p.y, surface.w - p.x - p.w, p.h}}};
+    SDL_FillRects(&surface, borders.data(), static_cast<int>(borders.size()), 0);
+    ConvertRect(shownPage_, colours_, WholePage, picture.target);
+    windowWhole_ = !overlay_.LayOver(picture.target);
+    SDL_UpdateWindowSurface(window_.get());
+}
+
 void SdlVideo::DrawPage(const PagePixels& page) {
+    if (!texture_) {
+        // The window surface's own format (X11's 24-bit colour): the software
+        // renderer then copies rows rather than converting pixels.
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
+        if (!texture_) throw SdlFailure("No texture");
+        SDL_SetTextureScaleMode(texture_.get(), textureScaleMode_);
+        textureCurrent_ = false;
+    }
     if (!textureCurrent_ || SendsWholePages()) {
         shownPage_ = page;
         textureCurrent_ = true;
@@ -193,8 +263,7 @@ void SdlVideo::DrawPage(const PagePixels& page) {
         SendRects(changes);
         return CopyToWindow(changes);
     }
-    const auto [pixels, pitch] = LockTexture(nullptr);
-    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, pixels, pitch);
+    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, LockTexture(nullptr));
     SDL_UnlockTexture(texture_.get());
     CopyToWindow(changes);
 }
@@ -203,19 +272,18 @@ void SdlVideo::SendRects(const PageChanges& changes) {
     for (int i = 0; i < changes.count; ++i) {
         const PageRect& r = changes.rects[i];
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
-        const auto [pixels, pitch] = LockTexture(&rect);
-        ConvertRect(shownPage_, colours_, r, pixels, pitch);
+        ConvertRect(shownPage_, colours_, r, LockTexture(&rect));
         SDL_UnlockTexture(texture_.get());
     }
 }
 
-SdlVideo::LockedPixels SdlVideo::LockTexture(const SDL_Rect* rect) {
+PixelTarget SdlVideo::LockTexture(const SDL_Rect* rect) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), rect, &pixels, &pitch) != 0) {
         throw SdlFailure("Cannot draw the screen");
     }
-    return {static_cast<uint32_t*>(pixels), pitch};
+    return {static_cast<uint32_t*>(pixels), pitch, 1};
 }
 
 void SdlVideo::CopyToWindow(const PageChanges& changes) {
@@ -241,6 +309,7 @@ void SdlVideo::DrawOverlay() {
 void SdlVideo::Redraw() {
     if (!presented_) return;
     windowWhole_ = false;
+    if (SDL_Surface* surface = DrawableWindow()) return DrawWholeOnWindow(*surface);
     CopyToWindow({});
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());

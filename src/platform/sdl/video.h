@@ -50,18 +50,31 @@ public:
     void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
 
 private:
+    // The window's own pixels when the picture is drawn straight onto them:
+    // on the software renderer at a scale that copies whole pixels, where a
+    // texture would be one more copy of the page and SDL's scaling one more
+    // pass over it. Else nullptr, and the renderer draws the picture.
+    SDL_Surface* DrawableWindow() const;
+    // Where the picture stands on the window's pixels: centred, at the
+    // largest whole-number scale that fits.
+    struct WindowPicture {
+        PixelTarget target;
+        SDL_Rect place;
+    };
+    static WindowPicture PictureOn(const SDL_Surface& surface);
+    // Brings the window up to `page`: only the changed spans, and only their
+    // rows sent to the display, unless the window needs the whole page.
+    void DrawOnWindow(const PagePixels& page, SDL_Surface& surface);
+    // The last page, borders and overlay on the window, all sent.
+    void DrawWholeOnWindow(SDL_Surface& surface);
     // Brings the texture up to `page` and copies it to the window: where the
     // texture keeps its pixels only the changed spans are converted, else
     // each changed rectangle whole, or the whole page after a new palette.
     void DrawPage(const PagePixels& page);
     // Converts the rectangles of our copy into the texture.
     void SendRects(const PageChanges& changes);
-    struct LockedPixels {
-        uint32_t* pixels;
-        int pitch;
-    };
     // The texture's pixels in `rect` (all of them for nullptr), to write.
-    LockedPixels LockTexture(const SDL_Rect* rect);
+    PixelTarget LockTexture(const SDL_Rect* rect);
     // Copies the texture to the window: all of it, or where it changed when
     // the window still holds the rest.
     void CopyToWindow(const PageChanges& changes);
@@ -77,7 +90,8 @@ private:
 
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
-    std::unique_ptr<SDL_Texture, Deleter> texture_;
+    std::unique_ptr<SDL_Texture, Deleter> texture_;  // made when a renderer first draws
+    SDL_ScaleMode textureScaleMode_ = SDL_ScaleModeLinear;
     Overlay overlay_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
