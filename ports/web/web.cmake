@@ -1,5 +1,5 @@
-# The web build: the game compiled to WebAssembly with emscripten, against SDL2
-# and SDL2_mixer built for the web by scripts/web. The pictures, samples, songs
+# The web build: the game compiled to WebAssembly with emscripten, against SDL2,
+# libogg and libvorbis built for the web by scripts/web. The pictures, samples, songs
 # and song renders come from a native build (TINSEL_NATIVE_BUILD), whose tools
 # cannot run here.
 set(TINSEL_WEB_DEPS "" CACHE PATH "prefix of the libraries built for the web")
@@ -8,7 +8,6 @@ if(NOT IS_DIRECTORY "${TINSEL_WEB_DEPS}")
 endif()
 include(ports/native_data.cmake)
 port_library(${TINSEL_WEB_DEPS} PkgConfig::SDL2 SDL2)
-port_library(${TINSEL_WEB_DEPS} PkgConfig::SDL2_MIXER SDL2_mixer SDL2)
 port_library(${TINSEL_WEB_DEPS} PkgConfig::VORBISFILE vorbisfile vorbis ogg)
 
 # Ours before emscripten's own SDL headers. Errors are exceptions in the game, as on

@@ -1,5 +1,5 @@
 # The Windows build: the game cross-built with mingw-w64 (toolchain.cmake)
-# against SDL2, SDL2_mixer, libogg and libvorbis built by scripts/windows,
+# against SDL2, libogg and libvorbis built by scripts/windows,
 # into a folder that runs alone: tinsel.exe, its data and the licences.
 set(TINSEL_WINDOWS_DEPS "" CACHE PATH "prefix of the libraries built for Windows")
 if(NOT IS_DIRECTORY "${TINSEL_WINDOWS_DEPS}")
@@ -10,8 +10,6 @@ include(ports/native_data.cmake)
 set(TINSEL_WINDOWS_SYSTEM_LIBRARIES
   user32 gdi32 winmm imm32 ole32 oleaut32 version uuid advapi32 setupapi shell32)
 port_library(${TINSEL_WINDOWS_DEPS} PkgConfig::SDL2 SDL2 SYSTEM ${TINSEL_WINDOWS_SYSTEM_LIBRARIES})
-port_library(${TINSEL_WINDOWS_DEPS} PkgConfig::SDL2_MIXER SDL2_mixer SDL2
-             SYSTEM ${TINSEL_WINDOWS_SYSTEM_LIBRARIES})
 port_library(${TINSEL_WINDOWS_DEPS} PkgConfig::VORBISFILE vorbisfile vorbis ogg)
 
 # The C and C++ runtimes and the threads inside the .exe, so that it needs no
@@ -37,7 +35,10 @@ install(TARGETS tinsel RUNTIME DESTINATION .)
 install(FILES ${TINSEL_NATIVE_DATA_FILES} DESTINATION data)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT RENAME COPYRIGHT.txt DESTINATION .)
-install(DIRECTORY ${TINSEL_WINDOWS_DEPS}/licences/ DESTINATION licences)
+# The licences of what the .exe links, by name: a cache may hold others.
+foreach(licence libsdl2 libogg libvorbis gcc-runtime mingw-w64-runtime)
+  install(FILES ${TINSEL_WINDOWS_DEPS}/licences/${licence}.txt DESTINATION licences)
+endforeach()
 # The zip of the same, in a folder of its name.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tinsel-${PROJECT_VERSION}-windows)

@@ -34,9 +34,10 @@ echo "ok lintian"
 
 # The libraries the game opens while it runs are no links that dpkg-shlibdeps sees.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libvorbisfile3; do
+for library in libsdl2-2.0-0 libfluidsynth3 libvorbisfile3; do
   [[ ", $depends" == *", $library "* ]] || fail "the package does not depend on $library: $depends"
 done
+[[ "$depends" != *libsdl2-mixer* ]] || fail "the package depends on SDL2_mixer, which the game does not use: $depends"
 echo "ok depends on the libraries the game opens"
 
 tree=$work/tree

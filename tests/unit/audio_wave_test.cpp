@@ -1,9 +1,8 @@
-// The sample check, the headless mixer, and the real mixer's channel choice and
-// output position on SDL's dummy and disk drivers.
+// The sample check, the headless mixer, and the real mixer's channel choice,
+// levels, conversion and output position on SDL's dummy and disk drivers.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <unistd.h>
 
@@ -59,12 +58,12 @@ Bytes Riff(const std::string& form, const std::vector<Chunk>& chunks) {
     return b;
 }
 
-Chunk Format(uint16_t tag = 1, uint16_t channels = 1, uint16_t bits = 16) {
+Chunk Format(uint16_t tag = 1, uint16_t channels = 1, uint16_t bits = 16, uint32_t rate = 44100) {
     Bytes f;
     Put(f, tag, 2);
     Put(f, channels, 2);
-    Put(f, 44100, 4);
-    Put(f, 44100u * channels * bits / 8, 4);
+    Put(f, rate, 4);
+    Put(f, rate * channels * bits / 8, 4);
     Put(f, channels * bits / 8u, 2);
     Put(f, bits, 2);
     return {"fmt ", f};
@@ -81,6 +80,18 @@ Bytes SquareWave(int frames, int16_t level = 8000) {
     std::vector<int16_t> s(frames);
     for (int i = 0; i < frames; ++i) s[i] = (i / 50) % 2 ? static_cast<int16_t>(-level) : level;
     return Riff("WAVE", {Format(), Data(s)});
+}
+
+// A wave that holds one level, in `bits` per sample (8 unsigned, the rest signed).
+Bytes LevelWave(double level, int frames, uint16_t bits = 16, uint16_t channels = 1,
+                uint32_t rate = 44100) {
+    Bytes d;
+    const auto full = static_cast<double>(uint32_t{1} << (bits - 1));
+    const auto value = static_cast<int32_t>(level * full);
+    for (int i = 0; i < frames * channels; ++i)
+        Put(d, bits == 8 ? static_cast<uint32_t>(value + 128) : static_cast<uint32_t>(value),
+            bits / 8);
+    return Riff("WAVE", {Format(1, channels, bits, rate), {"data", d}});
 }
 
 Bytes ValidWave() { return Riff("WAVE", {Format(), Data({0, 100, -100, 0})}); }
@@ -236,7 +247,7 @@ TEST_F(SdlMixerTest, EachStartTakesTheChannelUsedLongestAgo) {
     }
     // The ninth cuts off the first; all eight are still busy.
     EXPECT_EQ(channels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 0}));
-    EXPECT_EQ(Mix_Playing(-1), 8);
+    EXPECT_EQ(mixer.Playing(), 8);
 
     // A wave that never loaded is silent and uses up no channel.
     mixer.PlayWave(nullptr, 2);
@@ -250,7 +261,22 @@ TEST_F(SdlMixerTest, EachStartTakesTheChannelUsedLongestAgo) {
 
     EXPECT_EQ(ErrorOf([&] { mixer.FreeWave(nullptr); }), "The given pointer was not valid");
     mixer.FreeWave(wave);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(mixer.Playing(), 0);
+}
+
+TEST_F(SdlMixerTest, FreeingAWaveHaltsOnlyTheChannelsPlayingIt) {
+    UseDriver("dummy");
+    SdlMixer mixer;
+    const WaveHandle first = mixer.OpenWave(Write("first.t98", SquareWave(44100)));
+    const WaveHandle second = mixer.OpenWave(Write("second.t98", SquareWave(44100)));
+    for (const WaveHandle wave : {first, second, first}) mixer.PlayWave(wave, 0);
+    mixer.FreeWave(first);
+    EXPECT_EQ(mixer.Playing(), 1);
+    // Its channels are free again, and the next start still goes by age.
+    mixer.PlayWave(second, 0);
+    EXPECT_EQ(mixer.LastChannel(), 3);
+    EXPECT_EQ(mixer.Playing(), 2);
+    EXPECT_EQ(ErrorOf([&] { mixer.FreeWave(first); }), "The given pointer was not valid");
 }
 
 TEST_F(SdlMixerTest, OpenWaveRefusesWhatTheCheckRefuses) {
@@ -261,6 +287,10 @@ TEST_F(SdlMixerTest, OpenWaveRefusesWhatTheCheckRefuses) {
               bad + " is not a PCM wave file: empty data chunk");
     EXPECT_EQ(ErrorOf([&] { mixer.OpenWave((dir / "none").string()); }),
               "Failed to open wave file " + (dir / "none").string());
+    // At one frame a second, this many frames would pass what SDL's converter can count.
+    const std::string slow = Write("slow.t98", LevelWave(0.25, 12174, 16, 1, 1));
+    EXPECT_EQ(ErrorOf([&] { mixer.OpenWave(slow); }),
+              slow + " cannot be decoded: too long at the output's rate");
 }
 
 // The disk driver's output: interleaved stereo floats.
@@ -315,6 +345,90 @@ TEST_F(SdlMixerTest, EightLoudEffectsAtOnceStayUnderFullScale) {
     // Their sum is seven times full scale; the limiter bends it under the ceiling.
     EXPECT_GT(peak, 0.9f);
     EXPECT_LE(peak, SoftLimiter::Ceiling);
+}
+
+// Music at a level from before the two effects' start until after it.
+void PlayTwoEffectsOverMusic(SdlMixer& mixer, float music, WaveHandle a, WaveHandle b) {
+    const auto device = AudioDevice::Shared();
+    const auto addLevel = [](void* level, float* out, int frames) {
+        for (int i = 0; i < 2 * frames; ++i) out[i] += *static_cast<float*>(level);
+    };
+    device->SetMusic(addLevel, &music);
+    SDL_Delay(20);
+    mixer.PlayWave(a, 0);
+    mixer.PlayWave(b, 1);
+    SDL_Delay(100);
+    device->SetMusic(nullptr, nullptr);
+}
+
+// What the limiter makes of a level held long.
+float Limited(float level) {
+    SoftLimiter limiter(AudioDevice::Rate);
+    std::vector<float> block(AudioDevice::Rate, level);
+    limiter.Process(block);
+    return block.back();
+}
+
+TEST_F(SdlMixerTest, EffectsAddToTheMusicAtTheirVolumeUnclippedBeforeTheLimiter) {
+    const struct {
+        float music;
+        double a, b;
+        int percent;
+        float gain;  // the volume's own step: 1/128ths
+    } cases[] = {
+        {0.1f, 0.2, 0.15, 100, 1.0f},
+        {0.1f, 0.2, 0.15, 50, 64 / 128.0f},
+        {0.1f, 0.2, 0.15, 33, 42 / 128.0f},
+        {0.0f, 0.2, 0.15, 0, 0.0f},
+        // Over full scale together: bent under the ceiling, never clipped first.
+        {0.5f, 0.6, 0.6, 100, 1.0f},
+    };
+    for (const auto& each : cases) {
+        UseDriver("disk");
+        {
+            SdlMixer mixer;
+            mixer.SetVolume(each.percent);
+            const WaveHandle a = mixer.OpenWave(Write("a.t98", LevelWave(each.a, 44100)));
+            const WaveHandle b = mixer.OpenWave(Write("b.t98", LevelWave(each.b, 44100)));
+            PlayTwoEffectsOverMusic(mixer, each.music, a, b);
+        }
+        const std::vector<float> out = ReadOutput(dir / "output.raw");
+        ASSERT_FALSE(out.empty());
+        const auto heard = std::find_if(out.begin(), out.end(), [](float s) { return s != 0; });
+        // The music alone first, then the sum of all three.
+        EXPECT_NEAR(heard == out.end() ? 0 : *heard, each.music, 1e-4) << each.percent << "%";
+        const auto sum = static_cast<float>(each.music + each.gain * (each.a + each.b));
+        EXPECT_NEAR(*std::max_element(out.begin(), out.end()), Limited(sum), 1e-4)
+            << each.percent << "% over " << each.music;
+    }
+}
+
+TEST_F(SdlMixerTest, WavesOfEveryWidthAndRateArePlayedAtTheOutputsRate) {
+    const struct {
+        uint16_t bits, channels;
+        uint32_t rate;
+    } cases[] = {{8, 1, 44100}, {16, 2, 44100}, {24, 1, 22050}, {32, 2, 48000}, {16, 1, 11025}};
+    for (const auto& each : cases) {
+        UseDriver("disk");
+        const int frames = static_cast<int>(each.rate / 10);  // a tenth of a second
+        {
+            SdlMixer mixer;
+            const WaveHandle wave = mixer.OpenWave(
+                Write("w.t98", LevelWave(0.25, frames, each.bits, each.channels, each.rate)));
+            mixer.PlayWave(wave, 0);
+            WaitForOutput(AudioDevice::Rate / 5);
+        }
+        const std::vector<float> out = ReadOutput(dir / "output.raw");
+        std::vector<float> heard;
+        std::copy_if(out.begin(), out.end(), std::back_inserter(heard),
+                     [](float s) { return std::abs(s) > 0.01f; });
+        std::sort(heard.begin(), heard.end());
+        ASSERT_FALSE(heard.empty()) << each.bits << " bits at " << each.rate;
+        // A tenth of a second of stereo at the output's rate, at the wave's level.
+        EXPECT_NEAR(static_cast<double>(heard.size()), AudioDevice::Rate / 5.0, 200)
+            << each.bits << " bits at " << each.rate;
+        EXPECT_NEAR(heard[heard.size() / 2], 0.25, 0.01) << each.bits << " bits at " << each.rate;
+    }
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <cinttypes>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/diagnostics.h"
-#include "platform/sdl/mixer_library.h"
 #include "platform/wave_check.h"
 
 namespace tinsel {
@@ -18,16 +18,12 @@ namespace tinsel {
 namespace {
 
 // The effects at their own level, well over the songs; the limiter keeps many
-// at once under full scale.
-constexpr int ChannelVolume = MIX_MAX_VOLUME;
+// at once under full scale. A percent of it is a step of 1/128, as it always was.
+constexpr int ChannelVolume = 128;
 constexpr int BytesPerFrame = 2 * sizeof(float);
 
-struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { LoadMixerLibrary().Mix_FreeChunk(chunk); }
-};
-
 struct SdlWave final : Wave {
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+    std::vector<float> samples;  // interleaved stereo, as the device plays them
 };
 
 int64_t SteadyNanoseconds() {
@@ -51,6 +47,44 @@ void UseDummyDriver() {
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_AudioInit("dummy");
 }
 
+std::runtime_error Undecodable(const std::string& fileName, const char* why) {
+    return std::runtime_error(fileName + " cannot be decoded: " + why);
+}
+
+struct WavFreer {
+    void operator()(uint8_t* buffer) const { SDL_FreeWAV(buffer); }
+};
+
+// The wave's frames in the device's format, by SDL's own converter, so that
+// any rate and width the check lets through plays.
+std::vector<float> DeviceSamples(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    static_assert(MaxWaveBytes <= INT_MAX);
+    SDL_AudioSpec spec{};
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
+                       &buffer, &length) == nullptr)
+        throw Undecodable(fileName, SDL_GetError());
+    const std::unique_ptr<uint8_t, WavFreer> loaded(buffer);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2,
+                          AudioDevice::Rate) < 0)
+        throw Undecodable(fileName, SDL_GetError());
+    const uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const uint32_t whole = length - length % frameBytes;
+    // The converter counts its bytes in an int: a very low rate would overflow it.
+    const uint64_t room = uint64_t{whole} * static_cast<uint64_t>(cvt.len_mult);
+    if (room > INT_MAX) throw Undecodable(fileName, "too long at the output's rate");
+    std::vector<uint8_t> work(room);
+    std::memcpy(work.data(), buffer, whole);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(whole);
+    if (SDL_ConvertAudio(&cvt) != 0) throw Undecodable(fileName, SDL_GetError());
+    std::vector<float> samples(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Shared() {
@@ -60,16 +94,14 @@ std::shared_ptr<AudioDevice> AudioDevice::Shared() {
     return device;
 }
 
-AudioDevice::AudioDevice() : mix_(LoadMixerLibrary()), limiter_(Rate) {
+AudioDevice::AudioDevice() : limiter_(Rate) {
     if (!Open()) {
         Warn("no audio output (", SDL_GetError(), "); playing silently");
         UseDummyDriver();
         if (!Open())
-            throw std::runtime_error(std::string("Initialization failed (") + Mix_GetError() + ")");
+            throw std::runtime_error(std::string("Initialization failed (") + SDL_GetError() + ")");
     }
-    mix_.Mix_AllocateChannels(Channels);
-    mix_.Mix_Volume(-1, ChannelVolume);
-    mix_.Mix_SetPostMix(FinishMix, this);
+    SDL_PauseAudioDevice(id_, 0);
 }
 
 bool AudioDevice::Open() {
@@ -80,29 +112,61 @@ bool AudioDevice::Open() {
     // No changes allowed: SDL converts to whatever the device really runs at, so
     // the samples converted at load time always match the stream. Floats, so that
     // the channels add up without clipping and the limiter sees the true sum.
-    return mix_.Mix_OpenAudioDevice(Rate, AUDIO_F32SYS, 2, ChunkFrames, nullptr, 0) == 0;
+    SDL_AudioSpec wanted{};
+    wanted.freq = Rate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = ChunkFrames;
+    wanted.callback = Mix;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    return id_ != 0;
 }
 
 AudioDevice::~AudioDevice() {
-    mix_.Mix_SetPostMix(nullptr, nullptr);
-    mix_.Mix_CloseAudio();
+    SDL_CloseAudioDevice(id_);
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::FinishMix(void* self, uint8_t* stream, int bytes) {
+AudioDevice::Hold::Hold(const AudioDevice& device) : id_(device.id_) { SDL_LockAudioDevice(id_); }
+
+AudioDevice::Hold::~Hold() { SDL_UnlockAudioDevice(id_); }
+
+void AudioDevice::SetMusic(Source source, void* user) { Set(music_, source, user); }
+
+void AudioDevice::SetEffects(Source source, void* user) { Set(effects_, source, user); }
+
+void AudioDevice::Set(Input& input, Source source, void* user) {
+    const Hold hold(*this);
+    input = {source, user};
+}
+
+void AudioDevice::Mix(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
+    std::memset(stream, 0, static_cast<size_t>(bytes));
     // The device's format is float; SDL hands its samples over as bytes.
     // cppcheck-suppress invalidPointerCast
-    device->limiter_.Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
-    device->framesMixed_.fetch_add(bytes / BytesPerFrame, std::memory_order_release);
-    const int64_t since = device->startWaiting_.exchange(0, std::memory_order_acq_rel);
+    auto* out = reinterpret_cast<float*>(stream);
+    const int frames = bytes / BytesPerFrame;
+    // The music first: it may write rather than add.
+    device->music_.Add(out, frames);
+    device->effects_.Add(out, frames);
+    device->FinishMix(out, frames);
+}
+
+// Soft-limits the mixed stream and counts it.
+void AudioDevice::FinishMix(float* out, int frames) {
+    limiter_.Process({out, static_cast<size_t>(frames) * 2});
+    framesMixed_.fetch_add(static_cast<uint64_t>(frames), std::memory_order_release);
+    const int64_t since = startWaiting_.exchange(0, std::memory_order_acq_rel);
     if (since == 0) return;
     const int64_t waitedNanoseconds = std::max<int64_t>(SteadyNanoseconds() - since, 0);
     const auto waited = static_cast<uint64_t>(waitedNanoseconds) / 1000;
-    device->waitStarts_.fetch_add(1, std::memory_order_relaxed);
-    device->waitTotal_.fetch_add(waited, std::memory_order_relaxed);
-    if (waited > device->waitLongest_.load(std::memory_order_relaxed))
-        device->waitLongest_.store(waited, std::memory_order_relaxed);
+    waitStarts_.fetch_add(1, std::memory_order_relaxed);
+    waitTotal_.fetch_add(waited, std::memory_order_relaxed);
+    if (waited > waitLongest_.load(std::memory_order_relaxed))
+        waitLongest_.store(waited, std::memory_order_relaxed);
 }
 
 void AudioDevice::NoteStart() {
@@ -117,26 +181,44 @@ AudioDevice::MixWaits AudioDevice::Waits() const {
 
 SdlMixer::SdlMixer() : device_(AudioDevice::Shared()) {
     if (const char* path = std::getenv("TINSEL_AUDIO_LOG")) playLog_.reset(std::fopen(path, "w"));
+    device_->SetEffects(MixEffects, this);
 }
 
 SdlMixer::~SdlMixer() {
-    device_->Library().Mix_HaltChannel(-1);
-    waves_.clear();
+    device_->SetEffects(nullptr, nullptr);
     if (playLog_) WriteWaits(playLog_.get(), device_->Waits());
 }
 
+void SdlMixer::MixEffects(void* self, float* out, int frames) {
+    auto* mixer = static_cast<SdlMixer*>(self);
+    const auto samples = static_cast<size_t>(frames) * 2;
+    const float gain = mixer->gain_;
+    // Added as they come, unclipped: the limiter sees the true sum.
+    for (Channel& channel : mixer->channels_) {
+        if (channel.wave == nullptr) continue;
+        const size_t n = std::min(samples, channel.left.size());
+        for (size_t i = 0; i < n; ++i) out[i] += channel.left[i] * gain;
+        channel.left = channel.left.subspan(n);
+        if (channel.left.empty()) channel = {};
+    }
+}
+
 WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
-    const std::vector<uint8_t> bytes = LoadWaveFile(fileName);
-    static_assert(MaxWaveBytes <= INT_MAX);
     auto wave = std::make_unique<SdlWave>();
-    wave->chunk.reset(device_->Library().Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!wave->chunk) throw std::runtime_error(fileName + " cannot be decoded: " + Mix_GetError());
+    wave->samples = DeviceSamples(LoadWaveFile(fileName), fileName);
     return waves_.emplace_back(std::move(wave)).get();
 }
 
 void SdlMixer::SetVolume(int percent) {
-    device_->Library().Mix_Volume(-1, ChannelVolume * percent / 100);
+    const int volume = ChannelVolume * percent / 100;
+    const AudioDevice::Hold hold(*device_);
+    gain_ = static_cast<float>(volume) / ChannelVolume;
+}
+
+int SdlMixer::Playing() const {
+    const AudioDevice::Hold hold(*device_);
+    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
+                                          [](const Channel& c) { return c.wave != nullptr; }));
 }
 
 int SdlMixer::LeastRecentlyUsedChannel() const {
@@ -151,9 +233,10 @@ void SdlMixer::PlayWave(WaveHandle wave, int sample) {
     if (wave != nullptr) {
         lastChannel_ = LeastRecentlyUsedChannel();
         startStamps_[lastChannel_] = ++starts_;
-        const MixerLibrary& mix = device_->Library();
-        mix.Mix_HaltChannel(lastChannel_);
-        mix.Mix_PlayChannel(lastChannel_, static_cast<SdlWave*>(wave)->chunk.get(), 0);
+        {
+            const AudioDevice::Hold hold(*device_);
+            channels_[lastChannel_] = {wave, static_cast<SdlWave*>(wave)->samples};
+        }
         // After the start: a callback between the two counts one buffer too many,
         // never one too few.
         if (playLog_) device_->NoteStart();
@@ -170,7 +253,12 @@ void SdlMixer::FreeWave(WaveHandle wave) {
                                  [wave](const auto& owned) { return owned.get() == wave; });
     if (wave == nullptr || it == waves_.end())
         throw std::runtime_error("The given pointer was not valid");
-    waves_.erase(it);  // freeing the chunk halts any channel still playing it
+    {
+        const AudioDevice::Hold hold(*device_);
+        for (Channel& channel : channels_)
+            if (channel.wave == wave) channel = {};
+    }
+    waves_.erase(it);
 }
 
 }  // namespace tinsel

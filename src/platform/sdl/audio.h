@@ -1,5 +1,5 @@
-// The real audio output on SDL2_mixer: one 44.1 kHz stereo stream of floats that
-// the eight effect channels and the music share, soft-limited on its way out.
+// The real audio output on SDL's audio device: one 44.1 kHz stereo stream of floats
+// that the music and the eight effect channels share, soft-limited on its way out.
 #pragma once
 
 #include <array>
@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/limiter.h"
 #include "platform/platform.h"
-#include "platform/sdl/mixer_library.h"
 
 namespace tinsel {
 
 // The opened output. The mixer and the music player each hold it; it closes when
 // both are gone. Without a usable device it opens SDL's dummy driver instead, says so
-// once on stderr, and everything plays on in silence.
+// once on stderr, and everything plays on in silence. Each buffer starts silent; the
+// music's source writes into it, then the effects' source adds to it.
 class AudioDevice {
 public:
     static constexpr int Rate = 44100;
@@ -38,6 +39,25 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
+    // Mixes `frames` interleaved stereo frames into `out`, on the audio thread.
+    using Source = void (*)(void* user, float* out, int frames);
+    // A null source is none. The change waits out a running callback.
+    void SetMusic(Source source, void* user);
+    void SetEffects(Source source, void* user);
+
+    // Keeps the callback from running while it lives, so that what it reads
+    // can change.
+    class Hold {
+    public:
+        explicit Hold(const AudioDevice& device);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        uint32_t id_;
+    };
+
     // Output frames mixed since the device opened.
     uint64_t FramesMixed() const { return framesMixed_.load(std::memory_order_acquire); }
 
@@ -51,17 +71,27 @@ public:
     // callback, the first (which waits longest) counts.
     void NoteStart();
     MixWaits Waits() const;
-    const MixerLibrary& Library() const { return mix_; }
 
 private:
+    struct Input {
+        Source source = nullptr;
+        void* user = nullptr;
+        void Add(float* out, int frames) const {
+            if (source != nullptr) source(user, out, frames);
+        }
+    };
+
     AudioDevice();
     bool Open();
-    // Soft-limits the mixed stream and counts it.
-    static void FinishMix(void* self, uint8_t* stream, int bytes);
+    void Set(Input& input, Source source, void* user);
+    // SDL's callback: the music and the effects, limited, then counted.
+    static void Mix(void* self, uint8_t* stream, int bytes);
+    void FinishMix(float* out, int frames);
 
-    const MixerLibrary& mix_;
+    uint32_t id_ = 0;  // SDL's device; 0: none open
     bool ownsSubsystem_ = false;
-    SoftLimiter limiter_;  // on the audio thread
+    Input music_, effects_;  // under the device's lock
+    SoftLimiter limiter_;    // on the audio thread
     std::atomic<uint64_t> framesMixed_{0};
     std::atomic<int64_t> startWaiting_{0};  // steady clock, ns; 0: none waits
     std::atomic<uint64_t> waitStarts_{0}, waitTotal_{0}, waitLongest_{0};
@@ -77,9 +107,14 @@ class SdlMixer final : public Mixer {
 public:
     SdlMixer();
     ~SdlMixer() override;
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
 
+    // Throws as the Mixer's OpenWave says, and "NAME cannot be decoded: WHY" for
+    // what SDL cannot read or convert to the device's format.
     WaveHandle OpenWave(const std::string& fileName) override;
     void PlayWave(WaveHandle wave, int sample) override;
+    // Halts the channels still playing it first.
     void FreeWave(WaveHandle wave) override;
 
     // The effects' loudness, 0..100 percent of their own level.
@@ -87,12 +122,23 @@ public:
 
     // The channel the last PlayWave started, -1 if it had no wave: for tests.
     int LastChannel() const { return lastChannel_; }
+    // How many channels are sounding: for tests.
+    int Playing() const;
 
 private:
+    struct Channel {
+        WaveHandle wave = nullptr;    // null: silent
+        std::span<const float> left;  // what it has yet to play
+    };
+
+    static void MixEffects(void* self, float* out, int frames);
     int LeastRecentlyUsedChannel() const;
 
     std::shared_ptr<AudioDevice> device_;
     std::vector<std::unique_ptr<Wave>> waves_;
+    // Under the device's lock: the audio thread reads them.
+    std::array<Channel, AudioDevice::Channels> channels_{};
+    float gain_ = 1;
     std::array<uint64_t, AudioDevice::Channels> startStamps_{};
     uint64_t starts_ = 0;
     int lastChannel_ = -1;

@@ -24,23 +24,19 @@ constexpr int CutFadeFrames = AudioDevice::Rate / 4;
 
 SdlMusic::SdlMusic(const std::string& soundfont, int volumePercent)
     : device_(AudioDevice::Shared()), soundfontSetting_(soundfont), volumePercent_(volumePercent) {
-    device_->Library().Mix_HookMusic(Render, this);
+    device_->SetMusic(Render, this);
 }
 
 SdlMusic::~SdlMusic() {
-    device_->Library().Mix_HookMusic(nullptr, nullptr);  // waits out a running callback
+    device_->SetMusic(nullptr, nullptr);  // waits out a running callback
     DropPlayer();
 }
 
 bool SdlMusic::HasSoundfont() { return live_.Ready(soundfontSetting_, volumePercent_, lock_); }
 
-void SdlMusic::Render(void* self, uint8_t* stream, int bytes) {
+void SdlMusic::Render(void* self, float* out, int frames) {
     auto* music = static_cast<SdlMusic*>(self);
-    // The device's format is float; SDL hands its samples over as bytes.
-    // cppcheck-suppress invalidPointerCast
-    auto* out = reinterpret_cast<float*>(stream);
-    const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    // SDL_mixer hands the hook a silent stream, and adds the effects after it.
+    // The device hands the music a silent stream, and adds the effects after it.
     const std::lock_guard guard(music->lock_);
     if (music->paused_) return;
     // The live synth writes first, so it need not add.

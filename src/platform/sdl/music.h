@@ -2,7 +2,7 @@
 // made beside it with the game's own synth set-up) when the render was made of
 // that very file; any other song, or every song when the player chose a
 // soundfont, is synthesised live by FluidSynth, which is then set up on first
-// need. Both run in SDL2_mixer's music hook, so songs and effects share one output.
+// need. Both run as the audio device's music, so songs and effects share one output.
 #pragma once
 
 #include <atomic>
@@ -43,7 +43,7 @@ public:
     void TopUp();
 
 private:
-    static void Render(void* self, uint8_t* stream, int bytes);
+    static void Render(void* self, float* out, int frames);
     void MixRenders(float* out, int frames);
     void MixTail(float* out, int frames, float gain);
     void OpenRender(const std::string& fileName);
