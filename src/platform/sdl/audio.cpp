@@ -75,7 +75,7 @@ std::vector<float> DeviceSamples(const std::vector<uint8_t>& bytes, const std::s
     // The converter counts its bytes in an int: a very low rate would overflow it.
     const uint64_t room = uint64_t{whole} * static_cast<uint64_t>(cvt.len_mult);
     if (room > INT_MAX) throw Undecodable(fileName, "too long at the output's rate");
-    std::vector<uint8_t> work(room);
+    std::vector<uint8_t> work(static_cast<size_t>(room));
     std::memcpy(work.data(), buffer, whole);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(whole);
