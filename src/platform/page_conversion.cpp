@@ -4,7 +4,12 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tinsel {
 
@@ -59,12 +64,47 @@ void ConvertSquares(const uint8_t* source, const ColourTable& colours, int width
     }
 }
 
+#ifdef __SSE2__
+// Doubled pixels stored past the caches, two rows of 16 bytes at a time: the
+// window's pixels are read next by the display server, not by us, and a
+// cached store would first fetch each line back from where it last went.
+void StreamDoubled(const uint8_t* source, const ColourTable& colours, int width, int pitchBytes,
+                   uint32_t* first) {
+    auto* upper = reinterpret_cast<__m128i*>(first);
+    auto* lower = reinterpret_cast<__m128i*>(PixelRow(first, pitchBytes, 1));
+    for (int x = 0; x + 2 <= width; x += 2) {
+        const auto left = static_cast<int>(colours[source[x]]);
+        const auto right = static_cast<int>(colours[source[x + 1]]);
+        const __m128i four = _mm_set_epi32(right, right, left, left);
+        _mm_stream_si128(upper++, four);
+        _mm_stream_si128(lower++, four);
+    }
+}
+
+bool Streams(const uint32_t* first, int pitchBytes, int width) {
+    return (reinterpret_cast<uintptr_t>(first) | static_cast<uintptr_t>(pitchBytes)) % 16 == 0 &&
+           width % 2 == 0;
+}
+#endif
+
+// Streamed stores are seen by others only after a fence.
+void FinishStores() {
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
+}
+
 // A row of page pixels at its place in the target.
 void ConvertScaledRow(const uint8_t* source, const ColourTable& colours, int width,
                       const PixelTarget& target, uint32_t* first) {
     switch (target.scale) {
         case 1: return ConvertRow(source, colours, width, first);
-        case 2: return ConvertSquares<2>(source, colours, width, 2, target.pitchBytes, first);
+        case 2:
+#ifdef __SSE2__
+            if (Streams(first, target.pitchBytes, width))
+                return StreamDoubled(source, colours, width, target.pitchBytes, first);
+#endif
+            return ConvertSquares<2>(source, colours, width, 2, target.pitchBytes, first);
         default:
             return ConvertSquares<0>(source, colours, width, target.scale, target.pitchBytes,
                                      first);
@@ -90,6 +130,7 @@ void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageR
         const uint8_t* source = page.data() + (rect.y + y) * ScreenWidth + rect.x;
         ConvertScaledRow(source, colours, rect.width, target, TargetPixel(target, 0, y));
     }
+    FinishStores();
 }
 
 void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target) {
@@ -185,10 +226,12 @@ PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
 
 PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
                            const PixelTarget& target) {
-    return ScanChanges(page, shown, CopiedBanding, [&](int y, int x) {
+    const PageChanges changes = ScanChanges(page, shown, CopiedBanding, [&](int y, int x) {
         ConvertScaledRow(page.data() + y * ScreenWidth + x, colours, ChangeSpan, target,
                          TargetPixel(target, x, y));
     });
+    FinishStores();
+    return changes;
 }
 
 }  // namespace tinsel

@@ -1,6 +1,7 @@
 // Turning a page into the texture's pixels: where it changed, and converted.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/page_conversion.h"
@@ -84,28 +85,30 @@ TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
 }
 
 // A window's pixels around a picture at a whole-number scale: the picture's
-// corner `Border` pixels in, the rest a marker no conversion may touch.
-constexpr int Border = 3;
+// corner `border` pixels in, the rest a marker no conversion may touch.
 constexpr uint32_t Marker = 0xDEADBEEF;
 
 struct Window {
-    int scale, pitchPixels;
+    int scale, border, pitchPixels;
     Texture pixels;
 
-    explicit Window(int s)
+    Window(int s, int b)
         : scale(s),
-          pitchPixels(ScreenWidth * s + 2 * Border),
-          pixels(static_cast<size_t>(pitchPixels) * (ScreenHeight * s + 2 * Border), Marker) {}
+          border(b),
+          pitchPixels(ScreenWidth * s + 2 * b),
+          pixels(static_cast<size_t>(pitchPixels) * (ScreenHeight * s + 2 * b), Marker) {}
     PixelTarget Picture() {
-        return {pixels.data() + Border * pitchPixels + Border, pitchPixels * 4, scale};
+        return {pixels.data() + border * pitchPixels + border, pitchPixels * 4, scale};
     }
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * pitchPixels + x]; }
+    uint32_t At(int x, int y) const {
+        return pixels[static_cast<size_t>(y + border) * pitchPixels + x + border];
+    }
     // Each pixel as it should be: the page pixel it shows, or the marker.
     Texture Expected(const PagePixels& page, const ColourTable& colours) const {
         Texture expected = pixels;
         for (int y = 0; y < ScreenHeight * scale; ++y) {
             for (int x = 0; x < ScreenWidth * scale; ++x) {
-                expected[static_cast<size_t>(y + Border) * pitchPixels + x + Border] =
+                expected[static_cast<size_t>(y + border) * pitchPixels + x + border] =
                     colours[page[static_cast<size_t>(y / scale) * ScreenWidth + x / scale]];
             }
         }
@@ -115,14 +118,15 @@ struct Window {
 
 // A window showing the picture scaled: whole, then only where it changed;
 // each page pixel covers its square of window pixels, nothing around it.
+// Rows on 16-byte boundaries (a border of 4) are written by wider stores.
 TEST(PresentTest, ScaledConversionsFillEachPixelsSquareAndNothingElse) {
     const ColourTable colours = ArgbColours(TestPalette());
     PagePixels before{};
     for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 5 + i / 640);
     const PagePixels page = ChangedPage(before);
-    for (int scale : {2, 3}) {
-        SCOPED_TRACE(scale);
-        Window window(scale);
+    for (const auto& [scale, border] : {std::pair{2, 3}, std::pair{2, 4}, std::pair{3, 3}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << ", border " << border);
+        Window window(scale, border);
         ConvertRect(before, colours, WholePage, window.Picture());
         EXPECT_EQ(window.pixels, window.Expected(before, colours));
         PagePixels shown = before;
@@ -134,7 +138,7 @@ TEST(PresentTest, ScaledConversionsFillEachPixelsSquareAndNothingElse) {
 // Clear pixels leave the picture, opaque ones replace it, others blend;
 // what lies past the page's edge is not drawn on the border.
 TEST(PresentTest, AnOverlayBlendsOverTheScaledPictureWithinThePage) {
-    Window window(2);
+    Window window(2, 3);
     PagePixels black{};
     const ColourTable colours = ArgbColours(Palette{});
     ConvertRect(black, colours, WholePage, window.Picture());
@@ -143,15 +147,14 @@ TEST(PresentTest, AnOverlayBlendsOverTheScaledPictureWithinThePage) {
     LayOver(canvas, ScreenWidth - 3, 10, window.Picture());
     const auto square = [&](int pageX) {
         std::vector<uint32_t> pixels;
-        for (int k = 0; k < 4; ++k)
-            pixels.push_back(window.At(Border + pageX * 2 + k % 2, Border + 20 + k / 2));
+        for (int k = 0; k < 4; ++k) pixels.push_back(window.At(pageX * 2 + k % 2, 20 + k / 2));
         return pixels;
     };
     using Square = std::vector<uint32_t>;
     EXPECT_EQ(square(ScreenWidth - 3), Square(4, 0xFF000000));
     EXPECT_EQ(square(ScreenWidth - 2), Square(4, 0xFF102030));
     EXPECT_EQ(square(ScreenWidth - 1), Square(4, 0xFF808080));
-    EXPECT_EQ(window.At(Border + ScreenWidth * 2, Border + 20), Marker);
+    EXPECT_EQ(window.At(ScreenWidth * 2, 20), Marker);
 }
 
 }  // namespace
