@@ -91,6 +91,7 @@ public:
     void LoadSamples();
     void ReleaseSamples();
     void StopMusic();
+    void EffectsSwitched();
 
     // ---- High scores (scores/) ----
     ScoreState Scores;

@@ -11,6 +11,8 @@ void Game::LoopMidi() { tinsel::LoopMidi(Audio, platform_.music(), dataFolder_);
 
 void Game::StopMusic() { platform_.music().StopSong(); }
 
+void Game::EffectsSwitched() { platform_.mixer().SetOn(Audio.SoundOn == 1); }
+
 void Game::LoadSamples() { tinsel::LoadSamples(Audio, platform_.mixer(), dataFolder_); }
 
 void Game::ReleaseSamples() { tinsel::ReleaseSamples(Audio, platform_.mixer()); }

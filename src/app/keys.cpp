@@ -77,6 +77,7 @@ void Game::KeyPress(uint8_t key) {
                                  NoticeLength::Brief);
         } else if (key == 's') {
             Audio.SoundOn = Audio.SoundOn == 1 ? 0 : 1;
+            EffectsSwitched();
             platform_.ShowNotice(Audio.SoundOn == 1 ? "sound on" : "sound off",
                                  NoticeLength::Brief);
         }

@@ -52,6 +52,9 @@ public:
     virtual void PlayWave(WaveHandle wave, int sample) = 0;
     // Throws std::runtime_error("The given pointer was not valid") for null.
     virtual void FreeWave(WaveHandle wave) = 0;
+    // The effects switched on or off. While they are off the game starts none,
+    // and a mixer may let its output go once nothing sounds.
+    virtual void SetOn(bool /*on*/) {}
 };
 
 enum class SongMode { NotReady, Open, Playing, Stopped };

@@ -226,6 +226,30 @@ TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
     EXPECT_GT(OutputRms(), 0.003) << "the render was silent";
 }
 
+TEST_F(SdlMusicTest, AStoppedRenderIsAudibleUntilItHasFadedOut) {
+    const auto [song, cannot] = WriteWithRender("006.t98", Midi(0, 1, {OneNote}));
+    if (song.empty()) GTEST_SKIP() << cannot;
+    SdlMusic music("");
+    EXPECT_FALSE(music.Audible()) << "no song is open";
+    music.OpenSong(song);
+    music.PlaySong();
+    EXPECT_TRUE(music.Audible());
+    music.StopSong();
+    EXPECT_TRUE(music.Audible()) << "the render fades out";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (music.Audible() && std::chrono::steady_clock::now() < deadline) {
+        music.TopUp();
+        SDL_Delay(5);
+    }
+    EXPECT_FALSE(music.Audible());
+    // Played again on a suspended device, it opens the device.
+    const auto device = AudioDevice::Shared();
+    device->Suspend();
+    music.PlaySong();
+    EXPECT_TRUE(music.Audible());
+    EXPECT_FALSE(device->Suspended());
+}
+
 TEST_F(SdlMusicTest, ARenderPlaysAtTheSettingsVolume) {
     const Bytes bytes = Midi(0, 1, {OneNote});
     const auto [song, cannot] = WriteWithRender("006.t98", bytes);

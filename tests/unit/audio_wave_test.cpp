@@ -293,6 +293,19 @@ TEST_F(SdlMixerTest, OpenWaveRefusesWhatTheCheckRefuses) {
               slow + " cannot be decoded: too long at the output's rate");
 }
 
+TEST_F(SdlMixerTest, EffectsSwitchedOffStayAudibleUntilTheirLastChannelEnds) {
+    UseDriver("dummy");
+    SdlMixer mixer;
+    const WaveHandle wave = mixer.OpenWave(Write("long.t98", SquareWave(44100)));
+    mixer.PlayWave(wave, 0);
+    mixer.SetOn(false);
+    EXPECT_TRUE(mixer.Audible());
+    mixer.FreeWave(wave);
+    EXPECT_FALSE(mixer.Audible());
+    mixer.SetOn(true);
+    EXPECT_TRUE(mixer.Audible());
+}
+
 // The disk driver's output: interleaved stereo floats.
 std::vector<float> ReadOutput(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -329,6 +342,27 @@ TEST_F(SdlMixerTest, AnEffectIsHeardWithinOneBufferOfTheLoggedFrame) {
     // Mono turned stereo at the effects' full level, on both sides.
     EXPECT_NEAR(out[first], 8000.0 / 32768, 0.002);
     EXPECT_NEAR(out[first + 1], 8000.0 / 32768, 0.002);
+}
+
+TEST_F(SdlMixerTest, ASuspendedDeviceMixesNothingAndTheFirstEffectSwitchedOnIsHeard) {
+    UseDriver("disk");
+    {
+        SdlMixer mixer;
+        const WaveHandle wave = mixer.OpenWave(Write("tick.t98", SquareWave(2205)));
+        mixer.SetOn(false);
+        const auto device = AudioDevice::Shared();
+        device->Suspend();
+        const uint64_t before = device->FramesMixed();
+        SDL_Delay(50);
+        EXPECT_EQ(device->FramesMixed(), before);
+        mixer.SetOn(true);
+        EXPECT_FALSE(device->Suspended());
+        mixer.PlayWave(wave, 1);
+        WaitForOutput(AudioDevice::ChunkFrames * 4);
+    }
+    // The device opened afresh writes its output anew.
+    const std::vector<float> out = ReadOutput(dir / "output.raw");
+    EXPECT_NE(std::find(out.begin(), out.end(), 8000.0f / 32768), out.end()) << "nothing was heard";
 }
 
 TEST_F(SdlMixerTest, EightLoudEffectsAtOnceStayUnderFullScale) {

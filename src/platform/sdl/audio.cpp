@@ -94,7 +94,9 @@ std::shared_ptr<AudioDevice> AudioDevice::Shared() {
     return device;
 }
 
-AudioDevice::AudioDevice() : limiter_(Rate) {
+AudioDevice::AudioDevice() : limiter_(Rate) { Start(); }
+
+void AudioDevice::Start() {
     if (!Open()) {
         Warn("no audio output (", SDL_GetError(), "); playing silently");
         UseDummyDriver();
@@ -125,13 +127,31 @@ bool AudioDevice::Open() {
 }
 
 AudioDevice::~AudioDevice() {
-    SDL_CloseAudioDevice(id_);
+    Suspend();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioDevice::Hold::Hold(const AudioDevice& device) : id_(device.id_) { SDL_LockAudioDevice(id_); }
+void AudioDevice::Suspend() {
+    if (Suspended()) return;
+    SDL_CloseAudioDevice(id_);
+    id_ = 0;
+}
 
-AudioDevice::Hold::~Hold() { SDL_UnlockAudioDevice(id_); }
+void AudioDevice::Resume() {
+    if (!Suspended()) return;
+    // What it held of the last peak is long gone.
+    limiter_ = SoftLimiter(Rate);
+    Start();
+}
+
+// A closed device has no callback to hold off.
+AudioDevice::Hold::Hold(const AudioDevice& device) : id_(device.id_) {
+    if (id_ != 0) SDL_LockAudioDevice(id_);
+}
+
+AudioDevice::Hold::~Hold() {
+    if (id_ != 0) SDL_UnlockAudioDevice(id_);
+}
 
 void AudioDevice::SetMusic(Source source, void* user) { Set(music_, source, user); }
 
@@ -214,6 +234,13 @@ void SdlMixer::SetVolume(int percent) {
     const AudioDevice::Hold hold(*device_);
     gain_ = static_cast<float>(volume) / ChannelVolume;
 }
+
+void SdlMixer::SetOn(bool on) {
+    on_ = on;
+    if (on) device_->Resume();
+}
+
+bool SdlMixer::Audible() const { return on_ || Playing() > 0; }
 
 int SdlMixer::Playing() const {
     const AudioDevice::Hold hold(*device_);

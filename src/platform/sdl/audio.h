@@ -17,9 +17,10 @@
 namespace tinsel {
 
 // The opened output. The mixer and the music player each hold it; it closes when
-// both are gone. Without a usable device it opens SDL's dummy driver instead, says so
-// once on stderr, and everything plays on in silence. Each buffer starts silent; the
-// music's source writes into it, then the effects' source adds to it.
+// both are gone, or while nothing can sound (Suspend). Without a usable device it
+// opens SDL's dummy driver instead, says so once on stderr, and everything plays
+// on in silence. Each buffer starts silent; the music's source writes into it,
+// then the effects' source adds to it.
 class AudioDevice {
 public:
     static constexpr int Rate = 44100;
@@ -44,6 +45,12 @@ public:
     // A null source is none. The change waits out a running callback.
     void SetMusic(Source source, void* user);
     void SetEffects(Source source, void* user);
+
+    // Closes the device, its thread and all, until Resume opens it again as
+    // the constructor did. Meanwhile no source runs and no frame is mixed.
+    void Suspend();
+    void Resume();
+    bool Suspended() const { return id_ == 0; }
 
     // Keeps the callback from running while it lives, so that what it reads
     // can change.
@@ -82,6 +89,8 @@ private:
     };
 
     AudioDevice();
+    // Opens SDL's device, or the dummy driver's, and starts it.
+    void Start();
     bool Open();
     void Set(Input& input, Source source, void* user);
     // SDL's callback: the music and the effects, limited, then counted.
@@ -91,7 +100,7 @@ private:
     uint32_t id_ = 0;  // SDL's device; 0: none open
     bool ownsSubsystem_ = false;
     Input music_, effects_;  // under the device's lock
-    SoftLimiter limiter_;    // on the audio thread
+    SoftLimiter limiter_;    // on the audio thread while it runs
     std::atomic<uint64_t> framesMixed_{0};
     std::atomic<int64_t> startWaiting_{0};  // steady clock, ns; 0: none waits
     std::atomic<uint64_t> waitStarts_{0}, waitTotal_{0}, waitLongest_{0};
@@ -116,6 +125,10 @@ public:
     void PlayWave(WaveHandle wave, int sample) override;
     // Halts the channels still playing it first.
     void FreeWave(WaveHandle wave) override;
+    // On again opens a suspended device.
+    void SetOn(bool on) override;
+    // Whether an effect may yet be heard: while they are on, or one still sounds.
+    bool Audible() const;
 
     // The effects' loudness, 0..100 percent of their own level.
     void SetVolume(int percent);
@@ -139,6 +152,7 @@ private:
     // Under the device's lock: the audio thread reads them.
     std::array<Channel, AudioDevice::Channels> channels_{};
     float gain_ = 1;
+    bool on_ = true;
     std::array<uint64_t, AudioDevice::Channels> startStamps_{};
     uint64_t starts_ = 0;
     int lastChannel_ = -1;

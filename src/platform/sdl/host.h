@@ -55,6 +55,12 @@ bool WindowLost();
 // process, where one of the page costs less than many small ones.
 bool SendsWholePages();
 
+// Whether the sound device is closed while the effects and the music are both
+// off, so that its thread stops waking: a desktop opens it again at once when
+// either comes back on, where a browser might keep a new one silent until the
+// player's next click.
+bool ClosesSilentSound();
+
 // Waits until the game may open its sound: a browser allows it only after the
 // player's first click or key on the page.
 void WaitUntilSoundMayStart();

@@ -6,6 +6,8 @@ namespace tinsel {
 // Locks of rectangles are cheap here, and the changes are a small part of a frame.
 bool SendsWholePages() { return false; }
 
+bool ClosesSilentSound() { return true; }
+
 // A desktop plays sound from the start.
 void WaitUntilSoundMayStart() {}
 

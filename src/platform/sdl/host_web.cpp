@@ -62,6 +62,8 @@ bool WindowLost() { return false; }
 
 bool SendsWholePages() { return true; }
 
+bool ClosesSilentSound() { return false; }
+
 void WaitUntilSoundMayStart() { WaitForStartPlate(); }
 
 int WaitEventTimeout(SDL_Event* event, int milliseconds) {

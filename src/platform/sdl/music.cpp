@@ -149,6 +149,7 @@ void SdlMusic::PlaySong() {
     }
     started_ = true;
     stopped_ = false;
+    device_->Resume();
     if (render_) return PlayRender();
     PlayLive();
 }

@@ -41,6 +41,9 @@ public:
     void SetPaused(bool paused);
     // Reads on into what the renders play from; the game's thread calls it each tick.
     void TopUp();
+    // Whether the music may yet be heard: an open song not stopped, or a render
+    // still fading out.
+    bool Audible() const { return (!song_.empty() && !stopped_) || tail_ != nullptr; }
 
 private:
     static void Render(void* self, float* out, int frames);

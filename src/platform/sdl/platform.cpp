@@ -116,6 +116,7 @@ public:
 
 private:
     void OpenSoundAndPads();
+    void CloseSoundWhenSilent();
     void WaitHandlingInput(SteadyTime deadline, InputSink& sink);
     void Handle(const SDL_Event& event, InputSink& sink);
     void OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink);
@@ -129,6 +130,7 @@ private:
     std::filesystem::path settingsPath_;
     Settings settings_;
     SdlVideo video_;
+    std::shared_ptr<AudioDevice> sound_;
     std::unique_ptr<SdlMixer> mixer_;
     std::unique_ptr<SdlMusic> music_;
     KeyboardInput input_;
@@ -141,6 +143,7 @@ private:
 
 void SdlPlatform::OpenSoundAndPads() {
     if (mixer_) return;
+    sound_ = AudioDevice::Shared();
     mixer_ = std::make_unique<SdlMixer>();
     mixer_->SetVolume(settings_.effectVolume);
     music_ = std::make_unique<SdlMusic>(settings_.soundfont, settings_.musicVolume);
@@ -150,12 +153,22 @@ void SdlPlatform::OpenSoundAndPads() {
 void SdlPlatform::Pause(int milliseconds, InputSink& sink) {
     const SteadyTime deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    if (music_) music_->TopUp();
+    if (music_) {
+        music_->TopUp();
+        CloseSoundWhenSilent();
+    }
     WaitHandlingInput(deadline, sink);
     if (Held()) Hold(sink);
     // A window another program destroyed is closed as far as the game goes.
     if (WindowLost() && !sink.Ended()) sink.FormClose();
     ReportTick(sink.Screen());
+}
+
+// Nothing can sound while the effects and the music are both off: the device
+// and its thread go until either comes back on.
+void SdlPlatform::CloseSoundWhenSilent() {
+    if (!ClosesSilentSound() || mixer_->Audible() || music_->Audible()) return;
+    sound_->Suspend();
 }
 
 void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
