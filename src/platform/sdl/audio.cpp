@@ -59,18 +59,18 @@ struct WavFreer {
 // any rate and width the check lets through plays.
 std::vector<float> DeviceSamples(const std::vector<uint8_t>& bytes, const std::string& fileName) {
     static_assert(MaxWaveBytes <= INT_MAX);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec waveFormat{};
     uint8_t* buffer = nullptr;
     uint32_t length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
-                       &buffer, &length) == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                       &waveFormat, &buffer, &length) == nullptr)
         throw Undecodable(fileName, SDL_GetError());
     const std::unique_ptr<uint8_t, WavFreer> loaded(buffer);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2,
-                          AudioDevice::Rate) < 0)
+    if (SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq,
+                          AUDIO_F32SYS, 2, AudioDevice::Rate) < 0)
         throw Undecodable(fileName, SDL_GetError());
-    const uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const uint32_t frameBytes = SDL_AUDIO_BITSIZE(waveFormat.format) / 8 * waveFormat.channels;
     const uint32_t whole = length - length % frameBytes;
     // The converter counts its bytes in an int: a very low rate would overflow it.
     const uint64_t room = uint64_t{whole} * static_cast<uint64_t>(cvt.len_mult);
