@@ -49,12 +49,9 @@ uint32_t* TargetPixel(const PixelTarget& target, int x, int y) {
     return PixelRow(target.pixels, target.pitchBytes, y * target.scale) + x * target.scale;
 }
 
-// Each pixel as a square of `times` x `times`. A fixed Scale lets the
-// compiler unroll the common doubling; 0 takes `times` as it comes.
-template <int Scale>
+// Each pixel as a square of `times` x `times`.
 void ConvertSquares(const uint8_t* source, const ColourTable& colours, int width, int times,
                     int pitchBytes, uint32_t* first) {
-    if constexpr (Scale > 0) times = Scale;
     for (int x = 0; x < width; ++x) {
         const uint32_t colour = colours[source[x]];
         for (int row = 0; row < times; ++row) {
@@ -97,18 +94,12 @@ void FinishStores() {
 // A row of page pixels at its place in the target.
 void ConvertScaledRow(const uint8_t* source, const ColourTable& colours, int width,
                       const PixelTarget& target, uint32_t* first) {
-    switch (target.scale) {
-        case 1: return ConvertRow(source, colours, width, first);
-        case 2:
+    if (target.scale == 1) return ConvertRow(source, colours, width, first);
 #ifdef __SSE2__
-            if (Streams(first, target.pitchBytes, width))
-                return StreamDoubled(source, colours, width, target.pitchBytes, first);
+    if (target.scale == 2 && Streams(first, target.pitchBytes, width))
+        return StreamDoubled(source, colours, width, target.pitchBytes, first);
 #endif
-            return ConvertSquares<2>(source, colours, width, 2, target.pitchBytes, first);
-        default:
-            return ConvertSquares<0>(source, colours, width, target.scale, target.pitchBytes,
-                                     first);
-    }
+    ConvertSquares(source, colours, width, target.scale, target.pitchBytes, first);
 }
 
 // `over` on `under` by over's alpha; the result is opaque.
