@@ -121,10 +121,25 @@ size_t RenderedSong::Read(void* into, size_t size, size_t count, void* self) {
 
 int RenderedSong::MixInto(float* out, int frames, float gain) {
     int done = 0;
-    while (done < frames && !ended_) {
+    while (done < frames) {
+        if (aheadAt_ == aheadEnd_ && !DecodeAhead()) break;
+        const int n = std::min(frames - done, aheadEnd_ - aheadAt_);
+        const float* from = ahead_.data() + 2 * aheadAt_;
+        float* to = out + 2 * done;
+        for (int i = 0; i < 2 * n; ++i) to[i] += gain * from[i];
+        aheadAt_ += n;
+        done += n;
+    }
+    position_ += done;
+    return done;
+}
+
+bool RenderedSong::DecodeAhead() {
+    aheadAt_ = aheadEnd_ = 0;
+    while (aheadEnd_ < AheadFrames && !ended_) {
         float** pcm = nullptr;
         int section = 0;
-        const long got = ov_read_float(&vorbis_, &pcm, frames - done, &section);
+        const long got = ov_read_float(&vorbis_, &pcm, AheadFrames - aheadEnd_, &section);
         if (got == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
         // The decoder saw the window's end before the file's: more comes next tick.
         if (got == 0 && !Drained()) break;
@@ -132,14 +147,14 @@ int RenderedSong::MixInto(float* out, int frames, float gain) {
             ended_ = true;
             break;
         }
+        float* to = ahead_.data() + 2 * aheadEnd_;
         for (long i = 0; i < got; ++i) {
-            out[2 * (done + i)] += gain * pcm[0][i];
-            out[2 * (done + i) + 1] += gain * pcm[1][i];
+            to[2 * i] = pcm[0][i];
+            to[2 * i + 1] = pcm[1][i];
         }
-        done += static_cast<int>(got);
+        aheadEnd_ += static_cast<int>(got);
     }
-    position_ += done;
-    return done;
+    return aheadEnd_ > 0;
 }
 
 }  // namespace tinsel

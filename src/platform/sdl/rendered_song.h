@@ -52,15 +52,17 @@ public:
     // call goes on from there; fewer at the end of the stream (or at a fault
     // in it, which ends it).
     int MixInto(float* out, int frames, float gain);
-    // Frames decoded so far.
+    // Frames mixed so far.
     int64_t Position() const { return position_; }
-    bool Ended() const { return ended_; }
+    bool Ended() const { return ended_ && aheadAt_ == aheadEnd_; }
 
 private:
     explicit RenderedSong(RenderFile file) : file_(std::move(file)) {}
     void Fill();
     // The window's bytes taken so far by the decoder, and all it will get.
     bool Drained() const;
+    // Decodes the next frames into `ahead_`; false when none came.
+    bool DecodeAhead();
     static size_t Read(void* into, size_t size, size_t count, void* self);
 
     RenderFile file_;
@@ -74,6 +76,12 @@ private:
     bool open_ = false;
     bool ended_ = false;
     int64_t position_ = 0;
+    // Decoded frames not yet mixed, interleaved. The decoder runs a batch at a
+    // time: its tables stay in cache through one batch instead of being
+    // fetched again at each of the device's short calls.
+    static constexpr int AheadFrames = 4096;
+    std::array<float, 2 * AheadFrames> ahead_{};
+    int aheadAt_ = 0, aheadEnd_ = 0;
 };
 
 }  // namespace tinsel
