@@ -25,14 +25,15 @@ class AudioDevice {
 public:
     static constexpr int Rate = 44100;
     static constexpr int Channels = 8;
-    // 4.4 ms: a start waits at most one buffer for its callback, then plays one,
-    // well under 12 ms even when the audio thread wakes late; smaller buffers wake
-    // it more often than they are worth. The browser's audio node takes only
+    // 5.1 ms: a start waits at most one buffer for its callback, then plays one,
+    // some 10 ms at the longest, on a busy machine too. Smaller buffers wake the
+    // audio thread more often than they are worth: at 4.4 ms it woke a fifth more
+    // often, for a fifth of a point of a core. The browser's audio node takes only
     // powers of two: any other size would pass through a stream that delays it.
 #ifdef __EMSCRIPTEN__
     static constexpr int ChunkFrames = 256;
 #else
-    static constexpr int ChunkFrames = 192;
+    static constexpr int ChunkFrames = 224;
 #endif
 
     static std::shared_ptr<AudioDevice> Shared();
