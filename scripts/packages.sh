@@ -5,7 +5,8 @@
 # What the game needs to be built and to run.
 game_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont libvorbis-dev
+  libsdl2-dev libx11-dev libxext-dev libxrender-dev
+  libfluidsynth-dev timgm6mb-soundfont libvorbis-dev
   libcairo2-dev librsvg2-dev libpng-dev libfreetype-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine
 )

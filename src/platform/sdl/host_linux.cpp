@@ -1,9 +1,9 @@
 // The Linux host: its timers, and the X display's GL and window loss. Its
 // clock is since_start_linux.cpp's.
 #include "platform/sdl/host.h"
+#include "platform/sdl/x11_loss.h"
 #include "platform/settings.h"
 
-#include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_version.h>
 #include <sys/prctl.h>
 
@@ -31,21 +31,23 @@ void PrepareTimers() { prctl(PR_SET_TIMERSLACK, 1UL); }
 // rasteriser: some 70 MiB, and 130 ms before the first frame.
 namespace {
 
-// SDL's own libX11 (the game links no X library itself), loaded once for the
-// program's life: the error handler lives in it. Null where there is none.
-void* X11Library() {
-    static void* const library = SDL_LoadObject("libX11.so.6");
-    return library;
-}
-
 // Xlib's handler is a plain function, so what it knows is kept here.
 XErrorHandler previousHandler = nullptr;
 XID watchedWindow = 0;
+// What the window's loss makes of a resource on it: an error of this code.
+struct WatchedResource {
+    XID id = 0;
+    int lostCode = 0;
+};
+WatchedResource watchedWithWindow;
 bool windowLost = false;
 
 int OnXError(Display* display, XErrorEvent* error) {
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     if (gone && watchedWindow != 0 && error->resourceid == watchedWindow) windowLost = true;
+    const WatchedResource& with = watchedWithWindow;
+    if (with.id != 0 && error->resourceid == with.id && error->error_code == with.lostCode)
+        windowLost = true;
     // Once the window is gone, what SDL still does with it and with what it
     // read from failed replies (a parent, a graphics context) fails too, until
     // the game has closed.
@@ -56,13 +58,8 @@ int OnXError(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void CatchWindowLoss() {
-    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    void* x11 = X11Library();
-    const auto set =
-        x11 ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x11, "XSetErrorHandler"))
-            : nullptr;
     // Xlib gives its default handler back when none was set.
-    if (set != nullptr && previousHandler == nullptr) previousHandler = set(OnXError);
+    if (previousHandler == nullptr) previousHandler = XSetErrorHandler(OnXError);
 }
 
 void WatchForLoss(SDL_Window* window) {
@@ -73,20 +70,20 @@ void WatchForLoss(SDL_Window* window) {
     }
 }
 
+void WatchWithWindow(unsigned long resource, int lostCode) {
+    watchedWithWindow = {resource, lostCode};
+}
+
 bool WindowLost() { return windowLost; }
 
 bool GlDrawnByCpu(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    void* x11 = X11Library();
-    using QueryExtension = Bool (*)(Display*, const char*, int*, int*, int*);
-    const auto query =
-        x11 ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension")) : nullptr;
-    bool gpu = query == nullptr;
+    bool gpu = false;
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int opcode = 0, event = 0, error = 0;
-        gpu = gpu || query(info.info.x11.display, extension, &opcode, &event, &error);
+        gpu = gpu || XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error);
     }
     return !gpu;
 }

@@ -88,6 +88,56 @@ int OpeningScale() {
     return WindowScale(usable.w, usable.h);
 }
 
+// The largest whole-number scale at which the picture fits the window.
+int WholeScale(int width, int height) {
+    return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
+}
+
+// The window's own pixels, which SDL sends to the display: the picture on
+// them centred at the largest whole-number scale that fits.
+class WindowSurface final : public DirectPicture {
+public:
+    WindowSurface(SDL_Window* window, SDL_Surface& surface)
+        : window_(window), surface_(surface), scale_(WholeScale(surface.w, surface.h)) {
+        place_ = {(surface.w - ScreenWidth * scale_) / 2, (surface.h - ScreenHeight * scale_) / 2,
+                  ScreenWidth * scale_, ScreenHeight * scale_};
+    }
+
+    PixelTarget Pixels() override {
+        auto* corner = static_cast<uint8_t*>(surface_.pixels) +
+                       ptrdiff_t{place_.y} * surface_.pitch +
+                       ptrdiff_t{place_.x} * static_cast<int>(sizeof(uint32_t));
+        return {reinterpret_cast<uint32_t*>(corner), surface_.pitch, scale_};
+    }
+
+    void Show(const PageChanges& changes) override {
+        std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
+        for (int i = 0; i < changes.count; ++i) {
+            const PageRect& r = changes.rects[i];
+            rects[i] = {place_.x + r.x * scale_, place_.y + r.y * scale_, r.width * scale_,
+                        r.height * scale_};
+        }
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), changes.count);
+    }
+
+    void ShowWhole() override {
+        const SDL_Rect& p = place_;
+        const int w = surface_.w, h = surface_.h;
+        const std::array<SDL_Rect, 4> borders = {{{0, 0, w, p.y},
+                                                  {0, p.y + p.h, w, h - p.y - p.h},
+                                                  {0, p.y, p.x, p.h},
+                                                  {p.x + p.w, p.y, w - p.x - p.w, p.h}}};
+        SDL_FillRects(&surface_, borders.data(), static_cast<int>(borders.size()), 0);
+        SDL_UpdateWindowSurface(window_);
+    }
+
+private:
+    SDL_Window* window_;
+    SDL_Surface& surface_;
+    int scale_;
+    SDL_Rect place_{};
+};
+
 }  // namespace
 
 SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
@@ -106,13 +156,21 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     if (!renderer_) throw SdlFailure("No renderer");
     keepsPixels_ = RendererName() == "software";
     if (Verbose()) Warn("renderer ", RendererName());
+    // Where SDL's own renderer would draw with the CPU, the display scales
+    // the picture: we convert and send the page at its own size.
+    if (keepsPixels_ && !SendsWholePages()) serverPicture_ = OpenServerPicture(window_.get());
     // The picture keeps its shape; the rest of the screen stays black.
     SDL_RenderSetLogicalSize(renderer_.get(), ScreenWidth, ScreenHeight);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     FitPicture();
     SDL_ShowCursor(Fullscreen() ? SDL_DISABLE : SDL_ENABLE);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderPresent(renderer_.get());
+    // Black at once, the picture's first frame to come.
+    if (ServerPicture* server = ScaledByServer()) {
+        server->ShowWhole();
+    } else {
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderPresent(renderer_.get());
+    }
 }
 
 std::string SdlVideo::RendererName() const {
@@ -149,6 +207,9 @@ void SdlVideo::FitPicture() {
     SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
     textureScaleMode_ = fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     if (texture_) SDL_SetTextureScaleMode(texture_.get(), textureScaleMode_);
+    if (ServerPicture* server = ScaledByServer()) {
+        server->Fit(width, height, WholeScale(width, height));
+    }
 }
 
 void SdlVideo::WaitForVerticalBlank() {
@@ -170,9 +231,7 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
         textureCurrent_ = false;
         windowWhole_ = false;
     }
-    if (SDL_Surface* surface = DrawableWindow()) {
-        DrawOnWindow(page, *surface);
-    } else {
+    if (!DrawDirect(page)) {
         DrawPage(page);
         DrawOverlay();
         SDL_RenderPresent(renderer_.get());
@@ -184,6 +243,10 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
+ServerPicture* SdlVideo::ScaledByServer() const {
+    return exactScale_ ? serverPicture_.get() : nullptr;
+}
+
 SDL_Surface* SdlVideo::DrawableWindow() const {
     if (!keepsPixels_ || !exactScale_ || SendsWholePages()) return nullptr;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
@@ -191,53 +254,39 @@ SDL_Surface* SdlVideo::DrawableWindow() const {
     return surface;
 }
 
-SdlVideo::WindowPicture SdlVideo::PictureOn(const SDL_Surface& surface) {
-    const int scale = std::max(1, std::min(surface.w / ScreenWidth, surface.h / ScreenHeight));
-    const SDL_Rect place{(surface.w - ScreenWidth * scale) / 2,
-                         (surface.h - ScreenHeight * scale) / 2, ScreenWidth * scale,
-                         ScreenHeight * scale};
-    auto* corner = static_cast<uint8_t*>(surface.pixels) + ptrdiff_t{place.y} * surface.pitch +
-                   ptrdiff_t{place.x} * static_cast<int>(sizeof(uint32_t));
-    return {{reinterpret_cast<uint32_t*>(corner), surface.pitch, scale}, place};
+bool SdlVideo::DrawDirect(const PagePixels& page) {
+    if (ServerPicture* server = ScaledByServer()) {
+        DrawOn(*server, page);
+        return true;
+    }
+    SDL_Surface* surface = DrawableWindow();
+    if (surface == nullptr) return false;
+    WindowSurface window(window_.get(), *surface);
+    DrawOn(window, page);
+    return true;
 }
 
-void SdlVideo::DrawOnWindow(const PagePixels& page, SDL_Surface& surface) {
+void SdlVideo::DrawOn(DirectPicture& picture, const PagePixels& page) {
     // The texture is left behind: a renderer's frame converts the page whole.
     textureCurrent_ = false;
     if (!windowWhole_) {
         shownPage_ = page;
-        return DrawWholeOnWindow(surface);
+        return DrawWholeOn(picture);
     }
-    const WindowPicture picture = PictureOn(surface);
-    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, picture.target);
+    const PixelTarget pixels = picture.Pixels();
+    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, pixels);
     // What is laid over the page is taken off by the next frame's whole page.
-    if (overlay_.LayOver(picture.target)) {
+    if (overlay_.LayOver(pixels)) {
         windowWhole_ = false;
-        SDL_UpdateWindowSurface(window_.get());
-        return;
+        return picture.ShowWhole();
     }
-    if (changes.count == 0) return;
-    const int scale = picture.target.scale;
-    std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
-    for (int i = 0; i < changes.count; ++i) {
-        const PageRect& r = changes.rects[i];
-        rects[i] = {picture.place.x + r.x * scale, picture.place.y + r.y * scale, r.width * scale,
-                    r.height * scale};
-    }
-    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), changes.count);
+    if (changes.count != 0) picture.Show(changes);
 }
 
-void SdlVideo::DrawWholeOnWindow(SDL_Surface& surface) {
-    const WindowPicture picture = PictureOn(surface);
-    const SDL_Rect& p = picture.place;
-    const std::array<SDL_Rect, 4> borders = {{{0, 0, surface.w, p.y},
-                                              {0, p.y + p.h, surface.w, surface.h - p.y - p.h},
-                                              {0, p.y, p.x, p.h},
-                                              {p.x + p.w, p.y, surface.w - p.x - p.w, p.h}}};
-    SDL_FillRects(&surface, borders.data(), static_cast<int>(borders.size()), 0);
-    ConvertRect(shownPage_, colours_, WholePage, picture.target);
-    windowWhole_ = !overlay_.LayOver(picture.target);
-    SDL_UpdateWindowSurface(window_.get());
+void SdlVideo::DrawWholeOn(DirectPicture& picture) {
+    ConvertRect(shownPage_, colours_, WholePage, picture.Pixels());
+    windowWhole_ = !overlay_.LayOver(picture.Pixels());
+    picture.ShowWhole();
 }
 
 void SdlVideo::DrawPage(const PagePixels& page) {
@@ -309,7 +358,7 @@ void SdlVideo::DrawOverlay() {
 void SdlVideo::Redraw() {
     if (!presented_) return;
     windowWhole_ = false;
-    if (SDL_Surface* surface = DrawableWindow()) return DrawWholeOnWindow(*surface);
+    if (DrawDirect(shownPage_)) return;
     CopyToWindow({});
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());

@@ -50,23 +50,22 @@ public:
     void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
 
 private:
+    // The picture the display scales, where there is one and the window
+    // shows the page at a whole-number scale, nearest; else nullptr.
+    ServerPicture* ScaledByServer() const;
     // The window's own pixels when the picture is drawn straight onto them:
     // on the software renderer at a scale that copies whole pixels, where a
     // texture would be one more copy of the page and SDL's scaling one more
     // pass over it. Else nullptr, and the renderer draws the picture.
     SDL_Surface* DrawableWindow() const;
-    // Where the picture stands on the window's pixels: centred, at the
-    // largest whole-number scale that fits.
-    struct WindowPicture {
-        PixelTarget target;
-        SDL_Rect place;
-    };
-    static WindowPicture PictureOn(const SDL_Surface& surface);
-    // Brings the window up to `page`: only the changed spans, and only their
-    // rows sent to the display, unless the window needs the whole page.
-    void DrawOnWindow(const PagePixels& page, SDL_Surface& surface);
-    // The last page, borders and overlay on the window, all sent.
-    void DrawWholeOnWindow(SDL_Surface& surface);
+    // Brings the server's picture or the window's pixels up to `page`, where
+    // either is drawn on; false where the renderer draws the picture.
+    bool DrawDirect(const PagePixels& page);
+    // Brings `picture` up to `page`: only the changed spans converted, and
+    // only their rectangles shown, unless the picture needs the whole page.
+    void DrawOn(DirectPicture& picture, const PagePixels& page);
+    // The last page, borders and overlay on `picture`, all shown.
+    void DrawWholeOn(DirectPicture& picture);
     // Brings the texture up to `page` and copies it to the window: where the
     // texture keeps its pixels only the changed spans are converted, else
     // each changed rectangle whole, or the whole page after a new palette.
@@ -91,6 +90,7 @@ private:
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
     std::unique_ptr<SDL_Texture, Deleter> texture_;  // made when a renderer first draws
+    std::unique_ptr<ServerPicture> serverPicture_;
     SDL_ScaleMode textureScaleMode_ = SDL_ScaleModeLinear;
     Overlay overlay_;
     Palette shownPalette_{};
