@@ -62,7 +62,7 @@ private:
     bool attached_ = false;
     Pixmap pixmap_ = 0;
     GC gc_ = nullptr;
-    Picture page_ = 0;    // the pixmap, read through the scale
+    Picture page_ = 0;  // the pixmap, read through the scale
     Picture onWindow_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
     int scale_ = 1, left_ = 0, top_ = 0;
@@ -154,9 +154,8 @@ void X11Picture::Fit(int windowWidth, int windowHeight, int scale) {
 void X11Picture::Send(const PageRect& r) {
     const auto width = static_cast<unsigned>(r.width), height = static_cast<unsigned>(r.height);
     XShmPutImage(display_, pixmap_, gc_, image_, r.x, r.y, r.x, r.y, width, height, False);
-    XRenderComposite(display_, PictOpSrc, page_, None, onWindow_, r.x * scale_, r.y * scale_, 0,
-                     0, left_ + r.x * scale_, top_ + r.y * scale_, width * scale_,
-                     height * scale_);
+    XRenderComposite(display_, PictOpSrc, page_, None, onWindow_, r.x * scale_, r.y * scale_, 0, 0,
+                     left_ + r.x * scale_, top_ + r.y * scale_, width * scale_, height * scale_);
 }
 
 void X11Picture::Show(const PageChanges& changes) {
