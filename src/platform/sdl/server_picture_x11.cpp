@@ -102,7 +102,8 @@ bool X11Picture::AttachMemory() {
     memory_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (memory_.shmid < 0) return false;
     void* const at = shmat(memory_.shmid, nullptr, 0);
-    if (at == reinterpret_cast<void*>(-1)) {
+    // shmat fails with (void*)-1.
+    if (reinterpret_cast<intptr_t>(at) == -1) {
         shmctl(memory_.shmid, IPC_RMID, nullptr);
         return false;
     }
