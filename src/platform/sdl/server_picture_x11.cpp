@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 #include "platform/sdl/host.h"
 #include "platform/sdl/x11_loss.h"
@@ -29,6 +28,12 @@ bool requestsFailed = false;
 int NoteFailure(Display*, XErrorEvent*) {
     requestsFailed = true;
     return 0;
+}
+
+// X's rectangles are 16-bit.
+XRectangle Box(int x, int y, int width, int height) {
+    return {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(width),
+            static_cast<unsigned short>(height)};
 }
 
 class X11Picture final : public ServerPicture {
@@ -166,24 +171,13 @@ void X11Picture::Show(const PageChanges& changes) {
 }
 
 void X11Picture::ShowWhole() {
-    const auto side = [](int from, int length) {
-        return std::pair{static_cast<short>(from), static_cast<unsigned short>(length)};
-    };
     const int right = left_ + ScreenWidth * scale_, bottom = top_ + ScreenHeight * scale_;
-    const std::array<std::array<std::pair<short, unsigned short>, 2>, 4> borders{{
-        {side(0, windowWidth_), side(0, top_)},
-        {side(0, windowWidth_), side(bottom, windowHeight_ - bottom)},
-        {side(0, left_), side(top_, bottom - top_)},
-        {side(right, windowWidth_ - right), side(top_, bottom - top_)},
-    }};
-    std::array<XRectangle, 4> rects{};
-    for (size_t i = 0; i < borders.size(); ++i) {
-        const auto [x, y] = borders[i];
-        rects[i] = {x.first, y.first, x.second, y.second};
-    }
+    const std::array<XRectangle, 4> borders{
+        Box(0, 0, windowWidth_, top_), Box(0, bottom, windowWidth_, windowHeight_ - bottom),
+        Box(0, top_, left_, bottom - top_), Box(right, top_, windowWidth_ - right, bottom - top_)};
     const XRenderColor black{0, 0, 0, 0xFFFF};
-    XRenderFillRectangles(display_, PictOpSrc, onWindow_, &black, rects.data(),
-                          static_cast<int>(rects.size()));
+    XRenderFillRectangles(display_, PictOpSrc, onWindow_, &black, borders.data(),
+                          static_cast<int>(borders.size()));
     Send(WholePage);
     XSync(display_, False);
 }
