@@ -3,9 +3,30 @@
 // copy of the page that the server scales onto the window.
 #pragma once
 
+#include <array>
+
 #include "platform/page_conversion.h"
 
 namespace tinsel {
+
+// The picture centred on a window at a whole-number scale, and the four
+// borders around it, black: rectangles of the window's pixels.
+struct WindowLayout {
+    int scale = 1;
+    PageRect picture;
+    std::array<PageRect, 4> borders;
+};
+
+inline WindowLayout CentredLayout(int windowWidth, int windowHeight, int scale) {
+    const int width = ScreenWidth * scale, height = ScreenHeight * scale;
+    const int x = (windowWidth - width) / 2, y = (windowHeight - height) / 2;
+    return {scale,
+            {x, y, width, height},
+            {{{0, 0, windowWidth, y},
+              {0, y + height, windowWidth, windowHeight - y - height},
+              {0, y, x, height},
+              {x + width, y, windowWidth - x - width, height}}}};
+}
 
 class DirectPicture {
 public:

@@ -31,14 +31,16 @@ int NoteFailure(Display*, XErrorEvent*) {
 }
 
 // X's rectangles are 16-bit.
-XRectangle Box(int x, int y, int width, int height) {
-    return {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(width),
-            static_cast<unsigned short>(height)};
+XRectangle Box(const PageRect& r) {
+    return {static_cast<short>(r.x), static_cast<short>(r.y), static_cast<unsigned short>(r.width),
+            static_cast<unsigned short>(r.height)};
 }
 
 class X11Picture final : public ServerPicture {
 public:
-    X11Picture(Display* display, ::Window window) : display_(display), window_(window) {}
+    // `renderErrors`: the first of RENDER's error codes on this display.
+    X11Picture(Display* display, ::Window window, int renderErrors)
+        : display_(display), window_(window), renderErrors_(renderErrors) {}
     ~X11Picture() override;
     X11Picture(const X11Picture&) = delete;
     X11Picture& operator=(const X11Picture&) = delete;
@@ -62,6 +64,7 @@ private:
 
     Display* display_;
     ::Window window_;
+    int renderErrors_;
     XShmSegmentInfo memory_{};
     XImage* image_ = nullptr;
     bool attached_ = false;
@@ -69,8 +72,7 @@ private:
     GC gc_ = nullptr;
     Picture page_ = 0;  // the pixmap, read through the scale
     Picture onWindow_ = 0;
-    int windowWidth_ = 0, windowHeight_ = 0;
-    int scale_ = 1, left_ = 0, top_ = 0;
+    WindowLayout layout_;
 };
 
 bool X11Picture::Open() {
@@ -86,10 +88,8 @@ bool X11Picture::Open() {
     XSync(display_, False);
     XSetErrorHandler(before);
     if (!attached_ || requestsFailed) return false;
-    int event = 0, error = 0;
-    XRenderQueryExtension(display_, &event, &error);
     // The server frees a window's pictures with it.
-    WatchWithWindow(onWindow_, error + BadPicture);
+    WatchWithWindow(onWindow_, renderErrors_ + BadPicture);
     return true;
 }
 
@@ -144,11 +144,7 @@ X11Picture::~X11Picture() {
 }
 
 void X11Picture::Fit(int windowWidth, int windowHeight, int scale) {
-    windowWidth_ = windowWidth;
-    windowHeight_ = windowHeight;
-    scale_ = scale;
-    left_ = (windowWidth - ScreenWidth * scale) / 2;
-    top_ = (windowHeight - ScreenHeight * scale) / 2;
+    layout_ = CentredLayout(windowWidth, windowHeight, scale);
     // From the window's pixels to the page's: nearest, so each page pixel is
     // a square of the window's.
     const XFixed step = XDoubleToFixed(1.0 / scale), one = XDoubleToFixed(1.0);
@@ -160,8 +156,10 @@ void X11Picture::Fit(int windowWidth, int windowHeight, int scale) {
 void X11Picture::Send(const PageRect& r) {
     const auto width = static_cast<unsigned>(r.width), height = static_cast<unsigned>(r.height);
     XShmPutImage(display_, pixmap_, gc_, image_, r.x, r.y, r.x, r.y, width, height, False);
-    XRenderComposite(display_, PictOpSrc, page_, None, onWindow_, r.x * scale_, r.y * scale_, 0, 0,
-                     left_ + r.x * scale_, top_ + r.y * scale_, width * scale_, height * scale_);
+    const int scale = layout_.scale;
+    XRenderComposite(display_, PictOpSrc, page_, None, onWindow_, r.x * scale, r.y * scale, 0, 0,
+                     layout_.picture.x + r.x * scale, layout_.picture.y + r.y * scale,
+                     width * scale, height * scale);
 }
 
 void X11Picture::Show(const PageChanges& changes) {
@@ -171,10 +169,8 @@ void X11Picture::Show(const PageChanges& changes) {
 }
 
 void X11Picture::ShowWhole() {
-    const int right = left_ + ScreenWidth * scale_, bottom = top_ + ScreenHeight * scale_;
-    const std::array<XRectangle, 4> borders{
-        Box(0, 0, windowWidth_, top_), Box(0, bottom, windowWidth_, windowHeight_ - bottom),
-        Box(0, top_, left_, bottom - top_), Box(right, top_, windowWidth_ - right, bottom - top_)};
+    std::array<XRectangle, std::tuple_size_v<decltype(layout_.borders)>> borders{};
+    for (size_t i = 0; i < borders.size(); ++i) borders[i] = Box(layout_.borders[i]);
     const XRenderColor black{0, 0, 0, 0xFFFF};
     XRenderFillRectangles(display_, PictOpSrc, onWindow_, &black, borders.data(),
                           static_cast<int>(borders.size()));
@@ -193,7 +189,7 @@ std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window* window) {
     if (!XShmQueryExtension(display) || !XRenderQueryExtension(display, &event, &error)) {
         return nullptr;
     }
-    auto picture = std::make_unique<X11Picture>(display, info.info.x11.window);
+    auto picture = std::make_unique<X11Picture>(display, info.info.x11.window, error);
     if (picture->Open()) return picture;
     // What could not be made cannot be freed either: quietly.
     const XErrorHandler before = XSetErrorHandler(NoteFailure);

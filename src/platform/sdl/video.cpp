@@ -98,44 +98,41 @@ int WholeScale(int width, int height) {
 class WindowSurface final : public DirectPicture {
 public:
     WindowSurface(SDL_Window* window, SDL_Surface& surface)
-        : window_(window), surface_(surface), scale_(WholeScale(surface.w, surface.h)) {
-        place_ = {(surface.w - ScreenWidth * scale_) / 2, (surface.h - ScreenHeight * scale_) / 2,
-                  ScreenWidth * scale_, ScreenHeight * scale_};
-    }
+        : window_(window),
+          surface_(surface),
+          layout_(CentredLayout(surface.w, surface.h, WholeScale(surface.w, surface.h))) {}
 
     PixelTarget Pixels() override {
-        auto* corner = static_cast<uint8_t*>(surface_.pixels) +
-                       ptrdiff_t{place_.y} * surface_.pitch +
-                       ptrdiff_t{place_.x} * static_cast<int>(sizeof(uint32_t));
-        return {reinterpret_cast<uint32_t*>(corner), surface_.pitch, scale_};
+        const PageRect& p = layout_.picture;
+        auto* corner = static_cast<uint8_t*>(surface_.pixels) + ptrdiff_t{p.y} * surface_.pitch +
+                       ptrdiff_t{p.x} * static_cast<int>(sizeof(uint32_t));
+        return {reinterpret_cast<uint32_t*>(corner), surface_.pitch, layout_.scale};
     }
 
     void Show(const PageChanges& changes) override {
+        const int scale = layout_.scale;
         std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
         for (int i = 0; i < changes.count; ++i) {
             const PageRect& r = changes.rects[i];
-            rects[i] = {place_.x + r.x * scale_, place_.y + r.y * scale_, r.width * scale_,
-                        r.height * scale_};
+            rects[i] = Rect({layout_.picture.x + r.x * scale, layout_.picture.y + r.y * scale,
+                             r.width * scale, r.height * scale});
         }
         SDL_UpdateWindowSurfaceRects(window_, rects.data(), changes.count);
     }
 
     void ShowWhole() override {
-        const SDL_Rect& p = place_;
-        const int w = surface_.w, h = surface_.h;
-        const std::array<SDL_Rect, 4> borders = {{{0, 0, w, p.y},
-                                                  {0, p.y + p.h, w, h - p.y - p.h},
-                                                  {0, p.y, p.x, p.h},
-                                                  {p.x + p.w, p.y, w - p.x - p.w, p.h}}};
+        std::array<SDL_Rect, std::tuple_size_v<decltype(layout_.borders)>> borders;
+        for (size_t i = 0; i < borders.size(); ++i) borders[i] = Rect(layout_.borders[i]);
         SDL_FillRects(&surface_, borders.data(), static_cast<int>(borders.size()), 0);
         SDL_UpdateWindowSurface(window_);
     }
 
 private:
+    static SDL_Rect Rect(const PageRect& r) { return {r.x, r.y, r.width, r.height}; }
+
     SDL_Window* window_;
     SDL_Surface& surface_;
-    int scale_;
-    SDL_Rect place_{};
+    WindowLayout layout_;
 };
 
 }  // namespace
