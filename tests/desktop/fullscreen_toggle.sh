@@ -16,22 +16,11 @@ remembered() { grep -q "^fullscreen = $1\$" "$settings"; }
 shows() { [ "$(size_of "$win")" = "$1" ]; }
 # The window is the picture at the largest whole scale the screen has room for.
 window=1280x960
-# Full screen, the picture is doubled in the middle: each of its pixels a
-# square of 2 x 2, black above and below, and something to see.
-shows_doubled_picture() {
-    xwd -silent -id "$win" | convert xwd:- "$work/screen.png" || return 1
-    convert "$work/screen.png" -crop 1280x960+0+32 +repage "$work/picture.png"
-    convert "$work/picture.png" -sample 50% -sample 200% "$work/squares.png"
-    [ "$(compare -metric AE "$work/picture.png" "$work/squares.png" null: 2>&1)" = 0 ] &&
-        [ "$(convert "$work/screen.png" -crop 1280x32+0+0 +repage -format '%[fx:maxima]' info:)" = 0 ] &&
-        [ "$(convert "$work/screen.png" -crop 1280x32+0+992 +repage -format '%[fx:maxima]' info:)" = 0 ] &&
-        [ "$(convert "$work/picture.png" -format '%[fx:maxima > 0]' info:)" = 1 ]
-}
 
 wait_for remembered yes || fail "no settings file with the default full screen"
 xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon"
 wait_for shows 1280x1024 || fail "not full screen at start: $(size_of "$win")"
-wait_for shows_doubled_picture || fail "full screen does not show the doubled picture (see $work/screen.png)"
+wait_for shows_doubled_picture "$win" || fail "full screen does not show the doubled picture (see $work/screen.png)"
 xdotool windowactivate --sync "$win"
 
 xdotool key F11

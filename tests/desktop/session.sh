@@ -32,11 +32,13 @@ wait_for() {
     done
 }
 
-# Xvfb picks a free display number and tells it on fd 3. $1: the screen size.
-# -noreset: a reset, each time the last client leaves, drops the connections
-# just taken in.
+# Xvfb picks a free display number and tells it on fd 3. $1: the screen size;
+# any further words go to Xvfb. -noreset: a reset, each time the last client
+# leaves, drops the connections just taken in.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    size=$1
+    shift
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "$@" 3>"$work/display" 2>/dev/null &
     xvfb_pid=$!
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     DISPLAY=:$(cat "$work/display")
@@ -69,3 +71,16 @@ end_game() {
 windows() { xdotool search --name '^Tinsel$' 2>/dev/null; }
 window_count_is() { [ "$(windows | wc -l)" -eq "$1" ]; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+
+# Whether window $1, full screen on 1280x1024, shows the picture doubled in
+# the middle: each of its pixels a square of 2 x 2, black above and below,
+# and something to see.
+shows_doubled_picture() {
+    xwd -silent -id "$1" | convert xwd:- "$work/screen.png" || return 1
+    convert "$work/screen.png" -crop 1280x960+0+32 +repage "$work/picture.png"
+    convert "$work/picture.png" -sample 50% -sample 200% "$work/squares.png"
+    [ "$(compare -metric AE "$work/picture.png" "$work/squares.png" null: 2>&1)" = 0 ] &&
+        [ "$(convert "$work/screen.png" -crop 1280x32+0+0 +repage -format '%[fx:maxima]' info:)" = 0 ] &&
+        [ "$(convert "$work/screen.png" -crop 1280x32+0+992 +repage -format '%[fx:maxima]' info:)" = 0 ] &&
+        [ "$(convert "$work/picture.png" -format '%[fx:maxima > 0]' info:)" = 1 ]
+}
