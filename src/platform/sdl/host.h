@@ -8,11 +8,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 
 #include "platform/blank_clock.h"
 #include "platform/input_filter.h"
-#include "platform/sdl/direct_picture.h"
 
 namespace tinsel {
 
@@ -51,10 +49,6 @@ void WatchForLoss(SDL_Window* window);
 
 // Whether the watched window was destroyed by someone else.
 bool WindowLost();
-
-// The picture that the display scales onto `window` (an X server's, through
-// shared memory and RENDER), or null where the display has none.
-std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window* window);
 
 // Whether a frame's picture goes to the texture whole, in one upload, rather
 // than as its changed rectangles: a browser hands each upload to its GPU

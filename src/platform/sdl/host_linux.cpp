@@ -1,9 +1,9 @@
 // The Linux host: its timers, and the X display's GL and window loss. Its
 // clock is since_start_linux.cpp's.
 #include "platform/sdl/host.h"
-#include "platform/sdl/x11_loss.h"
 #include "platform/settings.h"
 
+#include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_version.h>
 #include <sys/prctl.h>
 
@@ -31,23 +31,37 @@ void PrepareTimers() { prctl(PR_SET_TIMERSLACK, 1UL); }
 // rasteriser: some 70 MiB, and 130 ms before the first frame.
 namespace {
 
+// The two Xlib calls the host makes, taken from the libX11 that SDL's X11
+// driver loads for itself: the game links no X library of its own. Either is
+// null where there is no libX11, and then no X display either.
+struct Xlib {
+    decltype(&XSetErrorHandler) setErrorHandler = nullptr;
+    decltype(&XQueryExtension) queryExtension = nullptr;
+};
+
+const Xlib& LoadedXlib() {
+    // Never unloaded: the error handler set through it must stay Xlib's.
+    static const Xlib xlib = [] {
+        Xlib loaded;
+        void* library = SDL_LoadObject("libX11.so.6");
+        if (library == nullptr) return loaded;
+        loaded.setErrorHandler = reinterpret_cast<decltype(&XSetErrorHandler)>(
+            SDL_LoadFunction(library, "XSetErrorHandler"));
+        loaded.queryExtension = reinterpret_cast<decltype(&XQueryExtension)>(
+            SDL_LoadFunction(library, "XQueryExtension"));
+        return loaded;
+    }();
+    return xlib;
+}
+
 // Xlib's handler is a plain function, so what it knows is kept here.
 XErrorHandler previousHandler = nullptr;
 XID watchedWindow = 0;
-// What the window's loss makes of a resource on it: an error of this code.
-struct WatchedResource {
-    XID id = 0;
-    int lostCode = 0;
-};
-WatchedResource watchedWithWindow;
 bool windowLost = false;
 
 int OnXError(Display* display, XErrorEvent* error) {
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     if (gone && watchedWindow != 0 && error->resourceid == watchedWindow) windowLost = true;
-    const WatchedResource& with = watchedWithWindow;
-    if (with.id != 0 && error->resourceid == with.id && error->error_code == with.lostCode)
-        windowLost = true;
     // Once the window is gone, what SDL still does with it and with what it
     // read from failed replies (a parent, a graphics context) fails too, until
     // the game has closed.
@@ -58,8 +72,10 @@ int OnXError(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void CatchWindowLoss() {
+    const auto setErrorHandler = LoadedXlib().setErrorHandler;
     // Xlib gives its default handler back when none was set.
-    if (previousHandler == nullptr) previousHandler = XSetErrorHandler(OnXError);
+    if (previousHandler == nullptr && setErrorHandler != nullptr)
+        previousHandler = setErrorHandler(OnXError);
 }
 
 void WatchForLoss(SDL_Window* window) {
@@ -70,20 +86,19 @@ void WatchForLoss(SDL_Window* window) {
     }
 }
 
-void WatchWithWindow(unsigned long resource, int lostCode) {
-    watchedWithWindow = {resource, lostCode};
-}
-
 bool WindowLost() { return windowLost; }
 
 bool GlDrawnByCpu(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    const auto queryExtension = LoadedXlib().queryExtension;
+    if (queryExtension == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        return false;
     bool gpu = false;
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int opcode = 0, event = 0, error = 0;
-        gpu = gpu || XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error);
+        gpu = gpu || queryExtension(info.info.x11.display, extension, &opcode, &event, &error);
     }
     return !gpu;
 }

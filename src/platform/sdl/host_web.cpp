@@ -60,8 +60,6 @@ void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
 
-std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window*) { return nullptr; }
-
 bool SendsWholePages() { return true; }
 
 bool ClosesSilentSound() { return false; }

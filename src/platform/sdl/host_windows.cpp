@@ -83,6 +83,4 @@ void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
 
-std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window*) { return nullptr; }
-
 }  // namespace tinsel
