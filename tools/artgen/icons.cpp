@@ -138,8 +138,8 @@ std::string IcoBitmap(cairo_surface_t* surface, int size) {
     const std::vector<uint32_t> pixels = StraightPixels(surface);
     for (int y = size - 1; y >= 0; --y)
         for (int x = 0; x < size; ++x) PutLittleEndian(bitmap, pixels[y * size + x], 4);
-    const int maskRowBytes = (size + 31) / 32 * 4;
-    bitmap.append(static_cast<size_t>(maskRowBytes * size), '\0');
+    const size_t maskRowBytes = (static_cast<size_t>(size) + 31) / 32 * 4;
+    bitmap.append(maskRowBytes * static_cast<size_t>(size), '\0');
     return bitmap;
 }
 
