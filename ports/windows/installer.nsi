@@ -1,6 +1,6 @@
 ; The Windows installer, made by scripts/windows with makensis:
-;   makensis -DVERSION=1.2.3 -DGAME=folder -DICON=tinsel.ico -DOUTFILE=setup.exe
-;            -DFILES=files.nsh -DUNFILES=unfiles.nsh installer.nsi
+;   makensis -DVERSION=1.2.3 -DGAME=folder -DICON=tinsel.ico -DSIDE=side.bmp
+;            -DOUTFILE=setup.exe -DFILES=files.nsh -DUNFILES=unfiles.nsh installer.nsi
 ; For the one user who runs it, so no administrator is asked: the game in
 ; their programs folder, a Start-menu entry, a desktop shortcut if they want
 ; one, an entry in Apps & features, and an uninstaller that keeps their
@@ -38,6 +38,8 @@ VIAddVersionKey "LegalCopyright" "The Tinsel developers, MIT licence"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The welcome and finish pages' picture, 164 x 314.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
 !define MUI_ABORTWARNING
 !define MUI_WELCOMEPAGE_TEXT "This will install Tinsel ${VERSION}, a Christmas falling-block puzzle game, for you alone: no administrator rights are needed.$\r$\n$\r$\nYour high scores and settings are kept apart from the game, in your own folder:$\r$\n%APPDATA%\Tinsel"
 !define MUI_COMPONENTSPAGE_NODESC
