@@ -84,8 +84,22 @@ for press in 1 2 3 4 5; do
     xdotool key space
     sleep 1
 done
-xdotool key p
-sleep 1
+# Two looks a second apart: the same picture means the game is held.
+still() {
+    import -window "$win" "$work/a.png"
+    sleep 1
+    import -window "$win" "$work/b.png"
+    cmp -s "$work/a.png" "$work/b.png"
+}
+# A slow start may still be on the title: one more key starts the game there.
+for try in 1 2 3 4; do
+    xdotool key p
+    sleep 1
+    still && break
+    [ "$try" -lt 4 ] || fail "P did not hold the game"
+    xdotool key p space
+    sleep 1
+done
 said_not_saved() { [ "$(grep -c 'the settings were not saved' "$player.log")" -ge "$1" ]; }
 said_not_saved 1 || fail "the start did not say its defaults were not saved: $(cat "$player.log")"
 xdotool key F11
