@@ -22,11 +22,16 @@ std::string SampleFile(int32_t sample) { return NumberedFile(sample); }
 std::string SongFile(int32_t song) { return NumberedFile(FirstSongNumber + song); }
 
 std::string SongRenderPath(const std::string& songPath) {
-    return std::filesystem::path(songPath).replace_extension(".ogg").string();
+    return PathOfText(songPath).replace_extension(".ogg").string();
 }
 
 std::filesystem::path LockFile(const std::filesystem::path& file) {
-    return file.string() + ".lock";
+    std::filesystem::path lock = file;
+    return lock += ".lock";
+}
+
+std::filesystem::path PathOfText(std::string_view text) {
+    return std::u8string(text.begin(), text.end());
 }
 
 }  // namespace tinsel

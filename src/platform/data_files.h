@@ -29,4 +29,9 @@ constexpr std::string_view ScoreFile = "011.t98";
 // The lock held around replacing a shared file: "011.t98" -> "011.t98.lock".
 std::filesystem::path LockFile(const std::filesystem::path& file);
 
+// A path given as UTF-8 text, as path.string() and SDL give them. Never
+// std::filesystem::path(text): on Windows that reads a byte a character, and
+// the folder "Zoë" comes back as "ZoÃ«".
+std::filesystem::path PathOfText(std::string_view text);
+
 }  // namespace tinsel

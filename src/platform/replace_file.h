@@ -37,10 +37,12 @@ public:
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents,
                  const WriteCall& writeCall = ::write);
 
-// An advisory lock (flock) on FILE.lock beside `file`, held for the object's
-// life, around reading a shared file and replacing it. Waits a few seconds
-// for another holder, then throws std::system_error, as it does when the
-// lock file cannot be made.
+// A lock held for the object's life around reading a shared file and
+// replacing it. Waits a few seconds for another holder, then throws
+// std::system_error, as it does when the lock cannot be made. On POSIX
+// systems an advisory lock (flock) on FILE.lock beside `file`; on Windows a
+// named mutex of the file's full path, which leaves no file behind and which
+// Windows lets go when its holder dies. Held by one thread, which lets it go.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file);
@@ -49,7 +51,11 @@ public:
     ~FileLock();
 
 private:
+#ifdef _WIN32
+    void* mutex_ = nullptr;  // a HANDLE
+#else
     int fd_ = -1;
+#endif
 };
 
 }  // namespace tinsel

@@ -1,6 +1,7 @@
 // The player's files as both desktops keep them, Linux and Windows alike (this
 // file is built for both): a save replaces the whole file or nothing, saves
-// take turns under a lock, and the game's data are refreshed beside the scores.
+// take turns under a lock, the player's folder may have any name, and the
+// game's data are refreshed beside the scores.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include "platform/data_files.h"
 #include "platform/data_refresh.h"
 #include "platform/replace_file.h"
+#include "platform/settings.h"
+#include "scores/score_store.h"
 
 namespace tinsel {
 namespace {
@@ -108,6 +111,41 @@ TEST_F(DesktopFiles, ALockWaitsForItsHolderToLetGo) {
     }
     second.join();
     EXPECT_TRUE(taken);
+}
+
+// Folders as players name them: letters beyond ASCII, spaces, an apostrophe.
+// Each save is read back, and on Windows no lock is left beside the files.
+TEST_F(DesktopFiles, SettingsAndScoresAreKeptInAFolderOfAnyName) {
+    const KeyNameLookup keyName = [](std::string_view name) { return std::string(name); };
+    for (const char* name : {"Zoë Øster", "Mary O'Neil's games", "雪の日 ❄"}) {
+        const fs::path player = folder / PathOfText(name);
+        const fs::path settingsFile = player / "settings.ini";
+        const fs::path scoreFile = player / "data" / ScoreFile;
+        EXPECT_EQ(LockFile(settingsFile), player / "settings.ini.lock") << name;
+#ifdef _WIN32
+        // An earlier version's lock file goes at the first save.
+        fs::create_directories(player);
+        Put(LockFile(settingsFile), "");
+#endif
+
+        Settings chosen;
+        chosen.fullscreen = false;
+        chosen.musicVolume = 40;
+        EXPECT_TRUE(SaveSettings(settingsFile, Settings{}, chosen)) << name;
+        EXPECT_EQ(LoadSettings(settingsFile, keyName), chosen) << name;
+
+        fs::create_directories(scoreFile.parent_path());
+        HiScores table = ReadStoredTable(scoreFile).table;
+        SaveEntry(scoreFile, table, {"Holly", "90000", "7"}, 90000);
+        const StoredTable stored = ReadStoredTable(scoreFile);
+        EXPECT_TRUE(stored.found) << name << ": " << stored.problem;
+        EXPECT_EQ(stored.table[0], (HiScoreEntry{"Holly", "90000", "7"})) << name;
+        EXPECT_EQ(stored.table, table) << name;
+#ifdef _WIN32
+        EXPECT_EQ(NamesIn(player), (Names{"data", "settings.ini"})) << name;
+        EXPECT_EQ(NamesIn(scoreFile.parent_path()), (Names{"011.t98"})) << name;
+#endif
+    }
 }
 
 TEST_F(DesktopFiles, TheGamesDataAreRefreshedAndTheScoresNeverTouched) {

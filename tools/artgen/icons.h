@@ -9,7 +9,8 @@ namespace artgen {
 constexpr int WindowIconSize = 128;
 
 // Writes tinsel-48.png, tinsel-128.png and tinsel-256.png into the folder,
-// the window icon, and tinsel.ico of the three for Windows.
+// the window icon, and for Windows tinsel.ico of 16, 24, 32, 48, 64 and
+// 256 pixels.
 void WriteIcons(const std::string& folder);
 
 }  // namespace artgen

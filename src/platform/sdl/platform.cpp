@@ -239,7 +239,11 @@ void SdlPlatform::ToggleFullscreen() {
     if (SdlVideo::WindowedByEnvironment()) return;
     Settings chosen = settings_;
     chosen.fullscreen = fullscreen;
-    SaveSettings(settingsPath_, settings_, chosen);
+    // Said on the screen, as a failed score save is: stderr is seen by few.
+    if (!SaveSettings(settingsPath_, settings_, chosen)) {
+        ShowNotice("the settings were not saved:\nthe choice holds until you quit",
+                   NoticeLength::Long);
+    }
     settings_ = chosen;
 }
 
