@@ -85,8 +85,8 @@ public:
     // ---- Audio (audio/) ----
     AudioState Audio;
 
-    void PlaySample(int32_t sample);
-    void PlayMidi(int32_t song);
+    void PlaySample(Sample sample);
+    void PlayMidi(Song song);
     void LoopMidi();
     void LoadSamples();
     void ReleaseSamples();

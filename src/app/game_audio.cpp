@@ -3,9 +3,9 @@
 
 namespace tinsel {
 
-void Game::PlaySample(int32_t sample) { tinsel::PlaySample(Audio, platform_.mixer(), sample); }
+void Game::PlaySample(Sample sample) { tinsel::PlaySample(Audio, platform_.mixer(), sample); }
 
-void Game::PlayMidi(int32_t song) { tinsel::PlayMidi(Audio, platform_.music(), dataFolder_, song); }
+void Game::PlayMidi(Song song) { tinsel::PlayMidi(Audio, platform_.music(), dataFolder_, song); }
 
 void Game::LoopMidi() { tinsel::LoopMidi(Audio, platform_.music(), dataFolder_); }
 

@@ -9,17 +9,17 @@ void Game::ResetTypeMap() { tinsel::ResetTypeMap(Field); }
 void Game::ResetBlocks() {
     const int32_t taken = tinsel::ResetBlocks(Field, random);
     if (taken > 0) GameState = gsGameOverStart;
-    for (int32_t i = 0; i < taken; ++i) PlaySample(5);
+    for (int32_t i = 0; i < taken; ++i) PlaySample(Sample::Taken);
 }
 
 void Game::MoveBlocks(int32_t columnStep, int32_t rowStep) {
     switch (tinsel::MoveBlocks(Field, columnStep, rowStep)) {
         case Move::Stayed: break;
-        case Move::Sideways: PlaySample(1); break;
+        case Move::Sideways: PlaySample(Sample::Move); break;
         case Move::Landed: GameState = gsFalling; break;
         case Move::LevelUp:
             GameState = gsFalling;
-            PlaySample(4);
+            PlaySample(Sample::LevelUp);
             break;
     }
 }
@@ -33,12 +33,12 @@ void Game::FallBlocks() {
 void Game::Animate() { tinsel::Animate(Field); }
 
 void Game::RemoveBlocks() {
-    PlaySample(0);
+    PlaySample(Sample::Matching);
     if (tinsel::RemoveBlocks(Field) == 0) {
         GameState = gsDropping;
         ResetBlocks();
     } else {
-        PlaySample(2);
+        PlaySample(Sample::Found);
         GameState = gsRemoving;
     }
 }

@@ -43,12 +43,12 @@ void Game::KeyDown(uint16_t key) {
         case VkLeft: MoveBlocks(-1, 0); break;
         case VkRight: MoveBlocks(1, 0); break;
         case VkDown:
-            PlaySample(1);
+            PlaySample(Sample::Move);
             MoveBlocks(0, 1);
             Field.Score += PointsPerDownKey;
             break;
         case VkUp:
-            PlaySample(3);
+            PlaySample(Sample::Turn);
             TurnBlocks();
             break;
         default: break;

@@ -19,7 +19,7 @@ void Game::StepTimer() {
         LoopMidi();
     }
     if (GameState == gsIntroStart) {
-        PlayMidi(0);
+        PlayMidi(Song::Intro);
         GameState = gsIntro;
     }
     if (GameState == gsIntro) {
@@ -27,7 +27,7 @@ void Game::StepTimer() {
         LoopMidi();
     }
     if (GameState == gsTitleStart) {
-        PlayMidi(1);
+        PlayMidi(Song::Title);
         // Kept: the sway's phases go on from where they were, never reset.
         Screens.TitleTicks = 0;
         GameState = gsTitle;
@@ -43,7 +43,7 @@ void Game::StepTimer() {
 // Kept: DropTicks and ShrinkStep carry over from the last game, so its
 // first drop may come early and a removal left with Escape ends sooner.
 void Game::NewGame() {
-    PlayMidi(4);
+    PlayMidi(Song::Game);
     DrawDisplay();
     Field.DropInterval = StartDropInterval;
     Field.Landed = 0;
