@@ -49,10 +49,10 @@ void Game::CheckScore() {
     Scores.HiScoreRank = RankFor(Scores.HiScoreTable, Field.Score);
     if (Scores.HiScoreRank < NoPlace) {
         GameState = gsNameEntry;
-        PlayMidi(Song::NameEntry);
+        PlayMidi(Audio, platform_.music(), dataFolder_, Song::NameEntry);
     } else {
         GameState = gsGameOverScreen;
-        PlayMidi(Song::GameOver);
+        PlayMidi(Audio, platform_.music(), dataFolder_, Song::GameOver);
     }
 }
 

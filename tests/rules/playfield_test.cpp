@@ -123,7 +123,7 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
         {700, 25, 25, 10, 0, 8, false},
     };
     for (const Case& c : cases) {
-        game->ResetTypeMap();
+        ResetTypeMap(*game);
         SetLandings(*game, c.landedBefore, c.level);
         EnterState(*game, gsDropping);
         PlacePiece(*game, 0, 15);
@@ -146,7 +146,7 @@ TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
     EXPECT_EQ(game->Field.Blocks.Column, (std::array<int32_t, 4>{4, 4, 3, 3}));
     EXPECT_EQ(game->Field.Blocks.Row, (std::array<int32_t, 4>{5, 6, 6, 5}));
     EXPECT_EQ(game->Field.Blocks.Type, before.Type);
-    for (int i = 0; i < 3; ++i) game->TurnBlocks();
+    for (int i = 0; i < 3; ++i) TurnBlocks(*game);
     EXPECT_EQ(game->Field.Blocks.Column, before.Column);
     EXPECT_EQ(game->Field.Blocks.Row, before.Row);
     EXPECT_EQ(game->Field.Score, 0);
@@ -157,7 +157,7 @@ TEST_F(PlayfieldTest, AnimationWrapsEachTypeAtItsFrameCount) {
     for (int column = 0; column < 8; ++column)
         SetCellFrame(*game, column, 17, FrameCount[column] - 1);
     SetPieceBlock(*game, 0, 7, 35);
-    game->Animate();
+    Animate(*game);
     for (int column = 0; column < 8; ++column) EXPECT_EQ(game->Field.FrameMap[column][17], 0);
     EXPECT_EQ(game->Field.Blocks.Frame[0], 0);
 }

@@ -29,14 +29,14 @@ protected:
 
 TEST_F(PlayScreenTest, PrintMapsCharactersToGlyphCells) {
     Erase(*game->Render.BackSurface, 3);
-    game->Print(100, 50, "A b");
+    Print(*game, 100, 50, "A b");
     EXPECT_TRUE(Shows(*game->Render.BackSurface, 100, 50, Glyph('a')));
     EXPECT_TRUE(Shows(*game->Render.BackSurface, 132, 50, Glyph('b')));
     for (int32_t y = 50; y < 86; ++y) {
         for (int32_t x = 116; x < 132; ++x) ASSERT_EQ(game->Render.BackSurface->At(x, y), 3);
     }
     Erase(*game->Render.BackSurface, 3);
-    game->Print(0, 0, std::string("+&\xC9\xE9 \"?@[_{~", 12));
+    Print(*game, 0, 0, std::string("+&\xC9\xE9 \"?@[_{~", 12));
     for (uint8_t pixel : game->Render.BackSurface->pixels) ASSERT_EQ(pixel, 3);
     EXPECT_EQ(&Glyph('0'), &game->Render.Images[31]);
     EXPECT_EQ(&Glyph('9'), &game->Render.Images[40]);
@@ -119,7 +119,7 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
         const int32_t dy = next.Draw() % 4;
         PlaceSnowFlake(*game, i, (239 - dx + 240) % 240, (431 - dy + 432) % 432);
     }
-    game->ResetTypeMap();
+    ResetTypeMap(*game);
     EnterState(*game, gsFalling);
     game->DrawPlayfield();
     const Surface& shown = *game->Render.FrontSurface;
@@ -130,7 +130,7 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
 }
 
 TEST_F(PlayScreenTest, FallingPieceIsDrawnOnlyWhileDropping) {
-    game->ResetTypeMap();
+    ResetTypeMap(*game);
     const Piece& piece = game->Field.Blocks;
     const Image& block =
         game->Render.Images[OrnamentTypes[piece.Type[0]].firstImage + piece.Frame[0]];
