@@ -51,7 +51,7 @@ TEST(IniLinesTest, EachFileReadsAnOddLineByItsOwnRules) {
         {"[x] soundfont = a", "<none>", "line 1: unknown setting '[x] soundfont'; ignored"},
         {"soundfont = a\r", "a", "a"},
         {"soundfont = a\rsoundfont = b", "a", "line 1: not text; ignored"},
-        {"soundfont = a"s + '\0' + "b", "a", "line 1: not text; ignored"},
+        {"soundfont = a\0b"s, "a", "line 1: not text; ignored"},
         {"\x01soundfont = a", "<none>", "line 1: not text; ignored"},
         {"soundfont = a\x7F", "a\x7F", "line 1: not text; ignored"},
         // Scores cut a long value; settings refuse it, or a line past 1024 bytes.
