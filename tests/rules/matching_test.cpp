@@ -71,9 +71,9 @@ TEST_F(MatchingTest, FindsAreCountedPerWindowAndTest) {
 
 TEST_F(MatchingTest, EveryPassSoundsAndFindsSoundAgain) {
     Finds({"..1......."});
-    EXPECT_THAT(TakeSamples(), ElementsAre(0));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Matching));
     Finds({"1111111111"});
-    EXPECT_THAT(TakeSamples(), ElementsAre(0, 2));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Matching, Sample::Found));
 }
 
 TEST_F(MatchingTest, RemovalTakesThirteenTicksThenGravityRuns) {

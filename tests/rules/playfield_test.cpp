@@ -56,7 +56,8 @@ TEST_F(PlayfieldTest, SpawnOntoTakenCellsEndsTheGameWithOneSamplePerCell) {
         TakeSamples();
         game->ResetBlocks();
         EXPECT_EQ(game->GameState, c.taken ? gsGameOverStart : gsMatching) << c.top;
-        EXPECT_EQ(TakeSamples(), std::vector<int>(static_cast<size_t>(c.taken), 5)) << c.top;
+        EXPECT_EQ(TakeSamples(), std::vector<Sample>(static_cast<size_t>(c.taken), Sample::Taken))
+            << c.top;
     }
 }
 
@@ -76,7 +77,7 @@ TEST_F(PlayfieldTest, SidewaysMovesScoreEvenWhenBlocked) {
     game->MoveBlocks(1, 0);
     EXPECT_EQ(game->Field.Blocks.Column, (std::array<int32_t, 4>{1, 2, 2, 1}));
     EXPECT_EQ(game->Field.Score, 3);
-    EXPECT_THAT(TakeSamples(), ElementsAre(1));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Move));
     EXPECT_EQ(game->GameState, gsDropping);
 }
 
@@ -86,7 +87,7 @@ TEST_F(PlayfieldTest, DownKeyThatLandsScoresTwentyFivePlusOne) {
     EXPECT_EQ(game->GameState, gsFalling);
     EXPECT_EQ(game->Field.Score, 26);
     EXPECT_EQ(game->Field.Landed, 1);
-    EXPECT_THAT(TakeSamples(), ElementsAre(1));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Move));
     EXPECT_EQ(FieldRows(*game)[15], "...12.....");
     EXPECT_EQ(FieldRows(*game)[16], "...43.....");
 }
@@ -147,7 +148,8 @@ TEST_F(PlayfieldTest, LandingsRaiseTheLevelByTheTable) {
         EXPECT_EQ(game->Field.DropInterval, c.dropInterval) << c.landedBefore;
         EXPECT_EQ(game->Field.TypeBase, c.typeBase) << c.landedBefore;
         EXPECT_EQ(game->Field.TypeCount, c.typeCount) << c.landedBefore;
-        EXPECT_EQ(TakeSamples(), c.levelUp ? std::vector<int>{4} : std::vector<int>{});
+        EXPECT_EQ(TakeSamples(),
+                  c.levelUp ? std::vector<Sample>{Sample::LevelUp} : std::vector<Sample>{});
     }
 }
 
@@ -178,7 +180,8 @@ TEST_F(PlayfieldTest, EveryLevelIsEnteredAtItsCountWithItsRow) {
         }
         land(row.reachedAt - 1, below.level);
         EXPECT_TRUE(holdsRow(row)) << "landing " << row.reachedAt;
-        EXPECT_EQ(TakeSamples(), std::vector<int>{4}) << "landing " << row.reachedAt;
+        EXPECT_EQ(TakeSamples(), std::vector<Sample>{Sample::LevelUp})
+            << "landing " << row.reachedAt;
     }
     // Level 25 is the last: it reloads its row at every landing.
     land(1000, 25);
@@ -190,7 +193,7 @@ TEST_F(PlayfieldTest, TurnMovesTypesClockwiseAndFourTurnsRestore) {
     PlacePiece(*game, 3, 5);
     const Piece before = game->Field.Blocks;
     game->FormKeyDown(VkUp);
-    EXPECT_THAT(TakeSamples(), ElementsAre(3));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Turn));
     // Block 0 (type 0) now sits top right, block 3 (type 3) top left.
     EXPECT_EQ(game->Field.Blocks.Column, (std::array<int32_t, 4>{4, 4, 3, 3}));
     EXPECT_EQ(game->Field.Blocks.Row, (std::array<int32_t, 4>{5, 6, 6, 5}));
