@@ -14,8 +14,6 @@ namespace tinsel {
 
 namespace {
 
-constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
-
 // Why, in a few words that fit the screen: the system's reason, without the path.
 std::string ShortReason(const std::exception& error) {
     constexpr size_t Longest = 34;
@@ -51,10 +49,10 @@ void Game::CheckScore() {
     Scores.HiScoreRank = RankFor(Scores.HiScoreTable, Field.Score);
     if (Scores.HiScoreRank < NoPlace) {
         GameState = gsNameEntry;
-        PlayMidi(NameEntrySong);
+        PlayMidi(Audio, platform_.music(), dataFolder_, Song::NameEntry);
     } else {
         GameState = gsGameOverScreen;
-        PlayMidi(GameOverSong);
+        PlayMidi(Audio, platform_.music(), dataFolder_, Song::GameOver);
     }
 }
 

@@ -6,9 +6,6 @@ namespace tinsel {
 
 namespace {
 
-// The folder's numbering: samples from 000, songs from 006, the scores at 011.
-constexpr int32_t FirstSongNumber = 6;
-
 std::string NumberedFile(int32_t number) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d.t98", static_cast<int>(number));
@@ -17,9 +14,11 @@ std::string NumberedFile(int32_t number) {
 
 }  // namespace
 
-std::string SampleFile(int32_t sample) { return NumberedFile(sample); }
+std::string SampleFile(Sample sample) { return NumberedFile(static_cast<int32_t>(sample)); }
 
-std::string SongFile(int32_t song) { return NumberedFile(FirstSongNumber + song); }
+std::string SongFile(Song song) {
+    return NumberedFile(FirstSongNumber + static_cast<int32_t>(song));
+}
 
 std::string SongRenderPath(const std::string& songPath) {
     return PathOfText(songPath).replace_extension(".ogg").string();

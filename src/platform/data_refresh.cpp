@@ -20,10 +20,10 @@ constexpr size_t MaxDataBytes = size_t{64} << 20;
 std::vector<std::string> GameDataNames() {
     std::vector<std::string> names;
     names.reserve(SampleCount + 2 * SongCount);
-    for (int32_t k = 0; k < SampleCount; ++k) names.push_back(SampleFile(k));
+    for (int32_t k = 0; k < SampleCount; ++k) names.push_back(SampleFile(Sample{k}));
     for (int32_t n = 0; n < SongCount; ++n) {
-        names.push_back(SongFile(n));
-        names.push_back(SongRenderPath(SongFile(n)));
+        names.push_back(SongFile(Song{n}));
+        names.push_back(SongRenderPath(SongFile(Song{n})));
     }
     return names;
 }

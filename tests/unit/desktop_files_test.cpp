@@ -152,10 +152,10 @@ TEST_F(DesktopFiles, TheGamesDataAreRefreshedAndTheScoresNeverTouched) {
     const fs::path game = folder / "game", player = folder / "player" / "data";
     fs::create_directories(game);
     fs::create_directories(player);
-    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(k), "sample");
+    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(Sample{k}), "sample");
     for (int32_t n = 0; n < SongCount; ++n) {
-        Put(game / SongFile(n), "song");
-        Put(game / SongRenderPath(SongFile(n)), "render");
+        Put(game / SongFile(Song{n}), "song");
+        Put(game / SongRenderPath(SongFile(Song{n})), "render");
     }
     struct File {
         std::string name, inGame, before, after;  // "" for no file
@@ -187,7 +187,7 @@ TEST_F(DesktopFiles, TheGamesDataAreRefreshedAndTheScoresNeverTouched) {
 TEST_F(DesktopFiles, GameDataThatCannotBeRefreshedStopTheStart) {
     const fs::path game = folder / "game", player = folder / "player" / "data";
     fs::create_directories(game);
-    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(k), "sample");
+    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(Sample{k}), "sample");
     try {
         RefreshGameData(game, player);
         ADD_FAILURE() << "no error";
@@ -196,8 +196,8 @@ TEST_F(DesktopFiles, GameDataThatCannotBeRefreshedStopTheStart) {
             << error.what();
     }
     for (int32_t n = 0; n < SongCount; ++n) {
-        Put(game / SongFile(n), "song");
-        Put(game / SongRenderPath(SongFile(n)), "render");
+        Put(game / SongFile(Song{n}), "song");
+        Put(game / SongRenderPath(SongFile(Song{n})), "render");
     }
     fs::remove(player / "000.t98");
     fs::create_directory(player / "000.t98");

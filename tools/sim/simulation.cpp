@@ -25,7 +25,7 @@ constexpr int ExitStartUpFailed = 1;  // as the game's own
 int SongNumber(const std::string& fileName) {
     const std::string name = std::filesystem::path(fileName).filename().string();
     for (int song = 0; song < SongCount; ++song)
-        if (name == SongFile(song)) return song;
+        if (name == SongFile(Song{song})) return song;
     return -1;
 }
 
