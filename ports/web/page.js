@@ -40,6 +40,10 @@ var TinselStorage = {
       return false;
     }
   },
+  // A file the game removed (a replay whose entry left the table).
+  forget(path) {
+    localStorage.removeItem(this.prefix + path);
+  },
 };
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => TinselStorage.restore());
