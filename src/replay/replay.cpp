@@ -156,7 +156,8 @@ int HexDigit(char c) {
 void ReadName(Reader& reader, ReplayStart& start) {
     const std::string_view hex = reader.Value("name");
     if (hex == "-") return;
-    if (hex.size() % 2 != 0 || hex.size() / 2 > ReplayNameLength) reader.Damaged("has a wrong name");
+    if (hex.size() % 2 != 0 || hex.size() / 2 > ReplayNameLength)
+        reader.Damaged("has a wrong name");
     for (size_t i = 0; i < hex.size(); i += 2) {
         const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
         if (high < 0 || low < 0) reader.Damaged("has a wrong name");

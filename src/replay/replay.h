@@ -61,8 +61,8 @@ struct Replay {
     std::string version;   // the game's version that recorded it
     bool complete = true;  // false: the events ran past the buffer, the rest are missing
     ReplayEnd end = ReplayEnd::Curtain;
-    int64_t startTick = 1;  // the run's tick the game started at
-    int32_t ticks = 0;      // the game's ticks, the last one ending it
+    int64_t startTick = 1;         // the run's tick the game started at
+    int32_t ticks = 0;             // the game's ticks, the last one ending it
     int32_t score = 0, level = 0;  // what it reached, as it claims
     ReplayStart start;
     std::vector<ReplayEvent> events;  // by tick, in the order they were heard
@@ -79,10 +79,10 @@ constexpr std::string_view ReplayMagic = "tinsel replay";
 class ReplayError : public std::runtime_error {
 public:
     enum class Kind {
-        NotOurs,         // no replay at all
-        Damaged,         // ours, but a line is wrong or missing
-        Changed,         // every line reads, but the check says it was edited
-        OtherVersion,    // another version of the game recorded it
+        NotOurs,       // no replay at all
+        Damaged,       // ours, but a line is wrong or missing
+        Changed,       // every line reads, but the check says it was edited
+        OtherVersion,  // another version of the game recorded it
     };
     ReplayError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }

@@ -23,8 +23,8 @@ void MakeFolder(const fs::path& folder) {
     const fs::file_status status = fs::symlink_status(folder, error);
     if (fs::is_directory(status)) return;
     if (fs::exists(status)) {
-        throw FileRefused(folder, fs::is_symlink(status) ? "is a link, not a folder"
-                                                         : "is not a folder");
+        throw FileRefused(folder,
+                          fs::is_symlink(status) ? "is a link, not a folder" : "is not a folder");
     }
     if (!fs::create_directory(folder, error) && error) {
         throw std::system_error(error, "cannot make the folder " + folder.string());
@@ -37,7 +37,8 @@ void CheckReplaceable(const fs::path& file) {
     switch (contents.status) {
         case FileContents::Status::Missing: return;
         case FileContents::Status::Read:
-            if (!LooksLikeReplay(contents.bytes)) throw FileRefused(file, "is not a replay of ours");
+            if (!LooksLikeReplay(contents.bytes))
+                throw FileRefused(file, "is not a replay of ours");
             return;
         default: throw FileRefused(file, contents.problem);
     }
