@@ -106,7 +106,7 @@ TEST_F(ReplaySimTest, ARecordedGameReplaysToItsOwnTraceAndFrames) {
         const char* script;
         const char* what;
         ReplayEnd end;
-        const char* name;  // typed on the name entry, if it gets there
+        const char* name;                         // typed on the name entry, if it gets there
         std::function<bool(const Trace&)> shows;  // the game holds what the case is for
     } cases[] = {
         {"golden/runs/game.keys", "a game to the name entry", ReplayEnd::Curtain, "holly",
@@ -114,7 +114,8 @@ TEST_F(ReplaySimTest, ARecordedGameReplaysToItsOwnTraceAndFrames) {
         {"golden/runs/escape-removal.keys", "a game after one left with Escape in a removal",
          ReplayEnd::Curtain, nullptr,
          [](const Trace& game) { return Field(game.front(), "shrink_step") != 0; }},
-        {"unit/replays/chains.keys", "removals that chain, levels up to 7", ReplayEnd::Curtain, "jo",
+        {"unit/replays/chains.keys", "removals that chain, levels up to 7", ReplayEnd::Curtain,
+         "jo",
          [](const Trace& game) {
              return Chains(game) && Shows(game, "level", 1) && Shows(game, "level", 4) &&
                     Shows(game, "level", 7);
@@ -141,9 +142,9 @@ TEST_F(ReplaySimTest, ARecordedGameReplaysToItsOwnTraceAndFrames) {
         EXPECT_TRUE(c.shows(game));
         if (c.name != nullptr) {
             // Its entry's replay is the very same file.
-            const fs::path kept =
-                dir / "data" / "replays" /
-                ReplayFileName({c.name, std::to_string(replay.score), std::to_string(replay.level)});
+            const fs::path kept = dir / "data" / "replays" /
+                                  ReplayFileName({c.name, std::to_string(replay.score),
+                                                  std::to_string(replay.level)});
             EXPECT_EQ(ReadFile(kept), ReadFile(dir / "game.replay")) << kept;
         }
 
@@ -174,10 +175,10 @@ TEST_F(ReplaySimTest, AReplayChangedAfterItWasSavedFailsTheProof) {
 
     // One event moved by a tick, by hand: the check tells.
     const ReplayEvent& moved = replay.events[10];
-    const std::string line = "\n" + std::to_string(moved.tick) + " down " +
-                             std::to_string(moved.code) + "\n";
-    const std::string later = "\n" + std::to_string(moved.tick + 1) + " down " +
-                              std::to_string(moved.code) + "\n";
+    const std::string line =
+        "\n" + std::to_string(moved.tick) + " down " + std::to_string(moved.code) + "\n";
+    const std::string later =
+        "\n" + std::to_string(moved.tick + 1) + " down " + std::to_string(moved.code) + "\n";
     std::string edited = text;
     ASSERT_NE(edited.find(line), std::string::npos);
     edited.replace(edited.find(line), line.size(), later);

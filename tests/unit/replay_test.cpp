@@ -152,7 +152,8 @@ protected:
     fs::path Replays() const { return folder / "replays"; }
     fs::path ReplayOf(const HiScoreEntry& entry) const { return Replays() / ReplayFileName(entry); }
 
-    const HiScoreEntry holly{"holly", "1250", "3"}, ivy{"ivy", "900", "2"}, tree{"tree", "5000", "9"};
+    const HiScoreEntry holly{"holly", "1250", "3"}, ivy{"ivy", "900", "2"},
+        tree{"tree", "5000", "9"};
     const std::string text = ReplayText(Sample());
 };
 
