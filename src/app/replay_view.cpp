@@ -61,7 +61,8 @@ int WatchReplay(ReplayPlatform& platform, Game& game, const Replay& replay) {
         const int steps = keys.Fast() ? FastTicks : 1;
         for (int step = 0; step < steps && !keys.Ended() && tick < replay.ticks; ++step) {
             ++tick;
-            for (; next < replay.events.size() && static_cast<int32_t>(replay.events[next].tick) == tick;
+            for (; next < replay.events.size() &&
+                   static_cast<int32_t>(replay.events[next].tick) == tick;
                  ++next)
                 Deliver(game, replay.events[next]);
             platform.SetShown(step == steps - 1 || tick == replay.ticks);
