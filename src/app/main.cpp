@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/replay_list.h"
 #include "app/replay_view.h"
 #include "app/run.h"
 #include "app/game_replay.h"
@@ -61,5 +62,5 @@ int main(int argc, char** argv) {
     const char* verbose = std::getenv("TINSEL_VERBOSE");
     const bool logStates = verbose != nullptr && std::string_view(verbose) == "1";
     if (replay) return WatchReplay(*platform, *game, *replay);
-    return RunGame(*platform, *game, logStates);
+    return RunGameWithReplays(*platform, *game, logStates);
 }

@@ -24,23 +24,37 @@ public:
         machine_.ShowError(caption, message);
     }
     void ShowNotice(const std::string& text, NoticeLength length) override {
+        lastNotice_ = text;
         machine_.ShowNotice(text, length);
     }
     void SetNoticeFont(const Font& font) override { machine_.SetNoticeFont(font); }
 
     // Whether the tick about to run is shown.
     void SetShown(bool shown) { shown_ = shown; }
+    // Shows the last page again, with what lies over it now.
+    void Redraw() {
+        if (lastPage_ != nullptr) machine_.video().Present(*lastPage_, lastPalette_);
+    }
+    // The last notice asked for, whether or not it still shows.
+    const std::string& LastNotice() const { return lastNotice_; }
 
 private:
     void WaitForVerticalBlank() override {
         if (shown_) machine_.video().WaitForVerticalBlank();
     }
     void Present(const PagePixels& page, const Palette& palette) override {
-        if (shown_) machine_.video().Present(page, palette);
+        if (!shown_) return;
+        // The game's pages live as long as the game.
+        lastPage_ = &page;
+        lastPalette_ = palette;
+        machine_.video().Present(page, palette);
     }
 
     Platform& machine_;
     bool shown_ = true;
+    const PagePixels* lastPage_ = nullptr;
+    Palette lastPalette_{};
+    std::string lastNotice_;
 };
 
 // The keys of the watching, said on its mark.

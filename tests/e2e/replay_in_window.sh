@@ -4,7 +4,8 @@
 # "tinsel --replay" plays it through to its end while the player's own keys
 # are pressed (they must not reach the game), and every screenshot taken on
 # the way is one of the simulator's frames of the same replay, the corner of
-# the REPLAY mark left out. Escape leaves a replay midway.
+# the REPLAY mark left out. Escape leaves a replay midway; the title's list
+# plays it too.
 #
 # usage: replay_in_window.sh TINSEL TINSEL_SIM BUILD_DATA_DIR
 source "$(dirname "$0")/lib.sh"
@@ -94,6 +95,25 @@ e2e_wait_for 20 "a frame of the replay" shows_replay
 e2e_keys Escape
 e2e_expect_exit 0
 e2e_note "Escape leaves a replay"
+
+# --- From the title's list -------------------------------------------------
+
+# R on the title lists the replays; Return plays the chosen one; at its end or
+# with Escape the list is back, and Escape again goes back to the title.
+e2e_start_game "$player"
+e2e_wait_for_window
+e2e_wait_for 30 "intro" e2e_shows intro
+e2e_keys space
+e2e_wait_for 20 "title screen" e2e_shows title
+e2e_keys r
+e2e_keys Return
+e2e_wait_for 20 "a frame of the replay from the title's list" shows_replay
+e2e_keys Escape
+e2e_wait_for 20 "the title under the list again" e2e_shows title
+e2e_keys Escape
+e2e_keys Escape
+e2e_expect_exit 0
+e2e_note "the title's list plays a replay and comes back"
 
 # Another version's replay is refused with a clear word: in an error box
 # (here, with no display to show one, on stderr alone) before any window.
