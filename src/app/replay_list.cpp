@@ -82,8 +82,7 @@ std::vector<Listed> ListedReplays(const Game& game) {
     const auto folder = ReplayFolder(game.DataFile(ScoreFile));
     for (int rank = 0; rank < HiScoreEntries; ++rank) {
         const HiScoreEntry& entry = game.Scores.HiScoreTable[rank];
-        StoredReplay stored =
-            ReadReplayFile(folder / ReplayFileName(entry), ReplayVersion());
+        StoredReplay stored = ReadReplayFile(folder / ReplayFileName(entry), ReplayVersion());
         if (stored.ok) listed.push_back({rank, std::move(stored.replay)});
     }
     return listed;
@@ -115,7 +114,8 @@ void OpenReplayList(ReplayPlatform& platform, Game& game) {
         if (keys.back_) break;
         if (!listed.empty()) {
             const auto last = static_cast<int>(listed.size()) - 1;
-            chosen = static_cast<size_t>(std::clamp(static_cast<int>(chosen) + keys.moved_, 0, last));
+            chosen =
+                static_cast<size_t>(std::clamp(static_cast<int>(chosen) + keys.moved_, 0, last));
         }
         if (!keys.play_ || listed.empty()) continue;
         if (WatchReplay(platform, game, listed[chosen].replay) != 0) {
@@ -131,7 +131,8 @@ void OpenReplayList(ReplayPlatform& platform, Game& game) {
 
 std::string HintText() {
     std::string text;
-    for (const std::string_view hint : TitleHints) text.append(text.empty() ? "" : "\n").append(hint);
+    for (const std::string_view hint : TitleHints)
+        text.append(text.empty() ? "" : "\n").append(hint);
     return text;
 }
 
