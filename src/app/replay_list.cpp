@@ -139,14 +139,24 @@ std::string HintText() {
 }  // namespace
 
 int RunGameWithReplays(ReplayPlatform& platform, Game& game, bool logStates) {
+    // Longer than a long notice lasts, at the game's pace.
+    constexpr int HintWait = 300;
     TitleKeys keys(game);
     const std::string hints = HintText();
+    std::string lastNotice;
+    int ticksSinceNotice = 0;
     const auto beforeTick = [&] {
         if (keys.TakeListAsked()) OpenReplayList(platform, game);
-        // The hints stay while the title does, unless another notice took their place.
+        if (platform.LastNotice() != lastNotice) {
+            lastNotice = platform.LastNotice();
+            ticksSinceNotice = 0;
+        }
+        ++ticksSinceNotice;
+        // The hints stay while the title does; a notice of the game's own (a
+        // failed save) is left to be read first.
         const bool onTitle = game.GameState == gsTitle || game.GameState == gsTitleStart;
-        const bool shown = platform.LastNotice() == hints;
-        if (onTitle && !shown && platform.LastNotice().empty())
+        const bool shown = lastNotice == hints;
+        if (onTitle && !shown && (lastNotice.empty() || ticksSinceNotice > HintWait))
             platform.ShowNotice(hints, NoticeLength::Lasting);
         if (!onTitle && shown) platform.ShowNotice("", NoticeLength::Brief);
     };
