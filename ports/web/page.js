@@ -1,8 +1,9 @@
 // What the game needs of its page before it starts.
 //
-// The player's own files (the high scores, the settings) live in the browser's
-// local storage between visits. They are put back before the game starts and
-// kept again after each save, whole: a save is one setItem, never half a file.
+// The player's own files (the high scores, their replays, the settings) live
+// in the browser's local storage between visits. They are put back before the
+// game starts and kept again after each save, whole: a save is one setItem,
+// never half a file.
 var TinselStorage = {
   prefix: "tinsel:",
   encode(bytes) {
@@ -39,6 +40,10 @@ var TinselStorage = {
       console.error(`tinsel: ${path} could not be kept: ${error}`);
       return false;
     }
+  },
+  // A file the game removed (a replay whose entry left the table).
+  forget(path) {
+    localStorage.removeItem(this.prefix + path);
   },
 };
 Module.preRun = Module.preRun || [];

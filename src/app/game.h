@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "render/image_library.h"
 #include "render/render_state.h"
+#include "replay/recorder.h"
 #include "scores/hiscore_table.h"
 #include "screens/screens.h"
 
@@ -82,6 +83,9 @@ public:
     void CheckScore();
     void TypeNameCharacter(uint8_t key);
     void SaveScores(const HiScoreEntry& entry);
+
+    // ---- Replays (replay/), around the game ----
+    ReplayRecorder Recording;
 
     // The path of a file of the data folder, e.g. "011.t98".
     std::filesystem::path DataFile(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/game.h"
+#include "app/game_replay.h"
 #include "platform/data_files.h"
 #include "platform/diagnostics.h"
 #include "platform/replace_file.h"
@@ -76,7 +77,9 @@ void Game::SaveScores(const HiScoreEntry& entry) {
         Warn("the high scores were not saved: ", error.what());
         platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),
                              NoticeLength::Long);
+        return;
     }
+    KeepReplay(*this, entry);
 }
 
 }  // namespace tinsel

@@ -24,10 +24,12 @@ void Guarded(Handler handler) {
 }  // namespace
 
 void Game::FormKeyDown(uint16_t key) {
+    Recording.Heard(ReplayEventKind::Down, key);
     Guarded([&] { KeyDown(key); });
 }
 
 void Game::FormKeyPress(uint8_t key) {
+    Recording.Heard(ReplayEventKind::Press, key);
     Guarded([&] { KeyPress(key); });
 }
 

@@ -1,10 +1,12 @@
 // One tick of the game (StepTimer): the states in their order, and a new game.
 #include "app/game.h"
+#include "app/game_replay.h"
 #include "render/play_screen.h"
 
 namespace tinsel {
 
 void Game::StepTimer() {
+    ReplayTickBegins(*this);
     if (GameState == gsGameOverStart) {
         Scores.NameBuffer.clear();
         Render.CurtainOffset = 0;
@@ -40,6 +42,7 @@ void Game::StepTimer() {
     }
     if (GameState == gsGameStart) NewGame();
     if (IsPlayScreenState(GameState)) PlayScreenStep();
+    ReplayTickEnds(*this);
 }
 
 // Kept: DropTicks and ShrinkStep carry over from the last game, so its

@@ -305,6 +305,27 @@ case_save_killed() {
     e2e_note "$kills kills, the table whole after each; $left temporary file left by the last"
 }
 
+# The same for a replay, saved beside the table under its lock: killed at
+# random moments, one of its two replays is left whole.
+case_replay_save_killed() {
+    [ -x "$SaveLoop" ] || e2e_fail "no save loop driver given"
+    local data="$E2E_WORK/replay-save-killed" kills=200 k pid
+    mkdir -p "$data"
+    for ((k = 1; k <= kills; k++)); do
+        coproc saver { exec "$SaveLoop" replay-save "$data/011.t98"; }
+        pid=$saver_PID
+        read -r _ <&"${saver[0]}" || e2e_fail "the replay save loop did not start"
+        sleep "$(printf '0.%03d' $((RANDOM % 40)))"
+        kill -KILL "$pid"
+        wait "$pid" 2>/dev/null || true
+        "$SaveLoop" replay-check "$data/011.t98" || e2e_fail "after kill $k the replay is not whole"
+    done
+    local left
+    left=$(find "$data/replays" -name '*.tmp-*' | wc -l)
+    [ "$left" -le 1 ] || e2e_fail "$left temporary files left by the kills"
+    e2e_note "$kills kills, the replay whole after each; $left temporary file left by the last"
+}
+
 # Many games saving into one table at once: each reads the table on disk
 # again under its lock and adds its entry, so every entry that ranks is kept.
 case_saves_at_once() {
@@ -326,7 +347,7 @@ case_saves_at_once() {
 
 case_function=case_${Case//-/_}
 declare -F "$case_function" >/dev/null || e2e_fail "no case $Case"
-[ "$Case" = save-killed ] || [ "$Case" = saves-at-once ] || {
+[ "$Case" = save-killed ] || [ "$Case" = saves-at-once ] || [ "$Case" = replay-save-killed ] || {
     e2e_start_xvfb
     e2e_render_screens
 }

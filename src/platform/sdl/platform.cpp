@@ -172,8 +172,12 @@ void SdlPlatform::CloseSoundWhenSilent() {
 }
 
 void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
+    const auto now = std::chrono::steady_clock::now();
+    if (text.empty()) return video_.overlay().ShowNotice(text, now);
+    if (length == NoticeLength::Lasting)
+        return video_.overlay().ShowNotice(text, SteadyTime::max(), true);
     const auto shown = std::chrono::milliseconds(length == NoticeLength::Brief ? 1500 : 5000);
-    video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown);
+    video_.overlay().ShowNotice(text, now + shown);
 }
 
 // One wait on the display's connection a pause, when no input comes: SDL
