@@ -76,6 +76,24 @@ void WatchWithWindow(unsigned long resource, int lostCode) {
 
 bool WindowLost() { return windowLost; }
 
+// SDL's wait takes the first unmap notice of the window in Xlib's queue: one
+// of ours, put at its head, ends the wait at once. SDL asks whether the window
+// is mapped first, and the answer about a window another client destroyed is
+// whatever its memory held; then nothing else would end the wait. A notice
+// left over is dropped with the display.
+void DestroyWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XEvent unmapped{};
+        unmapped.xunmap = {
+            UnmapNotify,          0,    True, info.info.x11.display, info.info.x11.window,
+            info.info.x11.window, False};
+        XPutBackEvent(info.info.x11.display, &unmapped);
+    }
+    SDL_DestroyWindow(window);
+}
+
 bool GlDrawnByCpu(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

@@ -59,6 +59,7 @@ bool GlDrawnByCpu(SDL_Window*) { return false; }
 void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
+void DestroyWindow(SDL_Window* window) { SDL_DestroyWindow(window); }
 
 std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window*) { return nullptr; }
 
