@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tinsel {
 
@@ -23,6 +24,17 @@ class FileRefused : public std::runtime_error {
 public:
     FileRefused(const std::filesystem::path& file, std::string_view why)
         : std::runtime_error(file.string() + " " + std::string(why) + "; it is left as it is") {}
+};
+
+// The lock could not be had: made, or taken within its wait (Busy()).
+class LockFailure : public std::system_error {
+public:
+    LockFailure(std::error_code code, const std::string& what, bool busy)
+        : std::system_error(code, what), busy_(busy) {}
+    bool Busy() const { return busy_; }
+
+private:
+    bool busy_;
 };
 
 // Writes `contents` to a new file of a unique name beside `file`, flushes it
@@ -39,8 +51,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents,
 
 // An advisory lock (flock) on FILE.lock beside `file`, held for the object's
 // life, around reading a shared file and replacing it. Waits a few seconds
-// for another holder, then throws std::system_error, as it does when the
-// lock file cannot be made.
+// for another holder, then throws LockFailure, as it does when the lock file
+// cannot be made.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file);

@@ -144,7 +144,11 @@ FileLock::FileLock(const fs::path& file) {
     const fs::path lockFile = LockFile(file);
     fd_ = _wopen(lockFile.c_str(), _O_RDONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT,
                  _S_IREAD | _S_IWRITE);
-    if (fd_ < 0) Fail("cannot make the lock", lockFile);
+    if (fd_ < 0) {
+        const int error = errno;
+        throw LockFailure(std::error_code(error, std::generic_category()),
+                          "cannot make the lock " + lockFile.string(), false);
+    }
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     OVERLAPPED whole{};
@@ -153,8 +157,9 @@ FileLock::FileLock(const fs::path& file) {
         const DWORD error = GetLastError();
         if (error != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() > deadline) {
             _close(fd_);
-            SetLastError(error);
-            FailWindows("cannot take the lock", lockFile);
+            throw LockFailure(std::error_code(static_cast<int>(error), std::system_category()),
+                              "cannot take the lock " + lockFile.string(),
+                              error == ERROR_LOCK_VIOLATION);
         }
         std::this_thread::sleep_for(LockRetry);
     }

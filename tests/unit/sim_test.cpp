@@ -7,13 +7,19 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/replace_file.h"
+#include "scores/hiscore_format.h"
+#include "scores/score_store.h"
 
 namespace {
 
@@ -365,3 +371,57 @@ TEST_F(SimTest, SameSeedAndScriptGiveTheSameTrace) {
 }
 
 }  // namespace
+
+namespace tinsel {
+namespace {
+
+// Two games pushed down to their end, each entering a name: "h" (653 points,
+// level 2) saved at tick 900, "i" (626, level 1) at tick 2000.
+std::string TwoGamesToTheirNames() {
+    std::string script(StartGame);
+    const auto game = [&](int from, int to, int name, int enter) {
+        for (int t = from; t < to; t += 2) script += std::to_string(t) + " down 40\n";
+        script += std::to_string(name) + " press " + std::to_string(name == 800 ? 'h' : 'i') + "\n";
+        script += std::to_string(enter) + " down 13\n" + std::to_string(enter) + " press 13\n";
+    };
+    game(12, 700, 800, 900);
+    script += "1100 down 13\n1100 press 13\n";
+    game(1102, 1800, 1900, 2000);
+    return script;
+}
+
+// Another game holds the lock past the first save's wait, and saves an entry
+// of its own: the second save writes that, the entry the first kept, and its own.
+TEST_F(SimTest, AnEntryKeptWhileAnotherGameSavedIsWrittenByTheNextSave) {
+    const fs::path scores = dir / "data" / "011.t98";
+    std::ofstream(scores, std::ios::binary) << "[Scores]\r\nName0=holly\r\nScore0=900\r\n";
+    std::ofstream(dir / "script.txt", std::ios::binary) << TwoGamesToTheirNames();
+    std::optional<FileLock> another(std::in_place, scores);
+    const std::string command = "cd '" + dir.string() +
+                                "' && '" TINSEL_SIM
+                                "' --input script.txt --ticks 2100 2>&1 >stdout.txt";
+    FILE* said = popen(command.c_str(), "r");
+    ASSERT_NE(said, nullptr);
+    std::string lines;
+    char line[512];
+    while (std::fgets(line, sizeof line, said) != nullptr) {
+        lines += line;
+        if (std::string_view(line).find("another Tinsel is saving") == std::string_view::npos)
+            continue;
+        HiScores other = ReadStoredTable(scores).table;
+        InsertEntry(other, 1, {"fir", "700", "4"});
+        ReplaceFile(scores, TableText(other));
+        another.reset();
+    }
+    const int status = pclose(said);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines;
+    EXPECT_FALSE(another) << "the first save did not fail: " << lines;
+    const StoredTable stored = ReadStoredTable(scores);
+    const HiScoreEntry expected[] = {
+        {"holly", "900", "0"}, {"fir", "700", "4"}, {"h", "653", "2"}, {"i", "626", "1"}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(stored.table[i], expected[i]) << i << ": " << lines;
+    EXPECT_EQ(stored.table[4], HiScoreEntry{});
+}
+
+}  // namespace
+}  // namespace tinsel
