@@ -310,6 +310,29 @@ TEST_F(SimTest, FileProblemsAreSaidWithTheirExitCodes) {
     }
 }
 
+// A script without end, or a line without one, is refused as soon as it
+// passes the bounds a script of ours never comes near.
+TEST_F(SimTest, ScriptsAreBoundedInSizeAndLineLength) {
+    struct Case {
+        std::string input;
+        std::string_view message;
+    };
+    const std::array cases = {
+        Case{"--input /dev/zero", "tinsel-sim: /dev/zero: line 1 is longer than 4096 bytes\n"},
+        Case{"--input /dev/stdin </dev/zero", "line 1 is longer than 4096 bytes\n"},
+        Case{"--input /dev/stdin", "/dev/stdin: the script is larger than 64 MiB\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::string feed = c.input.find('<') == std::string::npos ? "yes '# more' | " : "";
+        const std::string command = "cd '" + dir.string() + "' && " + feed + "'" TINSEL_SIM "' " +
+                                    c.input + " --ticks 5 >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
+    }
+}
+
 // A malformed line is quoted short and harmless: 80 bytes at most, with the
 // bytes a terminal would act on written as \xNN.
 TEST_F(SimTest, MalformedLinesAreQuotedShortAndEscaped) {
@@ -321,8 +344,8 @@ TEST_F(SimTest, MalformedLinesAreQuotedShortAndEscaped) {
     const std::array cases = {
         Case{"escape sequence", "1 down \x1b[2J\x07", "\"1 down \\x1b[2J\\x07\""},
         Case{"quote, backslash, high byte", "1 \"\\\xe9", "\"1 \\x22\\x5c\\xe9\""},
-        Case{"a long line", "1 down " + std::string(1 << 20, '7'),
-             "\"1 down " + std::string(73, '7') + "\" (1048583 bytes in all)"},
+        Case{"a long line", "1 down " + std::string(4000, '7'),
+             "\"1 down " + std::string(73, '7') + "\" (4007 bytes in all)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
