@@ -93,11 +93,12 @@ case_no_data_folder() {
     expect_message 'song \./data/006\.t98 cannot be read'
 }
 
-# A small stack: nothing big may live on it, the game object least of all.
+# A small stack (ulimit -s 64): nothing big may live on it, the game object
+# and the present's rectangles least of all.
 case_small_stack() {
     local folder
     folder=$(e2e_make_folder small-stack)
-    E2E_RUN_AS=(prlimit --stack=$((512 * 1024)) --)
+    E2E_RUN_AS=(prlimit --stack=$((64 * 1024)) --)
     start_and_quit "$folder" ''
 }
 

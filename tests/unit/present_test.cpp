@@ -45,7 +45,8 @@ TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
     PagePixels shown{};
     Texture texture = WholeConversion(shown, colours);
     const PagePixels page = ChangedPage(shown);
-    const PageChanges changes = FindChanges(page, shown);
+    PageChanges changes;
+    FindChanges(page, shown, changes);
     EXPECT_EQ(changes.spans, 10);  // pixels 0 and 15 share a span
     EXPECT_EQ(shown, page);
     const std::vector<PageRect> expected = {
@@ -59,7 +60,8 @@ TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
                     {texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x, Pitch});
     }
     EXPECT_EQ(texture, WholeConversion(page, colours));
-    EXPECT_EQ(FindChanges(page, shown).count, 0);
+    FindChanges(page, shown, changes);
+    EXPECT_EQ(changes.count, 0);
 }
 
 // The changed spans alone, written into a texture that holds the page before,
@@ -73,7 +75,8 @@ TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
 
     PagePixels shown = before;
     Texture texture = WholeConversion(before, colours);
-    const PageChanges changes = ConvertChanges(page, shown, colours, {texture.data(), Pitch});
+    PageChanges changes;
+    ConvertChanges(page, shown, colours, {texture.data(), Pitch}, changes);
     EXPECT_EQ(shown, page);
     EXPECT_EQ(texture, WholeConversion(page, colours));
     EXPECT_EQ(changes.spans, 10);
@@ -130,7 +133,9 @@ TEST(PresentTest, ScaledConversionsFillEachPixelsSquareAndNothingElse) {
         ConvertRect(before, colours, WholePage, window.Picture());
         EXPECT_EQ(window.pixels, window.Expected(before, colours));
         PagePixels shown = before;
-        EXPECT_EQ(ConvertChanges(page, shown, colours, window.Picture()).spans, 10);
+        PageChanges changes;
+        ConvertChanges(page, shown, colours, window.Picture(), changes);
+        EXPECT_EQ(changes.spans, 10);
         EXPECT_EQ(window.pixels, window.Expected(page, colours));
     }
 }

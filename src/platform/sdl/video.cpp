@@ -94,12 +94,14 @@ int WholeScale(int width, int height) {
 }
 
 // The window's own pixels, which SDL sends to the display: the picture on
-// them centred at the largest whole-number scale that fits.
+// them centred at the largest whole-number scale that fits. `rects` holds
+// the window's rectangles of a frame.
 class WindowSurface final : public DirectPicture {
 public:
-    WindowSurface(SDL_Window* window, SDL_Surface& surface)
+    WindowSurface(SDL_Window* window, SDL_Surface& surface, WindowRects& rects)
         : window_(window),
           surface_(surface),
+          rects_(rects),
           layout_(CentredLayout(surface.w, surface.h, WholeScale(surface.w, surface.h))) {}
 
     PixelTarget Pixels() override {
@@ -111,13 +113,12 @@ public:
 
     void Show(const PageChanges& changes) override {
         const int scale = layout_.scale;
-        std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
         for (int i = 0; i < changes.count; ++i) {
             const PageRect& r = changes.rects[i];
-            rects[i] = Rect({layout_.picture.x + r.x * scale, layout_.picture.y + r.y * scale,
-                             r.width * scale, r.height * scale});
+            rects_[i] = Rect({layout_.picture.x + r.x * scale, layout_.picture.y + r.y * scale,
+                              r.width * scale, r.height * scale});
         }
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), changes.count);
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), changes.count);
     }
 
     void ShowWhole() override {
@@ -132,6 +133,7 @@ private:
 
     SDL_Window* window_;
     SDL_Surface& surface_;
+    WindowRects& rects_;
     WindowLayout layout_;
 };
 
@@ -258,7 +260,7 @@ bool SdlVideo::DrawDirect(const PagePixels& page) {
     }
     SDL_Surface* surface = DrawableWindow();
     if (surface == nullptr) return false;
-    WindowSurface window(window_.get(), *surface);
+    WindowSurface window(window_.get(), *surface, windowRects_);
     DrawOn(window, page);
     return true;
 }
@@ -271,13 +273,13 @@ void SdlVideo::DrawOn(DirectPicture& picture, const PagePixels& page) {
         return DrawWholeOn(picture);
     }
     const PixelTarget pixels = picture.Pixels();
-    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, pixels);
+    ConvertChanges(page, shownPage_, colours_, pixels, changes_);
     // What is laid over the page is taken off by the next frame's whole page.
     if (overlay_.LayOver(pixels)) {
         windowWhole_ = false;
         return picture.ShowWhole();
     }
-    if (changes.count != 0) picture.Show(changes);
+    if (changes_.count != 0) picture.Show(changes_);
 }
 
 void SdlVideo::DrawWholeOn(DirectPicture& picture) {
@@ -299,19 +301,19 @@ void SdlVideo::DrawPage(const PagePixels& page) {
     if (!textureCurrent_ || SendsWholePages()) {
         shownPage_ = page;
         textureCurrent_ = true;
-        PageChanges whole;
-        whole.rects[whole.count++] = WholePage;
-        SendRects(whole);
-        return CopyToWindow(whole);
+        changes_.rects[0] = WholePage;
+        changes_.count = 1;
+        SendRects(changes_);
+        return CopyToWindow(changes_);
     }
     if (!keepsPixels_) {
-        const PageChanges changes = FindChanges(page, shownPage_);
-        SendRects(changes);
-        return CopyToWindow(changes);
+        FindChanges(page, shownPage_, changes_);
+        SendRects(changes_);
+        return CopyToWindow(changes_);
     }
-    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, LockTexture(nullptr));
+    ConvertChanges(page, shownPage_, colours_, LockTexture(nullptr), changes_);
     SDL_UnlockTexture(texture_.get());
-    CopyToWindow(changes);
+    CopyToWindow(changes_);
 }
 
 void SdlVideo::SendRects(const PageChanges& changes) {
@@ -356,7 +358,8 @@ void SdlVideo::Redraw() {
     if (!presented_) return;
     windowWhole_ = false;
     if (DrawDirect(shownPage_)) return;
-    CopyToWindow({});
+    changes_.count = 0;
+    CopyToWindow(changes_);
     DrawOverlay();
     SDL_RenderPresent(renderer_.get());
 }

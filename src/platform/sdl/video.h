@@ -2,13 +2,16 @@
 // screen, and paced by a vertical blank of our own (platform/blank_clock.h).
 #pragma once
 
+#include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/blank_clock.h"
 #include "platform/page_conversion.h"
@@ -18,6 +21,9 @@
 #include "platform/settings.h"
 
 namespace tinsel {
+
+// The window's rectangles of a frame that changed everywhere.
+using WindowRects = std::array<SDL_Rect, std::tuple_size_v<decltype(PageChanges::rects)>>;
 
 class SdlVideo final : public Video {
 public:
@@ -99,6 +105,10 @@ private:
     // are sent each changed rectangle converted whole from it: no converted
     // copy of our own.
     PagePixels shownPage_{};
+    // Where a frame changed, and the window's rectangles of it: too large for
+    // the stack of a frame.
+    PageChanges changes_;
+    WindowRects windowRects_{};
     bool textureCurrent_ = false;  // the texture holds shownPage_ through the shown palette
     Scaling scaling_;
     BlankClock clock_;
