@@ -252,6 +252,40 @@ case_no_audio_device() {
     E2E_AUDIO_DRIVER=no-such-driver start_and_quit "$folder" 'no audio output .*playing silently'
 }
 
+box_shown() { xwininfo -root -tree | grep -q '"Tinsel"'; }
+
+# Gone, or dead and not yet reaped by whoever took it in.
+process_ended() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 0
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# SIGTERM while SDL's error box is up (a start that finds no display driver):
+# the game ends, and the box's own process, X11's SDL's child, with it.
+case_error_box_terminated() {
+    local folder box code=0 t
+    folder=$(e2e_make_folder error-box)
+    E2E_RUN_AS=(env SDL_VIDEODRIVER=no-such-driver)
+    e2e_start_game "$folder"
+    # SDL names the box in UTF-8 only, which xdotool's search does not read.
+    e2e_wait_for 30 "error box titled Tinsel" box_shown
+    box=$(cat "/proc/$GAME_PID/task/$GAME_PID/children" 2>/dev/null || true)
+    [ -n "$box" ] || e2e_note "no process of the box's own here"
+    kill -TERM "$GAME_PID"
+    wait "$GAME_PID" || code=$?
+    [ "$code" = 143 ] || e2e_fail "the game, sent SIGTERM, exited $code"
+    for ((t = 0; t < 20; t++)); do
+        box_shown || break
+        sleep 0.1
+    done
+    ! box_shown || e2e_fail "the error box outlived the game"
+    for pid in $box; do
+        e2e_wait_for 2 "end of the box's process $pid" process_ended "$pid"
+    done
+    expect_message 'Tinsel: No display: no-such-driver not available'
+}
+
 # Another program destroys the window during a game: a close, nothing saved.
 case_window_destroyed() {
     [ -x "$WindowDestroyer" ] || e2e_fail "no window destroyer given"

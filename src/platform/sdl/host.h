@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/blank_clock.h"
@@ -34,6 +35,11 @@ void PrepareTimers();
 
 // Since the process started, or -1 where the machine does not say.
 int64_t MillisecondsSinceStart();
+
+// Runs `show`, which puts up SDL's message box and waits for it. X11's SDL
+// shows the box from a child process of its own: a signal that ends the
+// game meanwhile (SIGTERM, SIGINT, SIGHUP) ends that process too.
+void WhileBoxShows(const std::function<void()>& show);
 
 // Whether OpenGL in `window` would be drawn by the CPU, so that SDL's software
 // renderer is the cheaper choice. Unknown counts as no: SDL's own choice stands.

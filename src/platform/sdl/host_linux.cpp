@@ -5,8 +5,14 @@
 #include "platform/settings.h"
 
 #include <SDL2/SDL_version.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -92,6 +98,56 @@ void DestroyWindow(SDL_Window* window) {
         XPutBackEvent(info.info.x11.display, &unmapped);
     }
     SDL_DestroyWindow(window);
+}
+
+namespace {
+
+constexpr std::array EndingSignals = {SIGTERM, SIGINT, SIGHUP};
+
+// The children of the thread that shows the box, made ready before it
+// shows: a signal handler may only open, read and kill.
+std::array<char, 64> boxChildren{};
+
+void EndBoxAndGame(int signal) {
+    const int fd = open(boxChildren.data(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        std::array<char, 256> text{};
+        const ssize_t got = read(fd, text.data(), text.size() - 1);
+        close(fd);
+        pid_t pid = 0;
+        for (ssize_t i = 0; i <= got; ++i) {
+            const char c = i < got ? text[static_cast<size_t>(i)] : ' ';
+            if (c >= '0' && c <= '9') {
+                pid = pid * 10 + (c - '0');
+                continue;
+            }
+            // The box has nothing to keep: the server drops its window with it.
+            if (pid > 0) kill(pid, SIGKILL);
+            pid = 0;
+        }
+    }
+    // Ended as the signal ends a game: its own way, its own status.
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigaction(signal, &plain, nullptr);
+    raise(signal);
+}
+
+}  // namespace
+
+void WhileBoxShows(const std::function<void()>& show) {
+    std::snprintf(boxChildren.data(), boxChildren.size(), "/proc/self/task/%ld/children",
+                  static_cast<long>(syscall(SYS_gettid)));
+    struct sigaction ending {};
+    ending.sa_handler = EndBoxAndGame;
+    std::array<struct sigaction, EndingSignals.size()> before{};
+    for (size_t i = 0; i < EndingSignals.size(); ++i) {
+        sigaction(EndingSignals[i], &ending, &before[i]);
+    }
+    show();
+    for (size_t i = 0; i < EndingSignals.size(); ++i) {
+        sigaction(EndingSignals[i], &before[i], nullptr);
+    }
 }
 
 bool GlDrawnByCpu(SDL_Window* window) {

@@ -61,6 +61,9 @@ void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
 void DestroyWindow(SDL_Window* window) { SDL_DestroyWindow(window); }
 
+// The box is the system's own, shown by this process.
+void WhileBoxShows(const std::function<void()>& show) { show(); }
+
 std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window*) { return nullptr; }
 
 bool SendsWholePages() { return true; }
