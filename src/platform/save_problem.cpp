@@ -16,10 +16,11 @@ SaveProblem SaveProblemOf(const std::exception& error) {
     if (system == nullptr || system->code().category() != std::generic_category())
         return SaveProblem::Other;
     switch (system->code().value()) {
-        case ENOSPC: return SaveProblem::DiskFull;
+        case ENOSPC:
 #ifdef EDQUOT
-        case EDQUOT: return SaveProblem::DiskFull;
+        case EDQUOT:
 #endif
+            return SaveProblem::DiskFull;
         case EACCES:
         case EPERM:
         case EROFS: return SaveProblem::NotAllowed;
