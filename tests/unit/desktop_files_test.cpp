@@ -164,7 +164,20 @@ TEST_F(DesktopFiles, GameDataThatCannotBeRefreshedStopTheStart) {
     fs::remove(player / "000.t98");
     fs::create_directory(player / "000.t98");
     Put(game / "000.t98", "a new sample");
-    EXPECT_THROW(RefreshGameData(game, player), FileRefused);
+    try {
+        RefreshGameData(game, player);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        // In the game's words, what to do, then the reason.
+        EXPECT_NE(std::string(error.what())
+                      .find(": its file is not one of ours; move it away "
+                            "and start again ("),
+                  std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("is not a regular file but a folder"),
+                  std::string::npos)
+            << error.what();
+    }
     EXPECT_TRUE(fs::is_directory(player / "000.t98"));
 }
 

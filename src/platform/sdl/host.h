@@ -61,7 +61,7 @@ bool WindowLost();
 // Destroys the game's window. X11's SDL first unmaps it and waits for the
 // server to say so; a window already gone, or one the server will not unmap
 // again, never answers, and the program would hang on its way out.
-void DestroyWindow(SDL_Window* window);
+void DestroyGameWindow(SDL_Window* window);
 
 // The picture that the display scales onto `window` (an X server's, through
 // shared memory and RENDER), or null where the display has none.

@@ -87,7 +87,7 @@ bool WindowLost() { return windowLost; }
 // is mapped first, and the answer about a window another client destroyed is
 // whatever its memory held; then nothing else would end the wait. A notice
 // left over is dropped with the display.
-void DestroyWindow(SDL_Window* window) {
+void DestroyGameWindow(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {

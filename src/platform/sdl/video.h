@@ -88,7 +88,7 @@ private:
     void DrawOverlay();
 
     struct Deleter {
-        void operator()(SDL_Window* window) const { DestroyWindow(window); }
+        void operator()(SDL_Window* window) const { DestroyGameWindow(window); }
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
