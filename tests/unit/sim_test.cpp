@@ -1,20 +1,27 @@
 // The simulator as outside checkers use it: the binary run on scripts in a
 // working folder of its own, its trace, exit codes and frames read back.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/replace_file.h"
@@ -413,37 +420,102 @@ std::string TwoGamesToTheirNames() {
     return script;
 }
 
-// Another game holds the lock past the first save's wait, and saves an entry
-// of its own: the second save writes that, the entry the first kept, and its own.
-TEST_F(SimTest, AnEntryKeptWhileAnotherGameSavedIsWrittenByTheNextSave) {
-    const fs::path scores = dir / "data" / "011.t98";
-    std::ofstream(scores, std::ios::binary) << "[Scores]\r\nName0=holly\r\nScore0=900\r\n";
+// The simulator, started in `dir` with `arguments`, its stderr a pipe kept
+// full: its first message blocks it until the test reads.
+class HeldSimulator {
+public:
+    HeldSimulator(const fs::path& dir, const std::vector<std::string>& arguments) {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const std::string filler(512, '.');
+        while (write(ends[1], filler.data(), filler.size()) > 0) filled_ += filler.size();
+        fcntl(ends[1], F_SETFL, 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(ends[1], STDERR_FILENO);
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            std::vector<char*> argv{const_cast<char*>(TINSEL_SIM)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(TINSEL_SIM, argv.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        said_ = ends[0];
+    }
+    ~HeldSimulator() {
+        if (said_ >= 0) close(said_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    // Whether it is blocked writing its first message, within 30 s.
+    bool Blocked() const {
+        for (int tries = 0; tries < 3000; ++tries) {
+            const std::string call = ReadFile("/proc/" + std::to_string(pid_) + "/syscall");
+            if (call.starts_with(std::to_string(SYS_write) + " 0x2 ")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // What it said, once it has ended, and its exit code.
+    std::pair<std::string, int> Finish() {
+        std::string said;
+        char buffer[4096];
+        for (ssize_t got; (got = read(said_, buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        int status = 0;
+        waitpid(std::exchange(pid_, -1), &status, 0);
+        return {said.substr(std::min(filled_, said.size())),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+private:
+    pid_t pid_ = -1;
+    int said_ = -1;
+    size_t filled_ = 0;
+};
+
+// The first save fails (the lock a folder, or held by another game past the
+// wait); meanwhile another game saves an entry of its own. The second save
+// writes that, the entry the first kept, its own and the player's old table.
+TEST_F(SimTest, AnEntryKeptAfterAFailedSaveIsWrittenByTheNextSave) {
+    const fs::path scores = dir / "data" / "011.t98", lock = dir / "data" / "011.t98.lock";
+    std::optional<FileLock> another;
+    struct Case {
+        const char* what;
+        std::function<void()> fault, mend;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the lock a folder", [&] { fs::create_directory(lock); }, [&] { fs::remove(lock); },
+         "something blocks its lock file"},
+        {"the lock busy past its wait", [&] { another.emplace(scores); }, [&] { another.reset(); },
+         "another Tinsel is saving"},
+    };
     std::ofstream(dir / "script.txt", std::ios::binary) << TwoGamesToTheirNames();
-    std::optional<FileLock> another(std::in_place, scores);
-    const std::string command = "cd '" + dir.string() +
-                                "' && '" TINSEL_SIM
-                                "' --input script.txt --ticks 2100 2>&1 >stdout.txt";
-    FILE* said = popen(command.c_str(), "r");
-    ASSERT_NE(said, nullptr);
-    std::string lines;
-    char line[512];
-    while (std::fgets(line, sizeof line, said) != nullptr) {
-        lines += line;
-        if (std::string_view(line).find("another Tinsel is saving") == std::string_view::npos)
-            continue;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(lock);
+        std::ofstream(scores, std::ios::binary) << "[Scores]\r\nName0=holly\r\nScore0=900\r\n";
+        c.fault();
+        HeldSimulator sim(dir, {"--input", "script.txt", "--ticks", "2100"});
+        ASSERT_TRUE(sim.Blocked()) << "the first save said nothing";
+        c.mend();
         HiScores other = ReadStoredTable(scores).table;
         InsertEntry(other, 1, {"fir", "700", "4"});
         ReplaceFile(scores, TableText(other));
-        another.reset();
+        const auto [said, code] = sim.Finish();
+        EXPECT_EQ(code, 0) << said;
+        EXPECT_NE(said.find(std::string("not saved: ") + c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        const StoredTable stored = ReadStoredTable(scores);
+        const HiScoreEntry expected[] = {
+            {"holly", "900", "0"}, {"fir", "700", "4"}, {"h", "653", "2"}, {"i", "626", "1"}};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(stored.table[i], expected[i]) << i << ": " << said;
+        EXPECT_EQ(stored.table[4], HiScoreEntry{});
     }
-    const int status = pclose(said);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines;
-    EXPECT_FALSE(another) << "the first save did not fail: " << lines;
-    const StoredTable stored = ReadStoredTable(scores);
-    const HiScoreEntry expected[] = {
-        {"holly", "900", "0"}, {"fir", "700", "4"}, {"h", "653", "2"}, {"i", "626", "1"}};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(stored.table[i], expected[i]) << i << ": " << lines;
-    EXPECT_EQ(stored.table[4], HiScoreEntry{});
 }
 
 }  // namespace
