@@ -36,7 +36,12 @@ trial() {
         destroy) xdotool windowclose "$win" ;;
         desktop) xdotool windowactivate --sync "$win" && xdotool key alt+F4 ;;
     esac
-    ended_within_2s "$game_pid" || fail "trial $3 ($1, keys '$2'): the game did not end within 2 s"
+    if ! ended_within_2s "$game_pid"; then
+        # Whether it hangs, or the close came late on a busy machine.
+        late="waiting in $(cat "/proc/$game_pid/wchan" 2>/dev/null), windows: $(windows | tr '\n' ' ')"
+        ended_within_2s "$game_pid" || ended_within_2s "$game_pid" || late="$late; still running 4 s later"
+        fail "trial $3 ($1, keys '$2'): the game did not end within 2 s ($late)"
+    fi
     code=0
     wait "$game_pid" || code=$?
     [ "$code" = 0 ] || fail "trial $3 ($1): the game exited $code"
