@@ -169,14 +169,19 @@ void ReplaceFile(const fs::path& file, std::string_view contents, const WriteCal
 
 FileLock::FileLock(const fs::path& file) {
     mutex_ = CreateMutexW(nullptr, FALSE, MutexName(file).c_str());
-    if (mutex_ == nullptr) FailWindows("cannot make the lock of", file);
+    if (mutex_ == nullptr) {
+        const auto error = static_cast<int>(GetLastError());
+        throw LockFailure(std::error_code(error, std::system_category()),
+                          "cannot make the lock of " + file.string(), false);
+    }
     const DWORD waited = WaitForSingleObject(mutex_, LockWaitMilliseconds);
     // A holder that died left the file whole, old or new: the lock is ours.
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-        const DWORD error = waited == WAIT_TIMEOUT ? ERROR_TIMEOUT : GetLastError();
+        const bool busy = waited == WAIT_TIMEOUT;
+        const DWORD error = busy ? ERROR_TIMEOUT : GetLastError();
         CloseHandle(mutex_);
-        SetLastError(error);
-        FailWindows("cannot take the lock of", file);
+        throw LockFailure(std::error_code(static_cast<int>(error), std::system_category()),
+                          "cannot take the lock of " + file.string(), busy);
     }
     RemoveOldLockFile(file);
 }

@@ -101,10 +101,11 @@ for try in 1 2 3 4; do
     sleep 1
 done
 said_not_saved() { [ "$(grep -c 'the settings were not saved' "$player.log")" -ge "$1" ]; }
-said_not_saved 1 || fail "the start did not say its defaults were not saved: $(cat "$player.log")"
+# A start that changes nothing writes nothing, and so says nothing of saving.
+said_not_saved 1 && fail "the start said it saved nothing: $(cat "$player.log")"
 xdotool key F11
 wait_for shows $window || fail "F11 left full screen as $(size_of "$win") with a folder for the settings"
-wait_for said_not_saved 2 || fail "F11's failed save was not said: $(cat "$player.log")"
+wait_for said_not_saved 1 || fail "F11's failed save was not said: $(cat "$player.log")"
 sleep 1
 import -window "$win" "$work/notice.png"
 # A notice stays 5 s.

@@ -59,9 +59,10 @@ int Check(const char* file) {
 
 // The table as start-up left it, then the saves of later games.
 int Add(const char* file, std::span<char*> scores) {
-    HiScores table = ReadStoredTable(file).table;
+    ScoreState kept;
+    kept.HiScoreTable = kept.FileTable = ReadStoredTable(file).table;
     for (const char* score : scores) {
-        SaveEntry(file, table, {std::string("elf ") + score, score, "1"}, std::stoi(score));
+        SaveEntry(file, kept, {{std::string("elf ") + score, score, "1"}, std::stoi(score)});
     }
     return 0;
 }

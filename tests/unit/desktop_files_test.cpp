@@ -135,12 +135,13 @@ TEST_F(DesktopFiles, SettingsAndScoresAreKeptInAFolderOfAnyName) {
         EXPECT_EQ(LoadSettings(settingsFile, keyName), chosen) << name;
 
         fs::create_directories(scoreFile.parent_path());
-        HiScores table = ReadStoredTable(scoreFile).table;
-        SaveEntry(scoreFile, table, {"Holly", "90000", "7"}, 90000);
+        ScoreState scores;
+        scores.HiScoreTable = scores.FileTable = ReadStoredTable(scoreFile).table;
+        SaveEntry(scoreFile, scores, {{"Holly", "90000", "7"}, 90000});
         const StoredTable stored = ReadStoredTable(scoreFile);
         EXPECT_TRUE(stored.found) << name << ": " << stored.problem;
         EXPECT_EQ(stored.table[0], (HiScoreEntry{"Holly", "90000", "7"})) << name;
-        EXPECT_EQ(stored.table, table) << name;
+        EXPECT_EQ(stored.table, scores.HiScoreTable) << name;
 #ifdef _WIN32
         EXPECT_EQ(NamesIn(player), (Names{"data", "settings.ini"})) << name;
         EXPECT_EQ(NamesIn(scoreFile.parent_path()), (Names{"011.t98"})) << name;
@@ -202,7 +203,20 @@ TEST_F(DesktopFiles, GameDataThatCannotBeRefreshedStopTheStart) {
     fs::remove(player / "000.t98");
     fs::create_directory(player / "000.t98");
     Put(game / "000.t98", "a new sample");
-    EXPECT_THROW(RefreshGameData(game, player), FileRefused);
+    try {
+        RefreshGameData(game, player);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        // In the game's words, what to do, then the reason.
+        EXPECT_NE(std::string(error.what())
+                      .find(": its file is not one of ours; move it away "
+                            "and start again ("),
+                  std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("is not a regular file but a folder"),
+                  std::string::npos)
+            << error.what();
+    }
     EXPECT_TRUE(fs::is_directory(player / "000.t98"));
 }
 

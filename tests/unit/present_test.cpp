@@ -97,7 +97,8 @@ TEST(PresentTest, ConvertingTheChangedRectanglesGivesTheWholeConversion) {
         SCOPED_TRACE(name);
         PagePixels shown = before;
         Texture texture = WholeConversion(before, colours);
-        const PageChanges changes = FindChanges(page, shown);
+        PageChanges changes;
+        FindChanges(page, shown, changes);
         EXPECT_EQ(shown, page);
         ExpectEveryChangeSent(before, page, changes);
         for (int i = 0; i < changes.count; ++i) {
@@ -106,7 +107,8 @@ TEST(PresentTest, ConvertingTheChangedRectanglesGivesTheWholeConversion) {
                         {texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x, Pitch});
         }
         EXPECT_EQ(texture, WholeConversion(page, colours));
-        EXPECT_EQ(FindChanges(page, shown).count, 0);
+        FindChanges(page, shown, changes);
+        EXPECT_EQ(changes.count, 0);
     }
 }
 
@@ -121,7 +123,8 @@ TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
         SCOPED_TRACE(name);
         PagePixels shown = before;
         Texture texture = WholeConversion(before, colours);
-        const PageChanges changes = ConvertChanges(page, shown, colours, {texture.data(), Pitch});
+        PageChanges changes;
+        ConvertChanges(page, shown, colours, {texture.data(), Pitch}, changes);
         EXPECT_EQ(shown, page);
         EXPECT_EQ(texture, WholeConversion(page, colours));
         ExpectEveryChangeSent(before, page, changes);
@@ -174,7 +177,8 @@ TEST(PresentTest, ScaledConversionsFillEachPixelsSquareAndNothingElse) {
         ConvertRect(before, colours, WholePage, window.Picture());
         EXPECT_EQ(window.pixels, window.Expected(before, colours));
         PagePixels shown = before;
-        ConvertChanges(page, shown, colours, window.Picture());
+        PageChanges changes;
+        ConvertChanges(page, shown, colours, window.Picture(), changes);
         EXPECT_EQ(window.pixels, window.Expected(page, colours));
     }
 }

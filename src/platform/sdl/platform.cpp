@@ -29,7 +29,9 @@ namespace {
 
 void ShowErrorBoxOver(SDL_Window* parent, const std::string& caption, const std::string& message) {
     SayLine(Joined(caption, ": ", message));
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), parent);
+    WhileBoxShows([&] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), parent);
+    });
 }
 
 // SDL's video for as long as the platform lives.

@@ -244,12 +244,13 @@ void SdlVideo::DrawOnWindowSurface(const PagePixels& page) {
     if (surface == nullptr) return RedrawWholeNextPresent();
     const WindowLayout layout = CentredLayout(surface->w, surface->h);
     const PixelTarget pixels = PictureOn(*surface, layout);
-    PageChanges changes;
+    PageChanges& changes = changes_;
     if (wholeNext_) {
         shownPage_ = page;
         ConvertRect(shownPage_, colours_, WholePage, pixels);
+        changes.count = 0;
     } else {
-        changes = ConvertChanges(page, shownPage_, colours_, pixels);
+        ConvertChanges(page, shownPage_, colours_, pixels, changes);
     }
     // What is laid over the page is taken off by the next frame's whole page.
     const bool laidOver = overlay_.LayOver(pixels);
@@ -257,7 +258,7 @@ void SdlVideo::DrawOnWindowSurface(const PagePixels& page) {
         SDL_FillRects(surface, layout.borders.data(), static_cast<int>(layout.borders.size()), 0);
         SDL_UpdateWindowSurface(window_.get());
     } else if (changes.count != 0) {
-        std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
+        auto& rects = windowRects_;
         const int scale = layout.scale;
         for (int i = 0; i < changes.count; ++i) {
             const PageRect& r = changes.rects[i];
@@ -281,12 +282,13 @@ void SdlVideo::DrawThroughTexture(const PagePixels& page) {
     }
     // A streaming texture's locked pixels are not what was written before:
     // each changed rectangle is converted whole from our copy of the page.
-    PageChanges changes;
+    PageChanges& changes = changes_;
     if (wholeNext_ || SendsWholePages()) {
         shownPage_ = page;
-        changes.rects[changes.count++] = WholePage;
+        changes.rects[0] = WholePage;
+        changes.count = 1;
     } else {
-        changes = FindChanges(page, shownPage_);
+        FindChanges(page, shownPage_, changes);
     }
     wholeNext_ = false;
     for (int i = 0; i < changes.count; ++i) {

@@ -2,13 +2,16 @@
 // screen, and paced by a vertical blank of our own (platform/blank_clock.h).
 #pragma once
 
+#include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/blank_clock.h"
 #include "platform/page_conversion.h"
@@ -18,6 +21,9 @@
 #include "platform/settings.h"
 
 namespace tinsel {
+
+// The window's rectangles of a frame that changed everywhere.
+using WindowRects = std::array<SDL_Rect, std::tuple_size_v<decltype(PageChanges::rects)>>;
 
 class SdlVideo final : public Video {
 public:
@@ -80,7 +86,7 @@ private:
     PixelTarget LockTexture(const SDL_Rect& rect);
 
     struct Deleter {
-        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+        void operator()(SDL_Window* window) const { DestroyGameWindow(window); }
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
@@ -95,6 +101,10 @@ private:
     // The page shown: what the next page is compared with, and what the
     // texture's changed rectangles are converted from.
     PagePixels shownPage_{};
+    // Where a frame changed, and the window's rectangles of it: too large for
+    // the stack of a frame.
+    PageChanges changes_;
+    WindowRects windowRects_{};
     Scaling scaling_;
     BlankClock clock_;
     bool presented_ = false;
