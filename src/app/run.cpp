@@ -3,12 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "app/guide.h"
 #include "platform/diagnostics.h"
 
 namespace tinsel {
 
 int RunGame(Platform& platform, Game& game, bool logStates) {
     int32_t loggedState = -1;
+    Guide guide;
     while (!game.Ended()) {
         platform.Pause(TickPauseMilliseconds, game);
         if (game.Ended() || !game.StepEnabled) continue;
@@ -18,6 +20,7 @@ int RunGame(Platform& platform, Game& game, bool logStates) {
             platform.ShowError("Application Error", error.what());
             return 1;
         }
+        guide.AfterTick(game, platform);
         if (logStates && game.GameState != loggedState) {
             loggedState = game.GameState;
             Warn("state ", std::to_string(loggedState));

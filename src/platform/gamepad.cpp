@@ -117,7 +117,8 @@ Shortcut GamepadInput::Press(Source source, Control control, PadTime now, InputS
 
 Shortcut GamepadInput::Act(Control control, bool repeat, InputSink& sink) {
     const InputScreen screen = sink.Screen();
-    if (screen == InputScreen::NameEntry && control != Control::Back) {
+    if (AsksBeforeLeaving(screen) && control == Control::Back) return Shortcut::AskToLeave;
+    if (screen == InputScreen::NameEntry) {
         TypeName(control, sink);
         return Shortcut::None;
     }
@@ -149,7 +150,7 @@ void GamepadInput::TypeName(Control control, InputSink& sink) {
         case Control::Left:
         case Control::Push: choosing_ = false; return sink.FormKeyPress(CharBackspace);
         case Control::Start: choosing_ = false; return sink.FormKeyPress(CharEnter);
-        case Control::Back: return;
+        case Control::Back: return;  // asked about first, by Act
     }
 }
 

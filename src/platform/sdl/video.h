@@ -45,6 +45,9 @@ public:
     Overlay& overlay() { return overlay_; }
     // Shows the last page again, with the overlay as it is now.
     void Redraw();
+    // The window lost what it showed (restored, uncovered): the next
+    // picture is sent whole, on whichever path it takes.
+    void RepaintWhole() { windowWhole_ = false; }
     // What to do once the first page is on the screen: what the picture need
     // not wait for.
     void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
