@@ -1,7 +1,6 @@
 #include "app/guide.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "catalogue/image_catalogue.h"
@@ -25,7 +24,9 @@ KeyHints HintsFor(const Game& game) {
     return KeyHints::None;
 }
 
-bool InPlay(int32_t type, int32_t base, int32_t count) { return type >= base && type < base + count; }
+bool InPlay(int32_t type, int32_t base, int32_t count) {
+    return type >= base && type < base + count;
+}
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void Guide::WatchLevel(const Game& game, Platform& platform) {
                 arrivals.push_back(NoticePicture(game.Render, OrnamentTypes[type].firstImage));
             }
         }
-        platform.ShowNoticeWith("level " + std::to_string(field.Level), std::move(arrivals));
+        platform.ShowNoticeWith("level " + std::to_string(field.Level), arrivals);
     }
     inPlay_ = inPlay;
     level_ = field.Level;

@@ -45,9 +45,10 @@ public:
         SayLine(errors.back());
     }
     void ShowNotice(const std::string& text, NoticeLength) override { notices.push_back(text); }
-    void ShowNoticeWith(const std::string& text, std::vector<ArgbPicture> pictures) override {
+    void ShowNoticeWith(const std::string& text,
+                        const std::vector<ArgbPicture>& pictures) override {
         notices.push_back(text);
-        noticePictures.push_back(std::move(pictures));
+        noticePictures.push_back(pictures);
     }
     void ShowKeyHints(KeyHints hints) override { keyHints = hints; }
     void SetNoticeFont(const Font&) override {}

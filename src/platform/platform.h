@@ -117,7 +117,7 @@ public:
     // A brief notice with pictures beside its text, such as a new ornament.
     // A platform that shows nothing over the picture ignores it, and the hints.
     virtual void ShowNoticeWith(const std::string& /*text*/,
-                                std::vector<ArgbPicture> /*pictures*/) {}
+                                const std::vector<ArgbPicture>& /*pictures*/) {}
     // The key hints shown from now on; a change fades them in.
     virtual void ShowKeyHints(KeyHints /*hints*/) {}
     // The letters of the notices and of the pause plate.

@@ -49,8 +49,8 @@ TEST_F(GuideTest, HintsComeAfterTheIntrosFirstSecondsAndWithTheTitlesRoll) {
     int atRest = 0;
     Run([&](int pause) {
         if (pause > 1) {
-            const int32_t ticks = game.GameState == gsTitle ? game.Screens.TitleTicks
-                                                            : game.Screens.IntroScroll;
+            const int32_t ticks =
+                game.GameState == gsTitle ? game.Screens.TitleTicks : game.Screens.IntroScroll;
             seen.push_back({game.GameState, ticks, platform.keyHints});
         }
         if (game.GameState == gsIntro && game.Screens.IntroScroll == 260) {

@@ -116,7 +116,7 @@ public:
         ShowErrorBoxOver(video_.window(), caption, message);
     }
     void ShowNotice(const std::string& text, NoticeLength length) override;
-    void ShowNoticeWith(const std::string& text, std::vector<ArgbPicture> pictures) override;
+    void ShowNoticeWith(const std::string& text, const std::vector<ArgbPicture>& pictures) override;
     void ShowKeyHints(KeyHints hints) override;
     void SetNoticeFont(const Font& font) override { video_.overlay().SetFont(font); }
 
@@ -192,10 +192,10 @@ void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
 }
 
 // Long enough to take in the new ornament beside the level's number.
-void SdlPlatform::ShowNoticeWith(const std::string& text, std::vector<ArgbPicture> pictures) {
+void SdlPlatform::ShowNoticeWith(const std::string& text,
+                                 const std::vector<ArgbPicture>& pictures) {
     const auto shown = std::chrono::milliseconds(2500);
-    video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown,
-                                std::move(pictures));
+    video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown, pictures);
 }
 
 void SdlPlatform::ShowKeyHints(KeyHints hints) {
