@@ -29,5 +29,23 @@ TEST(NoticePlate, CapitalsAreDrawnAsTheirSmallLetters) {
     EXPECT_NE(NoticePlate(font, "                ").pixels, small.pixels) << "no letter drawn";
 }
 
+// The question before leaving says what is left and names what answers it:
+// the keyboard's Escape, or the pad's Back.
+TEST(NoticePlate, TheQuestionBeforeLeavingFitsItsScreenAndTheHands) {
+    const Font font = GamesFont();
+    const Canvas game = LeavePlate(font, InputScreen::Play, false);
+    const Canvas pad = LeavePlate(font, InputScreen::Play, true);
+    const Canvas entry = LeavePlate(font, InputScreen::NameEntry, false);
+    EXPECT_NE(game.pixels, pad.pixels);
+    EXPECT_GT(entry.width, game.width);  // "leave without your high score?" is the longer
+    for (const Canvas* plate : {&game, &pad, &entry}) EXPECT_LE(plate->width, ScreenWidth);
+}
+
+// The font has no question mark: one is made of its own letters.
+TEST(NoticePlate, AQuestionMarkIsDrawn) {
+    const Font font = GamesFont();
+    EXPECT_NE(NoticePlate(font, "?").pixels, NoticePlate(font, " ").pixels);
+}
+
 }  // namespace
 }  // namespace tinsel
