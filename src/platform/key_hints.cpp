@@ -1,6 +1,5 @@
 #include "platform/key_hints.h"
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -9,28 +8,29 @@ namespace tinsel {
 namespace {
 
 // What a key does, on the keyboard and on a controller (empty: the pad has
-// no such button). A new hint is one more line here.
+// no such button). A new hint is one more line here; the title's line has
+// room for one more of ten letters.
 struct Hint {
     std::string_view keys, pad;
 };
 
-constexpr std::array<Hint, 4> TitleHints = {{
+constexpr Hint TitleHints[] = {
     {"arrows play", "d-pad plays"},
-    {"p pauses and lists the keys", "start pauses and lists the buttons"},
+    {"p pauses, shows the keys", "start pauses, shows the buttons"},
     {"f11 full screen", ""},
     {"esc quits", "back quits"},
-}};
+};
 
-constexpr std::array<Hint, 1> IntroHints = {{
+constexpr Hint IntroHints[] = {
     {"press any key", "press any button"},
-}};
+};
 
 std::string JoinedHints(std::span<const Hint> hints, bool pad) {
     std::string line;
     for (const Hint& hint : hints) {
         const std::string_view words = pad ? hint.pad : hint.keys;
         if (words.empty()) continue;
-        if (!line.empty()) line += "   ";
+        if (!line.empty()) line += "  ";
         line += words;
     }
     return line;

@@ -272,8 +272,8 @@ Canvas LeavePlate(const Font& font, InputScreen screen, bool pad) {
 }
 
 Canvas HintStrip(const Font& font, std::string_view text) {
-    constexpr int Size = 2, Height = 30;  // half-size letters, 18 pixels high
-    Canvas canvas = Plate(std::min(ScreenWidth, TextWidth(text, Size) + 2 * Margin), Height);
+    constexpr int Size = 2, Height = 30, Padding = 14;  // half-size letters, 18 pixels high
+    Canvas canvas = Plate(std::min(ScreenWidth, TextWidth(text, Size) + 2 * Padding), Height);
     WriteCentred(canvas, font, (Height - 18) / 2, text, Size);
     return canvas;
 }

@@ -59,8 +59,8 @@ gold_edge() {
 }
 
 # Where the plates' left edges stand on the page.
-intro_hints() { gold_edge "$(shot intro-hints)" 246 459 466; }   # "press any key", centred
-title_hints() { gold_edge "$(shot title-hints)" 14 459 466; }    # the keys, 612 wide
+intro_hints() { gold_edge "$(shot intro-hints)" 254 459 466; }   # "press any key", centred
+title_hints() { gold_edge "$(shot title-hints)" 46 459 466; }    # the keys, 548 wide
 asks_in_game() { gold_edge "$(shot asks-in-game)" 158 180 300; } # "leave this game?"
 asks_in_entry() { gold_edge "$(shot asks-in-entry)" 50 180 300; }
 level_notice() { gold_edge "$(shot level-notice)" 16 400 452; }  # low left, with an ornament
