@@ -129,36 +129,12 @@ void OpenReplayList(ReplayPlatform& platform, Game& game) {
     platform.ShowNotice("", NoticeLength::Brief);
 }
 
-std::string HintText() {
-    std::string text;
-    for (const std::string_view hint : TitleHints)
-        text.append(text.empty() ? "" : "\n").append(hint);
-    return text;
-}
-
 }  // namespace
 
 int RunGameWithReplays(ReplayPlatform& platform, Game& game, bool logStates) {
-    // Longer than a long notice lasts, at the game's pace.
-    constexpr int HintWait = 300;
     TitleKeys keys(game);
-    const std::string hints = HintText();
-    std::string lastNotice;
-    int ticksSinceNotice = 0;
     const auto beforeTick = [&] {
         if (keys.TakeListAsked()) OpenReplayList(platform, game);
-        if (platform.LastNotice() != lastNotice) {
-            lastNotice = platform.LastNotice();
-            ticksSinceNotice = 0;
-        }
-        ++ticksSinceNotice;
-        // The hints stay while the title does; a notice of the game's own (a
-        // failed save) is left to be read first.
-        const bool onTitle = game.GameState == gsTitle || game.GameState == gsTitleStart;
-        const bool shown = lastNotice == hints;
-        if (onTitle && !shown && (lastNotice.empty() || ticksSinceNotice > HintWait))
-            platform.ShowNotice(hints, NoticeLength::Lasting);
-        if (!onTitle && shown) platform.ShowNotice("", NoticeLength::Brief);
     };
     return RunGame(platform, game, logStates, &keys, beforeTick);
 }

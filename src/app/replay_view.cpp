@@ -27,8 +27,9 @@ public:
     void FormKeyPress(uint8_t) override {}
     void FormClose() override { game_.FormClose(); }
     bool Ended() const override { return left_ || game_.Ended(); }
-    // As in play: the pause key holds it, and so does the window going away.
-    InputScreen Screen() const override { return InputScreen::Play; }
+    // As in play, the pause key holds it, and so does the window going away;
+    // Escape leaves at once.
+    InputScreen Screen() const override { return InputScreen::Watching; }
     std::string_view NameTyped() const override { return {}; }
 
     bool Fast() const { return fast_; }

@@ -24,9 +24,13 @@ public:
         machine_.ShowError(caption, message);
     }
     void ShowNotice(const std::string& text, NoticeLength length) override {
-        lastNotice_ = text;
         machine_.ShowNotice(text, length);
     }
+    void ShowNoticeWith(const std::string& text,
+                        const std::vector<ArgbPicture>& pictures) override {
+        machine_.ShowNoticeWith(text, pictures);
+    }
+    void ShowKeyHints(KeyHints hints) override { machine_.ShowKeyHints(hints); }
     void SetNoticeFont(const Font& font) override { machine_.SetNoticeFont(font); }
 
     // Whether the tick about to run is shown.
@@ -35,8 +39,6 @@ public:
     void Redraw() {
         if (lastPage_ != nullptr) machine_.video().Present(*lastPage_, lastPalette_);
     }
-    // The last notice asked for, whether or not it still shows.
-    const std::string& LastNotice() const { return lastNotice_; }
 
 private:
     void WaitForVerticalBlank() override {
@@ -54,7 +56,6 @@ private:
     bool shown_ = true;
     const PagePixels* lastPage_ = nullptr;
     Palette lastPalette_{};
-    std::string lastNotice_;
 };
 
 // The keys of the watching, said on its mark.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/guide.h"
 #include "platform/diagnostics.h"
 
 namespace tinsel {
@@ -10,6 +11,7 @@ namespace tinsel {
 int RunGame(Platform& platform, Game& game, bool logStates, InputSink* keys,
             const std::function<void()>& beforeTick) {
     int32_t loggedState = -1;
+    Guide guide;
     while (!game.Ended()) {
         platform.Pause(TickPauseMilliseconds, keys != nullptr ? *keys : game);
         if (game.Ended() || !game.StepEnabled) continue;
@@ -21,6 +23,7 @@ int RunGame(Platform& platform, Game& game, bool logStates, InputSink* keys,
             platform.ShowError("Application Error", error.what());
             return 1;
         }
+        guide.AfterTick(game, platform);
         if (logStates && game.GameState != loggedState) {
             loggedState = game.GameState;
             Warn("state ", std::to_string(loggedState));

@@ -117,12 +117,13 @@ Shortcut GamepadInput::Press(Source source, Control control, PadTime now, InputS
 
 Shortcut GamepadInput::Act(Control control, bool repeat, InputSink& sink) {
     const InputScreen screen = sink.Screen();
-    if (screen == InputScreen::NameEntry && control != Control::Back) {
+    if (AsksBeforeLeaving(screen) && control == Control::Back) return Shortcut::AskToLeave;
+    if (screen == InputScreen::NameEntry) {
         TypeName(control, sink);
         return Shortcut::None;
     }
     choosing_ = false;
-    if (screen == InputScreen::Play && control == Control::Start) return Shortcut::Pause;
+    if (Holds(screen) && control == Control::Start) return Shortcut::Pause;
     if (!ReachesGame(screen, {.repeat = repeat})) return Shortcut::None;
     const uint16_t key = KeyOf(control);
     sink.FormKeyDown(key);
@@ -149,7 +150,7 @@ void GamepadInput::TypeName(Control control, InputSink& sink) {
         case Control::Left:
         case Control::Push: choosing_ = false; return sink.FormKeyPress(CharBackspace);
         case Control::Start: choosing_ = false; return sink.FormKeyPress(CharEnter);
-        case Control::Back: return;
+        case Control::Back: return;  // asked about first, by Act
     }
 }
 

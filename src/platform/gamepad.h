@@ -1,6 +1,7 @@
 // Game controllers as the game's keys: the D-pad and the left stick are the
 // arrows, A turns, B moves down, Start is a key that starts or leaves a screen
-// (in a game it pauses) and Back is Escape. Held directions repeat as a
+// (in a game it pauses) and Back is Escape, asked about first in a game or
+// the name entry. Held directions repeat as a
 // keyboard's keys do. In the name entry the pad types, arcade style: up and
 // down choose a letter, right or A goes on to the next, left or B erases and
 // Start stores the name. No SDL here: the SDL side turns its events into
@@ -35,7 +36,8 @@ public:
     static constexpr PadTime FirstRepeat{400};
     static constexpr PadTime RepeatEvery{33};
 
-    // Returns the platform's own shortcut the event asked for (Start in a game).
+    // Returns the platform's own shortcut the event asked for (Start in a
+    // game, Back in a game or the name entry).
     Shortcut Handle(const PadEvent& event, PadTime now, InputSink& sink);
     // Sends the held key's next repeat once it is due; one at most, so a late
     // call never makes a burst.

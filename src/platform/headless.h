@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/diagnostics.h"
@@ -44,12 +45,20 @@ public:
         SayLine(errors.back());
     }
     void ShowNotice(const std::string& text, NoticeLength) override { notices.push_back(text); }
+    void ShowNoticeWith(const std::string& text,
+                        const std::vector<ArgbPicture>& pictures) override {
+        notices.push_back(text);
+        noticePictures.push_back(pictures);
+    }
+    void ShowKeyHints(KeyHints hints) override { keyHints = hints; }
     void SetNoticeFont(const Font&) override {}
 
     HeadlessVideo headlessVideo;
     HeadlessMixer headlessMixer;
     HeadlessMusic headlessMusic;
     std::vector<std::string> notices;
+    std::vector<std::vector<ArgbPicture>> noticePictures;  // of each notice shown with some
+    KeyHints keyHints = KeyHints::None;
     std::vector<std::string> errors;  // each error box, "caption: message"
     // What each pause between ticks does instead of waiting, such as a
     // script's input for the next tick; nothing when unset.

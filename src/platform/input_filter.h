@@ -6,8 +6,14 @@
 
 namespace tinsel {
 
-// What the game shows, as far as its input is concerned.
-enum class InputScreen { Menu, Play, NameEntry };
+// What the game shows, as far as its input is concerned. Watching: a replay
+// plays, held as play is held, with nothing lost by leaving it.
+enum class InputScreen { Menu, Play, NameEntry, Watching };
+
+// Where the pause key and the window going away hold the game.
+constexpr bool Holds(InputScreen screen) {
+    return screen == InputScreen::Play || screen == InputScreen::Watching;
+}
 
 struct KeyEvent {
     enum class Kind { Down, Typed };
@@ -24,6 +30,18 @@ constexpr bool ReachesGame(InputScreen screen, KeyEvent event) {
 }
 
 // What the platform does itself with a key or a button: never the game's.
-enum class Shortcut { None, ToggleFullscreen, Pause };
+// AskToLeave: the first Escape (or Back) in a game or the name entry, which
+// asks before the second one leaves.
+enum class Shortcut { None, ToggleFullscreen, Pause, AskToLeave };
+
+// What a key or button says to the question before leaving: Escape (or
+// Back) again leaves, any other key plays on, and a modifier by itself or
+// the full-screen switch says nothing.
+enum class LeaveAnswer { None, Leave, PlayOn };
+
+// Where Escape leaves work behind: a game, or a high score not yet stored.
+constexpr bool AsksBeforeLeaving(InputScreen screen) {
+    return screen == InputScreen::Play || screen == InputScreen::NameEntry;
+}
 
 }  // namespace tinsel

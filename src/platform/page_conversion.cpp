@@ -124,13 +124,13 @@ void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageR
     FinishStores();
 }
 
-void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target) {
+void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target, uint8_t opacity) {
     const int left = std::max(x, 0), right = std::min(x + canvas.width, ScreenWidth);
     const int top = std::max(y, 0), bottom = std::min(y + canvas.height, ScreenHeight);
     for (int py = top; py < bottom; ++py) {
         for (int px = left; px < right; ++px) {
-            const uint32_t over =
-                canvas.pixels[static_cast<size_t>(py - y) * canvas.width + px - x];
+            uint32_t over = canvas.pixels[static_cast<size_t>(py - y) * canvas.width + px - x];
+            if (opacity != 255) over = ((over >> 24) * opacity / 255) << 24 | (over & 0xFFFFFF);
             if (over >> 24 == 0) continue;
             uint32_t* first = TargetPixel(target, px, py);
             for (int k = 0; k < target.scale; ++k) {

@@ -56,8 +56,9 @@ void ConvertRect(const PagePixels& page, const ColourTable& colours, const PageR
                  const PixelTarget& target);
 
 // Lays `canvas` over the target's pixels with its top left at page pixel
-// (x, y), blended by its alpha; what falls outside the page is left out.
-void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target);
+// (x, y), blended by its alpha times `opacity`; what falls outside the page
+// is left out.
+void LayOver(const Canvas& canvas, int x, int y, const PixelTarget& target, uint8_t opacity = 255);
 
 // The most rectangles a banding makes of a page.
 constexpr int MostRects(Banding b) {

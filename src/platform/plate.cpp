@@ -87,14 +87,21 @@ int TextWidth(std::string_view text, int size) {
     return static_cast<int>(text.size()) * Advance * size / 4;
 }
 
-// The text with its letters' shadow under it.
+// The text with its letters' shadow under it. A question mark the font
+// lacks is made of its own letters.
 void Write(Canvas& canvas, const Font& font, int left, int top, std::string_view text, int size) {
+    Glyph question;
+    if (text.find('?') != std::string_view::npos && font['?'].pixels.empty()) {
+        question = QuestionMark(font);
+    }
     for (const bool shadow : {true, false}) {
         int x = left;
         for (const char c : text) {
             const auto code = static_cast<unsigned char>(Lower(c));
-            if (code < font.size() && !font[code].pixels.empty()) {
-                DrawLetter(canvas, font[code], x, top, size, shadow);
+            const Glyph* letter = code < font.size() ? &font[code] : nullptr;
+            if (c == '?' && !question.pixels.empty()) letter = &question;
+            if (letter != nullptr && !letter->pixels.empty()) {
+                DrawLetter(canvas, *letter, x, top, size, shadow);
             }
             x += Advance * size / 4;
         }
@@ -184,9 +191,7 @@ Canvas PausePlate(const Font& font) {
 
 namespace {
 
-// Lines in letters of `size` quarters, `line` apart.
-Canvas LinesPlate(const Font& font, std::string_view text, int size, int line, int padding,
-                  int margin) {
+std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);
@@ -194,26 +199,121 @@ Canvas LinesPlate(const Font& font, std::string_view text, int size, int line, i
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    int width = 0;
-    for (const std::string_view each : lines) width = std::max(width, TextWidth(each, size));
-    Canvas canvas = Plate(width + 2 * margin, static_cast<int>(lines.size()) * line + 2 * padding);
-    int y = padding;
-    for (const std::string_view each : lines) {
-        WriteCentred(canvas, font, y, each, size);
-        y += line;
+    return lines;
+}
+
+// Each pixel of the picture as 2 x 2 of the canvas, blended over it.
+void DrawPicture(Canvas& canvas, const ArgbPicture& picture, int left, int top) {
+    for (int y = 0; y < 2 * picture.height; ++y) {
+        for (int x = 0; x < 2 * picture.width; ++x) {
+            const Argb c =
+                Unpack(picture.pixels[static_cast<size_t>(y / 2) * picture.width + x / 2]);
+            if (c.a > 0)
+                Blend(canvas, left + x, top + y, {1, c.r / c.a, c.g / c.a, c.b / c.a}, c.a);
+        }
+    }
+}
+
+// The plate of a heading at full size over lines at 3/4 size.
+Canvas HeadedPlate(const Font& font, std::string_view heading,
+                   std::span<const std::string_view> lines) {
+    constexpr int Gap = 10;
+    int width = TextWidth(heading, FullSize);
+    for (const std::string_view line : lines) width = std::max(width, TextWidth(line, SmallSize));
+    const int height = 2 * Margin + 36 + Gap + SmallLine * static_cast<int>(lines.size());
+    Canvas canvas = Plate(width + 2 * Margin + 16, height);
+    int y = Margin;
+    WriteCentred(canvas, font, y, heading, FullSize);
+    y += 36 + Gap;
+    for (const std::string_view line : lines) {
+        WriteCentred(canvas, font, y, line, SmallSize);
+        y += SmallLine;
     }
     return canvas;
 }
 
 }  // namespace
 
-Canvas NoticePlate(const Font& font, std::string_view text) {
-    return LinesPlate(font, text, SmallSize, SmallLine, 14, Margin);
+Canvas NoticePlate(const Font& font, std::string_view text, std::span<const ArgbPicture> pictures) {
+    const std::vector<std::string_view> lines = Lines(text);
+    int width = 0;
+    for (const std::string_view line : lines) width = std::max(width, TextWidth(line, SmallSize));
+    constexpr int Padding = 14, PictureGap = 10;
+    int picturesWidth = 0, picturesHeight = 0;
+    for (const ArgbPicture& picture : pictures) {
+        picturesWidth += PictureGap + 2 * picture.width;
+        picturesHeight = std::max(picturesHeight, 2 * picture.height);
+    }
+    const int textHeight = static_cast<int>(lines.size()) * SmallLine;
+    const int inside = std::max(textHeight, picturesHeight);
+    Canvas canvas = Plate(width + picturesWidth + 2 * Margin, inside + 2 * Padding);
+    int y = Padding + (inside - textHeight) / 2;
+    for (const std::string_view line : lines) {
+        Write(canvas, font, Margin + (width - TextWidth(line, SmallSize)) / 2, y, line, SmallSize);
+        y += SmallLine;
+    }
+    int x = Margin + width;
+    for (const ArgbPicture& picture : pictures) {
+        x += PictureGap;
+        DrawPicture(canvas, picture, x, Padding + (inside - 2 * picture.height) / 2);
+        x += 2 * picture.width;
+    }
+    return canvas;
 }
 
 Canvas MarkPlate(const Font& font, std::string_view text) {
-    constexpr int HalfSize = 2;
-    return LinesPlate(font, text, HalfSize, SmallLine * 2 / 3, 6, Margin / 2);
+    constexpr int HalfSize = 2, Line = SmallLine * 2 / 3, Padding = 6;
+    const std::vector<std::string_view> lines = Lines(text);
+    int width = 0;
+    for (const std::string_view line : lines) width = std::max(width, TextWidth(line, HalfSize));
+    Canvas canvas = Plate(width + Margin, static_cast<int>(lines.size()) * Line + 2 * Padding);
+    int y = Padding;
+    for (const std::string_view line : lines) {
+        WriteCentred(canvas, font, y, line, HalfSize);
+        y += Line;
+    }
+    return canvas;
+}
+
+Canvas LeavePlate(const Font& font, InputScreen screen, bool pad) {
+    const std::string_view heading =
+        screen == InputScreen::NameEntry ? "Leave without your high score?" : "Leave this game?";
+    const std::array<std::string_view, 2> keys = {"Escape again to leave,",
+                                                  "any other key plays on"};
+    const std::array<std::string_view, 2> buttons = {"Back again to leave,",
+                                                     "any other button plays on"};
+    return HeadedPlate(font, heading, pad ? buttons : keys);
+}
+
+Canvas HintStrip(const Font& font, std::string_view text) {
+    constexpr int Size = 2, Height = 30, Padding = 14;  // half-size letters, 18 pixels high
+    Canvas canvas = Plate(std::min(ScreenWidth, TextWidth(text, Size) + 2 * Padding), Height);
+    WriteCentred(canvas, font, (Height - 18) / 2, text, Size);
+    return canvas;
+}
+
+// The hook of the "2" above the dot and the foot of the stem of the "!".
+Glyph QuestionMark(const Font& font) {
+    const Glyph& two = font['2'];
+    const Glyph& bang = font['!'];
+    if (two.pixels.empty() || bang.pixels.empty()) return {};
+    Glyph mark{std::max(two.width, bang.width), std::max(two.height, bang.height), {}};
+    mark.pixels.assign(static_cast<size_t>(mark.width) * mark.height, 0);
+    const int hookEnd = mark.height * 11 / 20, stemFrom = mark.height * 11 / 20;
+    for (int y = 0; y < mark.height; ++y) {
+        for (int x = 0; x < mark.width; ++x) {
+            uint32_t pixel = 0;
+            if (y < hookEnd && y < two.height && x < two.width) {
+                pixel = two.pixels[static_cast<size_t>(y) * two.width + x];
+            }
+            const int bx = x - (mark.width - bang.width) / 2;
+            if (y >= stemFrom && y < bang.height && bx >= 0 && bx < bang.width) {
+                pixel = bang.pixels[static_cast<size_t>(y) * bang.width + bx];
+            }
+            mark.pixels[static_cast<size_t>(y) * mark.width + x] = pixel;
+        }
+    }
+    return mark;
 }
 
 }  // namespace tinsel

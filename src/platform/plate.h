@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/input_filter.h"
 #include "platform/platform.h"
 
 namespace tinsel {
@@ -24,9 +26,22 @@ struct Canvas {
 // "Paused", how to play on, and the keys of the keyboard and the controller.
 Canvas PausePlate(const Font& font);
 
-// Lines split at '\n', centred on a plate of their size.
-Canvas NoticePlate(const Font& font, std::string_view text);
-// The same in letters of half the size: a mark that stays over the game.
+// Lines split at '\n', centred on a plate of their size, with the pictures
+// (each shown at twice its size) in a row on their right.
+Canvas NoticePlate(const Font& font, std::string_view text,
+                   std::span<const ArgbPicture> pictures = {});
+
+// Lines in letters of half the size: a mark that stays over the game.
 Canvas MarkPlate(const Font& font, std::string_view text);
+
+// The question the first Escape (or Back) asks in a game or the name entry:
+// a second leaves, any other key plays on. `pad`: in the controller's words.
+Canvas LeavePlate(const Font& font, InputScreen screen, bool pad);
+
+// One line of key hints in small letters, on a plate as wide as the picture.
+Canvas HintStrip(const Font& font, std::string_view text);
+
+// The question mark the game's font lacks, made of its own "2" and "!".
+Glyph QuestionMark(const Font& font);
 
 }  // namespace tinsel

@@ -83,11 +83,13 @@ public:
     virtual std::string_view NameTyped() const = 0;  // the name entry's text so far
 };
 
-// A letter of the game's font as 0xAARRGGBB pixels, clear around it.
-struct Glyph {
+// A small picture as 0xAARRGGBB pixels, row by row, clear around it: a
+// letter of the game's font, or an ornament shown in a notice.
+struct ArgbPicture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
 };
+using Glyph = ArgbPicture;
 // The font by character code, small letters only: a capital is drawn as its
 // small letter. Characters it has no letter for are empty.
 using Font = std::array<Glyph, 128>;
@@ -95,6 +97,9 @@ using Font = std::array<Glyph, 128>;
 // How long a notice stays over the picture. A lasting one (the mark of a
 // replay) stays until another replaces it; an empty notice clears it.
 enum class NoticeLength { Brief, Long, Lasting };
+
+// The line of key hints at the foot of the picture, if any.
+enum class KeyHints { None, Intro, Title };
 
 class Platform {
 public:
@@ -110,6 +115,12 @@ public:
     // A few words over the picture for a moment (lines split at '\n'); the
     // game's pages stay as they are.
     virtual void ShowNotice(const std::string& text, NoticeLength length) = 0;
+    // A brief notice with pictures beside its text, such as a new ornament.
+    // A platform that shows nothing over the picture ignores it, and the hints.
+    virtual void ShowNoticeWith(const std::string& /*text*/,
+                                const std::vector<ArgbPicture>& /*pictures*/) {}
+    // The key hints shown from now on; a change fades them in.
+    virtual void ShowKeyHints(KeyHints /*hints*/) {}
     // The letters of the notices and of the pause plate.
     virtual void SetNoticeFont(const Font& font) = 0;
 };

@@ -24,21 +24,23 @@ int32_t GlyphImage(char character) { return GlyphImages[static_cast<uint8_t>(cha
 
 }  // namespace
 
+ArgbPicture NoticePicture(const RenderState& render, int32_t image) {
+    const Image& picture = render.Images[image];
+    ArgbPicture argb{picture.width, picture.height, {}};
+    argb.pixels.reserve(picture.pixels.size());
+    for (const uint8_t index : picture.pixels) {
+        const Rgb c = render.LibraryPalette[index];
+        const uint32_t alpha = index == picture.transparentColor ? 0 : 0xFF;
+        argb.pixels.push_back(alpha << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+    }
+    return argb;
+}
+
 Font NoticeFont(const RenderState& render) {
     Font font;
     for (size_t code = 0; code < font.size(); ++code) {
         const int32_t glyph = GlyphImage(static_cast<char>(code));
-        if (glyph == NoGlyph) continue;
-        const Image& image = render.Images[glyph];
-        Glyph& letter = font[code];
-        letter.width = image.width;
-        letter.height = image.height;
-        letter.pixels.reserve(image.pixels.size());
-        for (const uint8_t index : image.pixels) {
-            const Rgb c = render.LibraryPalette[index];
-            const uint32_t alpha = index == image.transparentColor ? 0 : 0xFF;
-            letter.pixels.push_back(alpha << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
-        }
+        if (glyph != NoGlyph) font[code] = NoticePicture(render, glyph);
     }
     return font;
 }

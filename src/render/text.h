@@ -14,5 +14,7 @@ namespace tinsel {
 void Print(RenderState& render, int32_t x, int32_t y, std::string_view text);
 // The font's letters in their library colours.
 Font NoticeFont(const RenderState& render);
+// A picture of the library in its own colours, its key clear, for a notice.
+ArgbPicture NoticePicture(const RenderState& render, int32_t image);
 
 }  // namespace tinsel

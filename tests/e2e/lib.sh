@@ -239,8 +239,9 @@ e2e_difference_mask() {
 }
 
 # The parts of the play screen that never change: all but the playfield, the
-# score and level read-outs and the preview.
-E2E_PLAY_MOVING="rectangle 290,22 533,457 rectangle 129,11 262,57 rectangle 210,80 247,125 rectangle 560,18 618,74"
+# score and level read-outs, the preview, and the notices low on the left
+# (a new level's with its ornament is the tallest).
+E2E_PLAY_MOVING="rectangle 290,22 533,457 rectangle 129,11 262,57 rectangle 210,80 247,125 rectangle 560,18 618,74 rectangle 14,384 289,466"
 
 # The top strip, above every swaying item: it tells the intro from the screens
 # drawn over the title backdrop.

@@ -24,8 +24,9 @@ e2e_wait_for_window
 on_opengl
 e2e_start_a_game
 e2e_play_until_curtain
-e2e_keys Escape
-e2e_wait_for 20 "title screen after Escape" e2e_shows title
+# The first Escape asks, the second leaves.
+e2e_keys Escape Escape
+e2e_wait_for 20 "title screen after Escape twice" e2e_shows title
 e2e_keys Escape
 e2e_expect_exit 0
 e2e_note "OpenGL: intro, title and a game as the simulator draws them"

@@ -34,8 +34,9 @@ e2e_keys s Up
 e2e_wait_for 10 "a turn heard on the device opened again with the effects" an_effect_heard
 e2e_note "effects on: the device open again, a turn heard"
 
-e2e_keys Escape
-e2e_wait_for 20 "title screen after Escape" e2e_shows title
+# The first Escape asks, the second leaves.
+e2e_keys Escape Escape
+e2e_wait_for 20 "title screen after Escape twice" e2e_shows title
 e2e_keys Escape
 e2e_expect_exit 0
 e2e_pass

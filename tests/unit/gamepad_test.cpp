@@ -91,10 +91,10 @@ TEST(GamepadInput, HeldDirectionsRepeatInPlayLikeAKeyboard) {
          {Press(0, DpadLeft), Press(100, DpadRight), Poll(450), Poll(500), Release(510, DpadLeft),
           Poll(533)},
          {"down 37", "down 39", "down 39", "down 39"}},
-        {"back does not repeat", {Press(0, Back), Poll(2000)}, {"down 27", "press 27"}},
+        {"back asks first, and does not repeat", {Press(0, Back), Poll(2000)}, {}},
         {"a menu button ends the repeat of a held arrow",
-         {Press(0, DpadLeft), Press(10, Back), Poll(1000)},
-         {"down 37", "down 27", "press 27"}},
+         {Press(0, DpadLeft), Press(10, Start), Poll(1000)},
+         {"down 37"}},
         {"unplugging a pad ends its repeat",
          {Press(0, B, 3), Unplug(10, 3), Poll(1000)},
          {"down 40"}},
@@ -155,6 +155,27 @@ TEST(GamepadInput, StartPausesAGameAndHeldButtonsSkipNoScreen) {
     Feed(pads, {Press(20, PadButton::B), Poll(420), Poll(453), StickY(460, 30000), Poll(900)},
          sink);
     EXPECT_EQ(sink.log, (std::vector<std::string>{"down 13", "down 40", "down 40"}));
+}
+
+// Back is Escape where nothing is lost; in a game or the name entry it asks first.
+TEST(GamepadInput, BackAsksBeforeLeavingAGameOrANameEntry) {
+    const PadEvent back{.kind = Kind::ButtonDown, .button = PadButton::Back};
+    const struct {
+        InputScreen screen;
+        Shortcut shortcut;
+        std::vector<std::string> told;
+    } cases[] = {
+        {InputScreen::Menu, Shortcut::None, {"down 27", "press 27"}},
+        {InputScreen::Play, Shortcut::AskToLeave, {}},
+        {InputScreen::NameEntry, Shortcut::AskToLeave, {}},
+    };
+    for (const auto& c : cases) {
+        GamepadInput pads;
+        RecordingSink sink;
+        sink.screen = c.screen;
+        EXPECT_EQ(pads.Handle(back, PadTime(0), sink), c.shortcut);
+        EXPECT_EQ(sink.log, c.told);
+    }
 }
 
 TEST(GamepadInput, NextRepeatTellsThePlatformWhenToWake) {

@@ -201,9 +201,6 @@ TEST(KeyboardInput, EventsReachTheGameAsWindowsWouldSendThem) {
          {Down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT),
           Down(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT), Text("A")},
          {"down 16", "down 65", "press 65"}},
-        {"escape types; its repeat in play goes down only",
-         {Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)},
-         {"down 27", "press 27", "down 27"}},
         {"enter, keypad enter, backspace, tab",
          {Down(SDLK_RETURN, SDL_SCANCODE_RETURN), Down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER),
           Down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), Down(SDLK_TAB, SDL_SCANCODE_TAB)},
@@ -288,6 +285,7 @@ TEST(KeyboardInput, HeldKeysAndModifiersAsEachScreenHearsThem) {
     const SDL_Event down = Down(SDLK_DOWN, SDL_SCANCODE_DOWN);
     const SDL_Event downAgain = Down(SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1);
     const SDL_Event p = Down(SDLK_p, SDL_SCANCODE_P);
+    const SDL_Event escape = Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     const ScreenCase cases[] = {
         {"held down in play",
          InputScreen::Play,
@@ -324,6 +322,21 @@ TEST(KeyboardInput, HeldKeysAndModifiersAsEachScreenHearsThem) {
          {},
          {Shortcut::Pause, Shortcut::None}},
         {"p on the title is a key", InputScreen::Menu, {p}, {"down 80"}, {Shortcut::None}},
+        {"escape on the title is a key, typed too",
+         InputScreen::Menu,
+         {escape},
+         {"down 27", "press 27"},
+         {Shortcut::None}},
+        {"escape in a game asks first, once however long it is held",
+         InputScreen::Play,
+         {escape, Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)},
+         {},
+         {Shortcut::AskToLeave, Shortcut::None}},
+        {"escape in the name entry asks first",
+         InputScreen::NameEntry,
+         {escape},
+         {},
+         {Shortcut::AskToLeave}},
     };
     for (const ScreenCase& c : cases) {
         KeyboardInput input;
@@ -336,6 +349,29 @@ TEST(KeyboardInput, HeldKeysAndModifiersAsEachScreenHearsThem) {
             EXPECT_EQ(shortcuts, c.shortcuts) << c.name;
         }
     }
+}
+
+// While the game asks whether to leave: Escape again leaves, any other key
+// plays on; a modifier alone, a held key and the full-screen switch say nothing.
+TEST(KeyboardInput, EscapeAgainLeavesAndAnyOtherKeyPlaysOn) {
+    const struct {
+        const char* name;
+        SDL_Event event;
+        LeaveAnswer answer;
+    } cases[] = {
+        {"escape", Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), LeaveAnswer::Leave},
+        {"a letter", Down(SDLK_a, SDL_SCANCODE_A), LeaveAnswer::PlayOn},
+        {"p", Down(SDLK_p, SDL_SCANCODE_P), LeaveAnswer::PlayOn},
+        {"an arrow", Down(SDLK_LEFT, SDL_SCANCODE_LEFT), LeaveAnswer::PlayOn},
+        {"shift alone", Down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), LeaveAnswer::None},
+        {"f11", Down(SDLK_F11, SDL_SCANCODE_F11), LeaveAnswer::None},
+        {"escape held from the question", Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1),
+         LeaveAnswer::None},
+        {"a key let go", Up(SDLK_a, SDL_SCANCODE_A), LeaveAnswer::None},
+        {"text", Text("a"), LeaveAnswer::None},
+    };
+    const KeyboardInput input;
+    for (const auto& c : cases) EXPECT_EQ(input.AnswerToLeave(c.event), c.answer) << c.name;
 }
 
 TEST(KeyboardInput, FullScreenShortcutsSwitchOncePerPress) {

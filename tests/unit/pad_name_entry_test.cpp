@@ -84,10 +84,13 @@ TEST_F(PadNameEntry, AFullNameKeepsItsLastLetterAndTheKeyboardItsOwn) {
     EXPECT_EQ(game->Scores.NameBuffer, "abcdefghijklmnAx");
 }
 
-TEST_F(PadNameEntry, BackStillLeavesForTheTitle) {
-    Press({PadButton::DpadUp, PadButton::Back});
-    EXPECT_EQ(game->GameState, gsTitleStart);
-    EXPECT_EQ(game->Scores.HiScoreTable[0].EntryName, "nobody");
+// The platform asks first; the name and the entry stay as they were.
+TEST_F(PadNameEntry, BackAsksBeforeLeaving) {
+    Press({PadButton::DpadUp});
+    const PadEvent back{.kind = Kind::ButtonDown, .button = PadButton::Back};
+    EXPECT_EQ(pads.Handle(back, Now(), *game), Shortcut::AskToLeave);
+    EXPECT_EQ(game->GameState, gsNameEntry);
+    EXPECT_EQ(game->Scores.NameBuffer, "A");
 }
 
 }  // namespace

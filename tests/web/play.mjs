@@ -12,9 +12,11 @@ import puppeteer from "puppeteer-core";
 
 const [url, references, work] = process.argv.slice(2);
 const reference = (screen) => join(references, `${screen}.png`);
-// The parts of the play screen that move: field, score, level, preview.
+// The parts of the play screen that move: field, score, level, preview, and
+// the notices low on the left (a new level's, with its ornament, the tallest).
 const PlayMoving =
-  "rectangle 290,22 533,457 rectangle 129,11 262,57 rectangle 210,80 247,125 rectangle 560,18 618,74";
+  "rectangle 290,22 533,457 rectangle 129,11 262,57 rectangle 210,80 247,125 rectangle 560,18 618,74 " +
+  "rectangle 14,384 289,466";
 const TopStrip = "640x10+0+0";
 const DesktopTicksPerSecond = 30;
 
@@ -192,9 +194,10 @@ async function main() {
     await waitFor("title after the name", 20, () => shows(page, "title"));
     await keys(page, "Enter");
     await waitFor("a second game", 20, () => shows(page, "play"));
-    await keys(page, "Escape");
-    await waitFor("title after Escape in a game", 20, () => shows(page, "title"));
-    note("Escape in a game went back to the title");
+    // The first Escape asks, the second leaves.
+    await keys(page, "Escape", "Escape");
+    await waitFor("title after Escape twice in a game", 20, () => shows(page, "title"));
+    note("Escape twice in a game went back to the title");
     await page.close();
 
     ({ page } = await openGame(browser));

@@ -26,7 +26,7 @@ void Leaf(cairo_t* cr, double angle, double radius, double lean) {
     cairo_restore(cr);
     // Leaves on the top left catch the light.
     const double lit = 0.5 + 0.5 * std::cos(angle - 1.25 * pi);
-    SetColour(cr, Mix(0x00240A, 0x0A7022, lit));
+    SetColour(cr, Mix(0x0A4A48, 0x22A09E, lit));
     cairo_fill(cr);
 }
 
@@ -80,7 +80,7 @@ void DrawWreath(cairo_t* cr, int frame, int frameCount) {
     cairo_arc(cr, Cx, Cy, Mid + 2.6, 0, 2 * pi);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, Cx, Cy, Mid - 2.6, 2 * pi, 0);
-    SetColour(cr, 0x042612);
+    SetColour(cr, 0x083C38);
     cairo_fill(cr);
     for (int k = 0; k < Leaves; ++k) {
         const double angle = turn + k * 2 * pi / Leaves;

@@ -24,7 +24,7 @@ const std::array<OrnamentLook, 8> Looks = {{
     {DrawGift, 0x041C0A},
     {DrawSnow, 0x2A64A0, nullptr, true},
     {DrawStar, 0xA07C10, nullptr, true},
-    {DrawWreath, 0x03140A},
+    {DrawWreath, 0x7CD4DC},
 }};
 
 }  // namespace

@@ -25,6 +25,8 @@ public:
     // Opens or closes a controller on a hot-plug event; returns what the game
     // side is to hear of the event, if anything.
     std::optional<PadEvent> Translate(const SDL_Event& event);
+    // Whether any controller is plugged in.
+    bool Any() const { return !open_.empty(); }
 
 private:
     struct Closer {

@@ -37,6 +37,13 @@ Shortcut KeyboardInput::ShortcutWhileHeld(const SDL_Event& event) const {
     return IsPauseKey(GameKey(event.key.keysym)) ? Shortcut::Pause : Shortcut::None;
 }
 
+LeaveAnswer KeyboardInput::AnswerToLeave(const SDL_Event& event) const {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return LeaveAnswer::None;
+    const SDL_Keysym& key = event.key.keysym;
+    if (IsFullscreenShortcut(key) || IsModifier(key.scancode)) return LeaveAnswer::None;
+    return GameKey(key) == VkEscape ? LeaveAnswer::Leave : LeaveAnswer::PlayOn;
+}
+
 uint16_t KeyboardInput::GameKey(const SDL_Keysym& key) const {
     return bindings_.Apply(key.sym, VirtualKey(key.sym, key.scancode));
 }
@@ -51,8 +58,11 @@ Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
     }
     const InputScreen screen = sink.Screen();
     const uint16_t vk = GameKey(key.keysym);
-    if (screen == InputScreen::Play && IsPauseKey(vk)) {
+    if (Holds(screen) && IsPauseKey(vk)) {
         return repeating_ ? Shortcut::None : Shortcut::Pause;
+    }
+    if (AsksBeforeLeaving(screen) && vk == VkEscape) {
+        return repeating_ ? Shortcut::None : Shortcut::AskToLeave;
     }
     const KeyEvent down{.repeat = repeating_, .modifier = IsModifier(key.keysym.scancode)};
     if (ReachesGame(screen, down)) sink.FormKeyDown(vk);

@@ -25,6 +25,8 @@ public:
     // The shortcut a key event asks for while the game is held, handing
     // nothing on.
     Shortcut ShortcutWhileHeld(const SDL_Event& event) const;
+    // What a key event answers while the game asks whether to leave.
+    LeaveAnswer AnswerToLeave(const SDL_Event& event) const;
 
 private:
     Shortcut KeyDown(const SDL_KeyboardEvent& key, InputSink& sink);

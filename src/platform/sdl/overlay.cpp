@@ -1,5 +1,6 @@
 #include "platform/sdl/overlay.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/diagnostics.h"
@@ -12,13 +13,34 @@ namespace {
 // title's roll, clear of the playfield's middle.
 constexpr int NoticeLeft = 16, NoticeBottom = ScreenHeight - 16;
 
+// The hints sit on the picture's foot, below the intro's resting lines and
+// the title's roll as it reads; they fade in over this long.
+constexpr int HintsBottom = ScreenHeight - 2;
+constexpr auto HintsFadeIn = std::chrono::milliseconds(600);
+
 }  // namespace
 
-void Overlay::ShowNotice(const std::string& text, Time until, bool small) {
+void Overlay::ShowNotice(const std::string& text, Time until, std::vector<ArgbPicture> pictures,
+                         bool small) {
     noticeText_ = text;
+    noticePictures_ = std::move(pictures);
     noticeSmall_ = small;
     noticeMade_ = false;
     noticeUntil_ = until;
+}
+
+void Overlay::ShowLeaveQuestion(InputScreen screen, bool pad) {
+    Canvas canvas = LeavePlate(font_, screen, pad);
+    const int left = (ScreenWidth - canvas.width) / 2, top = (ScreenHeight - canvas.height) / 2;
+    question_ = MakeLayer(std::move(canvas), left, top);
+    questionShown_ = true;
+}
+
+void Overlay::ShowHints(const std::string& line, Time since) {
+    if (line == hintsLine_) return;
+    hintsLine_ = line;
+    hintsMade_ = false;
+    hintsSince_ = since;
 }
 
 Overlay::Layer Overlay::MakeLayer(Canvas canvas, int x, int y) {
@@ -42,13 +64,22 @@ SDL_Texture* Overlay::TextureOf(SDL_Renderer* renderer, Layer& layer) {
     return layer.texture.get();
 }
 
-std::array<Overlay::Layer*, 2> Overlay::Shown() {
+std::array<Overlay::Layer*, 3> Overlay::Shown() {
     if (!noticeMade_) {
-        Canvas canvas =
-            noticeSmall_ ? MarkPlate(font_, noticeText_) : NoticePlate(font_, noticeText_);
+        Canvas canvas = noticeSmall_ ? MarkPlate(font_, noticeText_)
+                                     : NoticePlate(font_, noticeText_, noticePictures_);
         const int top = NoticeBottom - canvas.height;
         notice_ = MakeLayer(std::move(canvas), NoticeLeft, top);
         noticeMade_ = true;
+    }
+    if (!hintsMade_) {
+        hints_ = {};
+        if (!hintsLine_.empty()) {
+            Canvas canvas = HintStrip(font_, hintsLine_);
+            const int left = (ScreenWidth - canvas.width) / 2, top = HintsBottom - canvas.height;
+            hints_ = MakeLayer(std::move(canvas), left, top);
+        }
+        hintsMade_ = true;
     }
     if (plateShown_ && !plateMade_) {
         Canvas canvas = PausePlate(font_);
@@ -56,8 +87,15 @@ std::array<Overlay::Layer*, 2> Overlay::Shown() {
         plate_ = MakeLayer(std::move(canvas), left, top);
         plateMade_ = true;
     }
-    const bool notice = notice_.canvas.width > 0 && std::chrono::steady_clock::now() < noticeUntil_;
-    return {notice ? &notice_ : nullptr, plateShown_ ? &plate_ : nullptr};
+    const auto now = std::chrono::steady_clock::now();
+    const bool notice = notice_.canvas.width > 0 && now < noticeUntil_;
+    const bool hints = hints_.canvas.width > 0;
+    if (hints) {
+        const double faded = std::chrono::duration<double>(now - hintsSince_) / HintsFadeIn;
+        hints_.opacity = static_cast<uint8_t>(std::clamp(faded, 0.0, 1.0) * 255);
+    }
+    Layer* held = questionShown_ ? &question_ : (plateShown_ ? &plate_ : nullptr);
+    return {notice ? &notice_ : nullptr, hints ? &hints_ : nullptr, held};
 }
 
 bool Overlay::Render(SDL_Renderer* renderer) {
@@ -65,8 +103,10 @@ bool Overlay::Render(SDL_Renderer* renderer) {
     for (Layer* layer : Shown()) {
         if (layer == nullptr) continue;
         any = true;
-        if (SDL_Texture* texture = TextureOf(renderer, *layer))
+        if (SDL_Texture* texture = TextureOf(renderer, *layer)) {
+            SDL_SetTextureAlphaMod(texture, layer->opacity);
             SDL_RenderCopy(renderer, texture, nullptr, &layer->place);
+        }
     }
     return any;
 }
@@ -76,7 +116,7 @@ bool Overlay::LayOver(const PixelTarget& target) {
     for (Layer* layer : Shown()) {
         if (layer == nullptr) continue;
         any = true;
-        tinsel::LayOver(layer->canvas, layer->place.x, layer->place.y, target);
+        tinsel::LayOver(layer->canvas, layer->place.x, layer->place.y, target, layer->opacity);
     }
     return any;
 }

@@ -1,6 +1,7 @@
 // What the platform lays over the game's picture as it is shown: the pause
-// plate while the game is held, and a notice for a few seconds. Each is a
-// canvas of its own, drawn after the page; the pages stay untouched.
+// plate or the question before leaving while the game is held, a notice for
+// a few seconds, and the key hints at the foot. Each is a canvas of its own,
+// drawn after the page; the pages stay untouched.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/page_conversion.h"
 #include "platform/plate.h"
@@ -22,9 +24,16 @@ public:
 
     void SetFont(const Font& font) { font_ = font; }
     void ShowPlate(bool shown) { plateShown_ = shown; }
-    // The notice replaces any other and stays until `until`; a small one in
-    // letters of half the size.
-    void ShowNotice(const std::string& text, Time until, bool small = false);
+    // The notice replaces any other and stays until `until`; its pictures
+    // stand on the right of its text. A small one is in letters of half the size.
+    void ShowNotice(const std::string& text, Time until, std::vector<ArgbPicture> pictures = {},
+                    bool small = false);
+    // Asks whether to leave the game or the name entry, in place of the
+    // pause plate, until hidden.
+    void ShowLeaveQuestion(InputScreen screen, bool pad);
+    void HideLeaveQuestion() { questionShown_ = false; }
+    // The line of hints at the foot, fading in from `since`; empty for none.
+    void ShowHints(const std::string& line, Time since);
     // Draws what is shown now over the picture, in the picture's 640 x 480;
     // false when nothing is.
     bool Render(SDL_Renderer* renderer);
@@ -44,12 +53,13 @@ private:
         Canvas canvas;
         SDL_Rect place{};
         Texture texture;
+        uint8_t opacity = 255;
     };
     static Layer MakeLayer(Canvas canvas, int x, int y);
     // The canvas's texture, made on first use; nullptr if SDL cannot make it.
     static SDL_Texture* TextureOf(SDL_Renderer* renderer, Layer& layer);
     // The layers shown now, in the order they are drawn; nullptr for none.
-    std::array<Layer*, 2> Shown();
+    std::array<Layer*, 3> Shown();
 
     Font font_{};
     bool plateShown_ = false;
@@ -60,6 +70,13 @@ private:
     bool noticeMade_ = true;  // the notice's layer is up to date with its text
     Layer notice_;
     Time noticeUntil_{};
+    std::vector<ArgbPicture> noticePictures_;
+    bool questionShown_ = false;
+    Layer question_;
+    std::string hintsLine_;
+    bool hintsMade_ = true;
+    Layer hints_;
+    Time hintsSince_{};
 };
 
 }  // namespace tinsel

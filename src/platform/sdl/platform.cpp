@@ -11,9 +11,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/diagnostics.h"
 #include "platform/gamepad.h"
+#include "platform/key_hints.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/host.h"
@@ -22,6 +25,7 @@
 #include "platform/sdl/music.h"
 #include "platform/sdl/video.h"
 #include "platform/settings.h"
+#include "platform/virtual_keys.h"
 
 namespace tinsel {
 
@@ -114,6 +118,8 @@ public:
         ShowErrorBoxOver(video_.window(), caption, message);
     }
     void ShowNotice(const std::string& text, NoticeLength length) override;
+    void ShowNoticeWith(const std::string& text, const std::vector<ArgbPicture>& pictures) override;
+    void ShowKeyHints(KeyHints hints) override;
     void SetNoticeFont(const Font& font) override { video_.overlay().SetFont(font); }
 
 private:
@@ -122,11 +128,16 @@ private:
     void WaitHandlingInput(SteadyTime deadline, InputSink& sink);
     void Handle(const SDL_Event& event, InputSink& sink);
     void OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink);
-    void Apply(Shortcut shortcut);
+    void Apply(Shortcut shortcut, InputSink& sink);
     void ToggleFullscreen();
-    bool Held() const { return pausedByKey_ || heldByFocus_; }
+    bool Held() const { return pausedByKey_ || heldByFocus_ || askingToLeave_; }
     void Hold(InputSink& sink);
     void HandleWhileHeld(const SDL_Event& event, InputSink& sink);
+    void Answer(LeaveAnswer answer);
+    // The player's last key or button was a controller's, or, before any,
+    // a controller is plugged in.
+    bool PadInUse() const;
+    void UsedPad(bool pad);
 
     SdlSession session_;
     std::filesystem::path settingsPath_;
@@ -138,9 +149,13 @@ private:
     KeyboardInput input_;
     std::optional<SdlGamepads> pads_;
     GamepadInput gamepad_;
-    bool hadFocus_ = false;     // a bare X server never gives it: such a window is never held
-    bool heldByFocus_ = false;  // the game waits for the window to come back
-    bool pausedByKey_ = false;  // the game waits for the player's P or Start
+    bool hadFocus_ = false;       // a bare X server never gives it: such a window is never held
+    bool heldByFocus_ = false;    // the game waits for the window to come back
+    bool pausedByKey_ = false;    // the game waits for the player's P or Start
+    bool askingToLeave_ = false;  // the first Escape or Back asks before the game is left
+    bool leaving_ = false;        // the second one: the game hears Escape as the hold ends
+    std::optional<bool> padUsedLast_;
+    KeyHints hints_ = KeyHints::None;
 };
 
 void SdlPlatform::OpenSoundAndPads() {
@@ -177,9 +192,33 @@ void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
     const auto now = std::chrono::steady_clock::now();
     if (text.empty()) return video_.overlay().ShowNotice(text, now);
     if (length == NoticeLength::Lasting)
-        return video_.overlay().ShowNotice(text, SteadyTime::max(), true);
+        return video_.overlay().ShowNotice(text, SteadyTime::max(), {}, true);
     const auto shown = std::chrono::milliseconds(length == NoticeLength::Brief ? 1500 : 5000);
     video_.overlay().ShowNotice(text, now + shown);
+}
+
+// Long enough to take in the new ornament beside the level's number.
+void SdlPlatform::ShowNoticeWith(const std::string& text,
+                                 const std::vector<ArgbPicture>& pictures) {
+    const auto shown = std::chrono::milliseconds(2500);
+    video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown, pictures);
+}
+
+void SdlPlatform::ShowKeyHints(KeyHints hints) {
+    hints_ = hints;
+    video_.overlay().ShowHints(HintLine(hints, PadInUse()), std::chrono::steady_clock::now());
+}
+
+bool SdlPlatform::PadInUse() const {
+    if (padUsedLast_) return *padUsedLast_;
+    return pads_ && pads_->Any();
+}
+
+// The hints shown change their words with the player's hands.
+void SdlPlatform::UsedPad(bool pad) {
+    const bool before = PadInUse();
+    padUsedLast_ = pad;
+    if (pad != before && hints_ != KeyHints::None) ShowKeyHints(hints_);
 }
 
 // One wait on the display's connection a pause, when no input comes: SDL
@@ -204,17 +243,25 @@ void SdlPlatform::WaitHandlingInput(SteadyTime deadline, InputSink& sink) {
 void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_WINDOWEVENT) return OnWindowEvent(event.window, sink);
     if (SdlGamepads::IsPadEvent(event.type)) {
-        if (const auto pad = pads_->Translate(event)) Apply(gamepad_.Handle(*pad, PadNow(), sink));
+        if (const auto pad = pads_->Translate(event)) {
+            if (pad->kind == PadEvent::Kind::ButtonDown) UsedPad(true);
+            Apply(gamepad_.Handle(*pad, PadNow(), sink), sink);
+        }
         return;
     }
+    if (event.type == SDL_KEYDOWN) UsedPad(false);
     if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) gamepad_.KeyboardTyped();
-    Apply(input_.Dispatch(event, sink));
+    Apply(input_.Dispatch(event, sink), sink);
 }
 
-void SdlPlatform::Apply(Shortcut shortcut) {
+void SdlPlatform::Apply(Shortcut shortcut, InputSink& sink) {
     switch (shortcut) {
         case Shortcut::ToggleFullscreen: ToggleFullscreen(); break;
         case Shortcut::Pause: pausedByKey_ = true; break;
+        case Shortcut::AskToLeave:
+            askingToLeave_ = true;
+            video_.overlay().ShowLeaveQuestion(sink.Screen(), PadInUse());
+            break;
         case Shortcut::None: break;
     }
 }
@@ -222,6 +269,11 @@ void SdlPlatform::Apply(Shortcut shortcut) {
 void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) {
     switch (window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: video_.FitPicture(); break;
+        // Shown again, restored or uncovered, the window has lost what it
+        // showed: it is drawn whole at once, not at the next tick's picture.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: video_.Redraw(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             hadFocus_ = true;
             heldByFocus_ = false;
@@ -230,8 +282,8 @@ void SdlPlatform::OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink) 
         case SDL_WINDOWEVENT_MINIMIZED:
             // Releases made in the background never reach us.
             gamepad_.ReleaseAll();
-            heldByFocus_ = heldByFocus_ || (settings_.pauseOnFocusLoss && hadFocus_ &&
-                                            sink.Screen() == InputScreen::Play);
+            heldByFocus_ =
+                heldByFocus_ || (settings_.pauseOnFocusLoss && hadFocus_ && Holds(sink.Screen()));
             break;
         default: break;
     }
@@ -253,26 +305,43 @@ void SdlPlatform::ToggleFullscreen() {
     settings_ = chosen;
 }
 
-// No tick runs while the game is held, by the pause key or with the window
-// away; the paused plate lies over the picture, the window is kept alive and
-// a close still ends the program. Keys and buttons meanwhile are not the
-// game's: only the pause key, Start and the full-screen switch count.
+// No tick runs while the game is held, by the pause key, with the window
+// away or while it asks whether to leave; the paused plate (or the question)
+// lies over the picture, the window is kept alive and a close still ends the
+// program. Keys and buttons meanwhile are not the game's: only the pause key,
+// Start and the full-screen switch count, and the answer to the question. A
+// second Escape reaches the game as the hold ends, and leaves as it always did.
 void SdlPlatform::Hold(InputSink& sink) {
     constexpr int WakeMilliseconds = 250;
     music_->SetPaused(true);
     gamepad_.ReleaseAll();
-    video_.overlay().ShowPlate(true);
+    video_.overlay().ShowPlate(!askingToLeave_);
     SDL_Event event;
     while (Held() && !sink.Ended() && !WindowLost()) {
         // Each wake draws anew: a notice may have run out, the window been uncovered.
         video_.Redraw();
         if (WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);
     }
-    pausedByKey_ = heldByFocus_ = false;
+    pausedByKey_ = heldByFocus_ = askingToLeave_ = false;
     video_.overlay().ShowPlate(false);
+    video_.overlay().HideLeaveQuestion();
     music_->SetPaused(false);
     // The time away is not made up.
     video_.ReanchorClock();
+    if (std::exchange(leaving_, false) && !sink.Ended()) {
+        sink.FormKeyDown(VkEscape);
+        if (!sink.Ended()) sink.FormKeyPress(CharEscape);
+    }
+}
+
+// The key that answered is no key of the game's: the letter it typed, which
+// waits in the queue behind it, goes too.
+void SdlPlatform::Answer(LeaveAnswer answer) {
+    if (answer == LeaveAnswer::None) return;
+    askingToLeave_ = false;
+    leaving_ = answer == LeaveAnswer::Leave;
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_TEXTINPUT);
 }
 
 void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
@@ -280,13 +349,23 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
     if (SdlGamepads::IsPadEvent(event.type)) {
         const auto pad = pads_->Translate(event);  // plugged in or out, or pressed
-        if (pad && pad->kind == PadEvent::Kind::ButtonDown && pad->button == PadButton::Start) {
-            pausedByKey_ = false;
+        if (pad && pad->kind == PadEvent::Kind::ButtonDown) {
+            UsedPad(true);
+            if (askingToLeave_) {
+                return Answer(pad->button == PadButton::Back ? LeaveAnswer::Leave
+                                                             : LeaveAnswer::PlayOn);
+            }
+            if (pad->button == PadButton::Start) pausedByKey_ = false;
         }
+    }
+    if (askingToLeave_) {
+        const LeaveAnswer answer = input_.AnswerToLeave(event);
+        if (answer != LeaveAnswer::None) return Answer(answer);
     }
     switch (input_.ShortcutWhileHeld(event)) {
         case Shortcut::Pause: pausedByKey_ = false; break;
         case Shortcut::ToggleFullscreen: ToggleFullscreen(); break;
+        case Shortcut::AskToLeave:  // Escape is an answer here, never a question
         case Shortcut::None: break;
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -238,6 +239,59 @@ TEST_F(LibraryTest, OrnamentTypesHaveDistinctColours) {
                     << OrnamentTypes[a].prefix << " and " << OrnamentTypes[b].prefix << ", "
                     << view.name;
     }
+}
+
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double Luminance(uint32_t rgb) {
+    return 0.2126 * SrgbToLinear((rgb >> 16 & 255) / 255.0) +
+           0.7152 * SrgbToLinear((rgb >> 8 & 255) / 255.0) +
+           0.0722 * SrgbToLinear((rgb & 255) / 255.0);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The median luminance of rows top..bottom (exclusive) of a picture.
+double BandLuminance(const Library& lib, const Image& img, int top, int bottom) {
+    std::vector<double> lum;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < img.width; ++x) lum.push_back(Luminance(lib.palette[img.at(x, y)]));
+    return Median(lum);
+}
+
+// The median luminance of a type's rim: its opaque pixels beside a clear one
+// or the cell's edge, over all its frames.
+double RimLuminance(const Library& lib, const OrnamentType& type) {
+    std::vector<double> lum;
+    for (int f = 0; f < type.frameCount; ++f) {
+        const Image& img = lib.images[type.firstImage + f];
+        const auto clear = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= img.width || y >= img.height || img.at(x, y) == 17;
+        };
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (!clear(x, y) &&
+                    (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
+                    lum.push_back(Luminance(lib.palette[img.at(x, y)]));
+    }
+    return Median(lum);
+}
+
+// The wreath is dark holly: its rim lifts it off the play screen's night sky
+// (where the sky is lightest, just above the hills) and the far hills, by a
+// luminance contrast of 3:1 at least.
+TEST_F(LibraryTest, TheWreathsRimStandsOutAgainstTheSkyAndTheHills) {
+    const Image& field = image(tinsel::PlayfieldImage);
+    const double sky = BandLuminance(*library, field, 280, 300);
+    const double hills = BandLuminance(*library, field, 350, 380);
+    const double rim = RimLuminance(*library, OrnamentTypes[7]);
+    EXPECT_GE(Contrast(rim, sky), 3.0) << "against the sky";
+    EXPECT_GE(Contrast(rim, hills), 3.0) << "against the hills";
 }
 
 // Groups of one type close up into blocks: each covers at least half its cell.
