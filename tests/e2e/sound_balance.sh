@@ -65,9 +65,16 @@ next_spawned() {
     sleep 0.1
 }
 wait_for_spawn() { e2e_wait_for 20 "the next piece" next_spawned "$1"; }
-# Taps Down every `delay` seconds until the next piece is in play.
-tap_until_spawn() {
+# Taps Down every `delay` seconds until the next piece is in play; or with
+# `held`, holds it down (the keyboard repeats it) until then.
+push_until_spawn() {
     local before=$1 delay=$2 deadline=$((SECONDS + 10))
+    if [ "$delay" = held ]; then
+        xdotool keydown Down
+        wait_for_spawn "$before"
+        xdotool keyup Down
+        return
+    fi
     until next_spawned "$before"; do
         [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no next piece within 10 s"
         xdotool key Down
@@ -106,20 +113,21 @@ Moves=("" "Left Left Left Left" "Right Right Right Right" "Left Left" "Right Rig
 Rows=(0 0 0 0 0)
 downs() { printf 'Down %.0s' $(seq "$1"); }
 
-# Plays pieces over the five places until the measured stretch is recorded:
-# each, once in play, turned and moved a step every 150 ms, then tapped
-# down every 125 ms (the taps' own time with the sleep's) until it lands.
-play_at_human_pace() {
-    local piece slot before
+# Plays pieces over the five places until the measured stretch is recorded
+# or the curtain rises: each, once in play, turned and moved a step every
+# `moveDelay` ms, then pushed down until it lands (`push`: a tap every so
+# many seconds, or held).
+play_spread() {
+    local moveDelay=$1 push=$2 piece slot before
     for piece in $(seq 0 40); do
         heard_until "$(plus "$RUN_FROM" "$Measured + 1.2")" && break
+        in_state 27 && break
         slot=$((piece % 5))
         before=$(spawns)
         # shellcheck disable=SC2086  # the moves are words
-        xdotool key --delay 150 Up ${Moves[slot]}
-        tap_until_spawn "$before" 0.11
+        xdotool key --delay "$moveDelay" Up ${Moves[slot]}
+        push_until_spawn "$before" "$push"
     done
-    wait_for_measured
 }
 
 e2e_start_xvfb
@@ -136,19 +144,23 @@ start_run idle
 wait_for_measured
 end_run
 
+# A move every 150 ms, a tap every 125 ms (the tap's own time with the sleep's).
 start_run human
-play_at_human_pace
+play_spread 150 0.11
+wait_for_measured
 end_run
 
-# Down held from the start, the keyboard repeating it 25 times a second,
-# until the field fills: measured up to the curtain, against human-paced
-# play over the same stretch of the song. The game-over screen, then the
-# title, each seen in the game's log of its states, give the screen's
-# length in the recording.
+# Moves in a row and Down held, the keyboard repeating both 25 times a
+# second, against human-paced play over the same stretch of the song (up to
+# the curtain, if the field fills first); then Down held in the middle until
+# it fills. The game-over screen, then the title, each seen in the game's
+# log of its states, give the screen's length in the recording.
 start_run held
+play_spread 40 held
+heldSeconds=$(awk -v from="$RUN_FROM" -v to="$(e2e_audio_seconds)" -v most="$Measured" \
+    'BEGIN { s = to - from - 1.5; printf "%.2f", s < most ? s : most }')
 xdotool keydown Down
 e2e_wait_for 100 "the curtain with Down held" in_state 27
-heldSeconds=$(awk -v from="$RUN_FROM" -v to="$(e2e_audio_seconds)" 'BEGIN { printf "%.2f", to - from - 1.5 }')
 xdotool keyup Down
 e2e_wait_for 30 "the game-over screen" in_state 10
 overFrom=$(e2e_audio_seconds)
@@ -191,7 +203,7 @@ e2e_wait_for 30 "the game-over screen" in_state 10
 sleep 1
 effects=$("$LOUDNESS" "$GAME_FOLDER/audio.raw" --events "$GAME_FOLDER/plays.log")
 quit_after_game_over
-grep '^event' <<<"$effects" | sed 's/^/-- /' || true
+grep -E '^(event|last)' <<<"$effects" | sed 's/^/-- /' || true
 
 # --- The figures -----------------------------------------------------------
 
@@ -215,6 +227,9 @@ limits=(0 -3 4 -3 4 4)
 declare -A heard
 for sample in 0 1 2 3 4 5; do
     level=$(loudest "$sample")
+    # The game's last sound is its end, whatever sounded just before it.
+    [ "$sample" != 5 ] || [ -n "$level" ] ||
+        level=$(awk '$1 == "last" && $2 == 5 { print $6 }' <<<"$effects")
     if [ -z "$level" ]; then
         e2e_note "${names[sample]}: not heard alone in this game"
         continue

@@ -3,14 +3,16 @@
 // player hears it. Prints one line for the stretch asked for:
 //   integrated I momentary M range R true-peak T seconds S
 // and with --events, the effect log of the same run, a line for each effect
-// that sounded alone:
+// that sounded alone, and one for the last, alone or not (a game's end):
 //   event SAMPLE at SECONDS momentary M
+//   last SAMPLE at SECONDS momentary M
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "loudness.h"
 #include "recording.h"
@@ -63,11 +65,22 @@ int main(int argc, char** argv) {
                     loudness::LoudnessRange(stretch), loudness::TruePeak(stretch),
                     static_cast<double>(last - first) / loudness::RecordingRate);
         if (!log.empty()) {
-            for (const loudness::Event& event :
-                 loudness::IsolatedEvents(whole, loudness::ReadPlayLog(log), 0.6))
-                std::printf("event %d at %.2f momentary %.2f\n", event.sample,
+            const std::vector<loudness::Start> starts = loudness::ReadPlayLog(log);
+            const auto print = [](const char* kind, const loudness::Event& event) {
+                std::printf("%s %d at %.2f momentary %.2f\n", kind, event.sample,
                             static_cast<double>(event.frame) / loudness::RecordingRate,
                             event.momentary);
+            };
+            for (const loudness::Event& event : loudness::IsolatedEvents(whole, starts, 0.6))
+                print("event", event);
+            // The last sounds alone once those before it are left out.
+            const auto near =
+                static_cast<int64_t>(loudness::EventSeconds * loudness::RecordingRate);
+            std::vector<loudness::Start> ending;
+            for (const loudness::Start& start : starts)
+                if (start.frame >= starts.back().frame - near) ending.push_back(start);
+            for (const loudness::Event& event : loudness::IsolatedEvents(whole, ending, 0.6))
+                print("last", event);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "loudness: %s\n", error.what());

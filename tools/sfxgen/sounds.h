@@ -22,7 +22,7 @@ constexpr std::array<double, 6> LevelOverMusic = {
     -1.0,  // 2 shapes found
     -7.0,  // 3 the piece turns
     +0.0,  // 4 level up
-    +1.0,  // 5 game over
+    +0.0,  // 5 game over
 };
 
 Signal RestTock();      // 0: the field has come to rest
