@@ -85,10 +85,10 @@ TEST_P(SfxFile, IsCleanPcmAtTheMixersRateAndLevel) {
     EXPECT_LT(Dbfs(peak), -1.0) << "too hot alone";
 
     // Its loudest 400 ms as the mixer plays it (on both sides), where the mix wants it.
+    const auto level = [](int16_t s) { return static_cast<float>(s) / 32768.0f; };
     std::vector<float> stereo;
     for (size_t i = 0; i < w.samples.size(); i += w.channels)
-        stereo.insert(stereo.end(),
-                      {w.samples[i] / 32768.0f, w.samples[i + w.channels - 1] / 32768.0f});
+        stereo.insert(stereo.end(), {level(w.samples[i]), level(w.samples[i + w.channels - 1])});
     stereo.resize(stereo.size() + 2 * 17640, 0.0f);
     const double momentary = loudness::LoudestMomentary({stereo, 44100});
     EXPECT_NEAR(momentary - sfx::MusicLoudness, sfx::LevelOverMusic[static_cast<size_t>(k)], 0.2);
