@@ -30,19 +30,17 @@ function(tinsel_license_paragraph copyright name out)
   set(${out} "${paragraph}" PARENT_SCOPE)
 endfunction()
 
-# The package's copyright file: our licence from LICENSE, and the licences of
-# the fonts and the soundfont and the format line as their own Debian
-# packages state them.
+# The package's copyright file: our licence from LICENSE (the soundfont's, in
+# the renders, is the same), and the licences of the fonts and the format
+# line as their own Debian packages state them.
 function(tinsel_debian_copyright template output)
   set(dejavu /usr/share/doc/fonts-dejavu-core/copyright)
   set(libertine /usr/share/doc/fonts-linuxlibertine/copyright)
-  set(soundfont /usr/share/doc/timgm6mb-soundfont/copyright)
   file(STRINGS ${dejavu} TINSEL_COPYRIGHT_FORMAT REGEX "^Format: " LIMIT_COUNT 1)
   string(REGEX REPLACE "^Format: *" "" TINSEL_COPYRIGHT_FORMAT "${TINSEL_COPYRIGHT_FORMAT}")
   tinsel_license_paragraph(${dejavu} bitstream-vera TINSEL_LICENSE_VERA)
   tinsel_license_paragraph(${libertine} "GPL-2+ with Font exception" TINSEL_LICENSE_FONT_GPL)
   tinsel_license_paragraph(${libertine} OFL-1.1 TINSEL_LICENSE_OFL)
-  tinsel_license_paragraph(${soundfont} GPL-2 TINSEL_LICENSE_GPL2)
 
   # LICENSE's permission notice, from its first word on, as an indented field.
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE expat)

@@ -6,7 +6,7 @@
 game_packages=(
   build-essential cmake pkg-config
   libsdl2-dev
-  libfluidsynth-dev timgm6mb-soundfont libvorbis-dev
+  libfluidsynth-dev fluidr3mono-gm-soundfont libvorbis-dev libebur128-dev
   libcairo2-dev librsvg2-dev libpng-dev libfreetype-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine
 )

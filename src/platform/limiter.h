@@ -10,8 +10,10 @@ namespace tinsel {
 
 class SoftLimiter {
 public:
-    static constexpr float Knee = 0.7f;      // -3 dBFS: below it, nothing changes
-    static constexpr float Ceiling = 0.97f;  // no output sample goes past it
+    static constexpr float Knee = 0.6f;  // -4.4 dBFS: below it, nothing changes
+    // -1.4 dBFS: no output sample goes past it, and what a converter makes
+    // between the samples stays under -1 dB of full scale.
+    static constexpr float Ceiling = 0.85f;
 
     explicit SoftLimiter(int rate);
 

@@ -256,7 +256,7 @@ std::string FormatSettings(const Settings& s) {
         "# (sharp when the picture is scaled by a whole number, smooth otherwise).\n" +
         line(Name::Scaling) +
         "\n"
-        "# A General MIDI soundfont (.sf2) for the music; empty for the system's own.\n" +
+        "# A General MIDI soundfont (.sf2, .sf3) for the music; empty for the game's own.\n" +
         line(Name::Soundfont) + "# Volumes from 0 (silent) to 100 (the game's own level).\n" +
         line(Name::EffectVolume) + line(Name::MusicVolume) +
         "\n"

@@ -243,14 +243,14 @@ case_soundfont_missing() {
     e2e_at_least "$peak" "$E2E_MUSIC_FLOOR" || e2e_fail "no music with Debian's soundfont: peak $peak"
 }
 
-# No soundfont at all: the setting names a missing file and an empty folder
-# is mounted over Debian's soundfonts for the game alone.
+# No soundfont at all: the setting names a missing file and empty folders
+# are mounted over Debian's soundfonts for the game alone.
 case_no_soundfont() {
-    local folder sf2=/usr/share/sounds/sf2 hide peak
+    local folder sf2=/usr/share/sounds/sf2 sf3=/usr/share/sounds/sf3 hide peak
     folder=$(e2e_make_folder no-soundfont)
     write_soundfont_setting "$folder" /nonexistent/missing.sf2
-    hide=(unshare --mount sh -c "mount -t tmpfs none $sf2 && exec \"\$@\"" hide-soundfonts)
-    "${hide[@]}" true 2>/dev/null || skip "cannot mount over $sf2 here (needs root)"
+    hide=(unshare --mount sh -c "mount -t tmpfs none $sf2 && mount -t tmpfs none $sf3 && exec \"\$@\"" hide-soundfonts)
+    "${hide[@]}" true 2>/dev/null || skip "cannot mount over $sf2 and $sf3 here (needs root)"
     E2E_RUN_AS=("${hide[@]}")
     start_and_quit "$folder" 'no General MIDI soundfont could be loaded .*music stays silent'
     peak=$(e2e_audio_peak "$folder/audio.raw")

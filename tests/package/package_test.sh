@@ -32,13 +32,21 @@ grep -v 'with root privileges' "$work/lintian" || true
 [ "$status" -eq 0 ] || fail "lintian"
 echo "ok lintian"
 
-# The libraries the game opens while it runs are no links that dpkg-shlibdeps sees.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libfluidsynth3 libvorbisfile3; do
+for library in libsdl2-2.0-0 libvorbisfile3; do
   [[ ", $depends" == *", $library "* ]] || fail "the package does not depend on $library: $depends"
 done
 [[ "$depends" != *libsdl2-mixer* ]] || fail "the package depends on SDL2_mixer, which the game does not use: $depends"
 echo "ok depends on the libraries the game opens"
+# The game plays its renders without FluidSynth or a soundfont: those are
+# recommended, for songs played live, and nothing of the soundfont is required.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$depends" != *fluidsynth* && "$depends" != *soundfont* ]] ||
+  fail "the package depends on FluidSynth or a soundfont: $depends"
+for recommended in libfluidsynth3 fluidr3mono-gm-soundfont; do
+  [[ ", $recommends" == *", $recommended "* ]] || fail "the package does not recommend $recommended: $recommends"
+done
+echo "ok recommends FluidSynth and a soundfont"
 
 tree=$work/tree
 dpkg-deb -x "$deb" "$tree"

@@ -219,9 +219,9 @@ TEST_F(SdlMusicTest, ARenderIsPlayedForItsOwnSongOnly) {
         changed[changed.size() - 6] = 0x3E;  // another key
         music.OpenSong(Write("006.t98", changed));
         EXPECT_FALSE(music.PlaysRender());
-        SdlMusic ownSoundfont("/usr/share/sounds/sf2/TimGM6mb.sf2");
+        SdlMusic ownSoundfont(songrender::RenderSoundfont());
         ownSoundfont.OpenSong(Write("007.t98", bytes));
-        EXPECT_FALSE(ownSoundfont.PlaysRender()) << "the renders are of the system's soundfont";
+        EXPECT_FALSE(ownSoundfont.PlaysRender()) << "a soundfont of the player's own plays live";
     }
     EXPECT_GT(OutputRms(), 0.003) << "the render was silent";
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -369,16 +370,61 @@ TEST_F(SdlMixerTest, EightLoudEffectsAtOnceStayUnderFullScale) {
     UseDriver("disk");
     {
         SdlMixer mixer;
-        const WaveHandle wave = mixer.OpenWave(Write("loud.t98", SquareWave(22050, 30000)));
-        for (int k = 0; k < AudioDevice::Channels; ++k) mixer.PlayWave(wave, 0);
+        const std::string file = Write("loud.t98", SquareWave(22050, 30000));
+        std::vector<WaveHandle> waves;
+        for (int k = 0; k < AudioDevice::Channels; ++k) waves.push_back(mixer.OpenWave(file));
+        for (const WaveHandle wave : waves) mixer.PlayWave(wave, 0);
         WaitForOutput(AudioDevice::Rate / 4);
     }
     const std::vector<float> out = ReadOutput(dir / "output.raw");
     float peak = 0;
     for (const float sample : out) peak = std::max(peak, std::abs(sample));
     // Their sum is seven times full scale; the limiter bends it under the ceiling.
-    EXPECT_GT(peak, 0.9f);
+    EXPECT_GT(peak, SoftLimiter::Ceiling - 0.01f);
     EXPECT_LE(peak, SoftLimiter::Ceiling);
+}
+
+// A wave started again within RepeatSeconds sounds at the part of it gone by,
+// a copy started with it adds nothing, and after RepeatSeconds it is whole
+// again: Down held rattles no louder than a player's taps.
+TEST_F(SdlMixerTest, AQuickRepeatIsSteppedDownAndCopiesTogetherSoundAsOne) {
+    constexpr int Length = 441;  // 10 ms
+    constexpr auto Repeat = static_cast<uint64_t>(SdlMixer::RepeatSeconds * AudioDevice::Rate);
+    UseDriver("disk");
+    {
+        SdlMixer mixer;
+        const WaveHandle wave = mixer.OpenWave(Write("tick.t98", LevelWave(0.2, Length)));
+        WaitForOutput(AudioDevice::ChunkFrames * 4);
+        mixer.PlayWave(wave, 1);
+        WaitForOutput(Repeat / 2);
+        mixer.PlayWave(wave, 1);
+        mixer.PlayWave(wave, 1);  // in the same frame
+        WaitForOutput(2 * Repeat);
+        mixer.PlayWave(wave, 1);
+        WaitForOutput(AudioDevice::ChunkFrames * 8);
+    }
+    std::ifstream log(dir / "plays.log");
+    std::vector<uint64_t> starts;
+    for (std::string line; std::getline(log, line);) {
+        unsigned long long frame = 0;
+        if (std::sscanf(line.c_str(), "sample 1 channel %*d frame %llu", &frame) == 1)
+            starts.push_back(frame);
+    }
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_EQ(starts[1], starts[2]);
+    const std::vector<float> out = ReadOutput(dir / "output.raw");
+    // The loudest of what was heard from a start on, until it is over.
+    const auto heard = [&](uint64_t start) {
+        float loudest = 0;
+        for (uint64_t i = 2 * start;
+             i < 2 * (start + AudioDevice::ChunkFrames + Length) && i < out.size(); ++i)
+            loudest = std::max(loudest, std::abs(out[i]));
+        return loudest;
+    };
+    EXPECT_NEAR(heard(starts[0]), 0.2, 1e-3);
+    EXPECT_NEAR(heard(starts[1]), 0.2 * SdlMixer::RepeatGain(starts[1] - starts[0]), 1e-3);
+    EXPECT_LT(SdlMixer::RepeatGain(starts[1] - starts[0]), 0.9f);
+    EXPECT_NEAR(heard(starts[3]), 0.2, 1e-3);
 }
 
 // Music at a level from before the two effects' start until after it.

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "loudness.h"
 #include "platform/data_files.h"
+#include "sounds.h"
 
 namespace {
 
@@ -82,7 +84,16 @@ TEST_P(SfxFile, IsCleanPcmAtTheMixersRateAndLevel) {
     for (int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s))), sum += s;
     // The output's limiter keeps many at once under full scale; one alone stays under it.
     EXPECT_LT(Dbfs(peak), -1.0) << "too hot alone";
-    EXPECT_GT(Dbfs(peak), -6.5) << "too quiet beside the music";
+
+    // Its loudest 400 ms as the mixer plays it (on both sides), where the mix wants it.
+    const auto level = [](int16_t s) { return static_cast<float>(s) / 32768.0f; };
+    std::vector<float> stereo;
+    for (size_t i = 0; i < w.samples.size(); i += w.channels)
+        stereo.insert(stereo.end(), {level(w.samples[i]), level(w.samples[i + w.channels - 1])});
+    stereo.resize(stereo.size() + 2 * 17640, 0.0f);
+    const double momentary = loudness::LoudestMomentary({stereo, 44100});
+    EXPECT_NEAR(momentary - sfx::MusicLoudness, sfx::LevelOverMusic[static_cast<size_t>(k)], 0.2);
+    EXPECT_LT(loudness::TruePeak({stereo, 44100}), -1.0) << "too hot alone, between samples";
     // A short struck sound's mean is never quite zero; an offset is more than that.
     EXPECT_LT(std::fabs(sum / static_cast<double>(w.samples.size())), 0.005 * peak) << "DC offset";
 

@@ -1,25 +1,38 @@
 #include "sounds.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "filters.h"
+#include "loudness.h"
 #include "voices.h"
 
 namespace sfx {
 
 namespace {
 
-// Every effect stands 7 to 9 LU over the music's loudest moments, peaks between
-// -6 and -1.5 dBFS (the output's limiter takes care of many at once). `drive` rounds off the first
-// peak of a struck sound, so that it carries as much body as it has bite.
-Signal Finish(Signal s, double seconds, double fadeIn, double fadeOut, double peakDb,
+// The loudest 400 ms of the sound as the mixer plays it (on both sides), in LUFS.
+double MomentaryLoudness(const Signal& s) {
+    std::vector<float> stereo;
+    stereo.reserve(2 * (s.size() + Frames(0.4)));
+    for (const float v : s) stereo.insert(stereo.end(), {v, v});
+    stereo.resize(stereo.size() + 2 * Frames(0.4), 0.0f);  // the silence after it counts too
+    return loudness::LoudestMomentary({stereo, SampleRate});
+}
+
+// Brings the sound to its level beside the music (LevelOverMusic, by its
+// loudest 400 ms). `drive` rounds off the first peak of a struck sound, so
+// that it carries as much body as it has bite.
+Signal Finish(Signal s, double seconds, double fadeIn, double fadeOut, int sample,
               double drive = 0) {
     s.resize(Frames(seconds), 0.0f);
     BlockDc(s);
     if (drive > 0) Saturate(s, drive);
     FadeEdges(s, fadeIn, fadeOut);
-    NormalizePeak(s, peakDb);
+    const double target = MusicLoudness + LevelOverMusic[static_cast<size_t>(sample)];
+    const auto gain = static_cast<float>(std::pow(10.0, (target - MomentaryLoudness(s)) / 20));
+    for (float& v : s) v *= gain;
     return s;
 }
 
@@ -62,7 +75,7 @@ Signal RestTock() {
     Filter(felt, FilterKind::LowPass, 1400.0);
     AddAt(s, felt, 0.0, 0.35);
     Filter(s, FilterKind::LowPass, 2600.0);
-    return Finish(std::move(s), 0.12, 0.002, 0.02, -4.0, 3.0);
+    return Finish(std::move(s), 0.12, 0.002, 0.02, 0, 3.0);
 }
 
 Signal MoveTick() {
@@ -76,7 +89,7 @@ Signal MoveTick() {
     AddAt(s, Struck(2750.0, ping, 0.05, 0.0005), 0.0, 0.35);
     AddAt(s, Struck(880.0, knock, 0.05, 0.0008), 0.0, 0.5);
     Filter(s, FilterKind::LowPass, 8000.0);
-    return Finish(std::move(s), 0.05, 0.0008, 0.012, -1.5, 4.0);
+    return Finish(std::move(s), 0.05, 0.0008, 0.012, 1, 4.0);
 }
 
 Signal FoundChime() {
@@ -90,7 +103,7 @@ Signal FoundChime() {
     }
     Noise noise(37);
     AddSparkles(s, noise, 9, 0.05, 0.45, 0.25);
-    return Finish(std::move(s), 0.70, 0.002, 0.08, -4.0, 1.5);
+    return Finish(std::move(s), 0.70, 0.002, 0.08, 2, 1.5);
 }
 
 Signal TurnJingle() {
@@ -116,7 +129,7 @@ Signal TurnJingle() {
     jingles(6, 0.065, 0.095, 0.7);
     Filter(s, FilterKind::HighPass, 1800.0);
     Filter(s, FilterKind::LowPass, 11000.0);
-    return Finish(std::move(s), 0.15, 0.001, 0.03, -3.5, 2.0);
+    return Finish(std::move(s), 0.15, 0.001, 0.03, 3, 2.0);
 }
 
 Signal LevelFanfare() {
@@ -134,7 +147,7 @@ Signal LevelFanfare() {
     for (double f : {D5, A5, D6}) AddAt(s, Struck(f, GlockenspielBar, 0.76, 0.004), 0.42, 0.25);
     Noise noise(53);
     AddSparkles(s, noise, 12, 0.40, 0.95, 0.2);
-    return Finish(std::move(s), 1.20, 0.002, 0.12, -5.0, 1.5);
+    return Finish(std::move(s), 1.20, 0.002, 0.12, 4, 1.5);
 }
 
 Signal BlockedThud() {
@@ -150,7 +163,7 @@ Signal BlockedThud() {
     AddAt(s, Falling({300.0, 160.0, 0.06, 0.07}, 0.3, 0.004), 0.17, 0.35);
     Filter(s, FilterKind::HighPass, 140.0);
     Filter(s, FilterKind::LowPass, 1200.0);
-    return Finish(std::move(s), 0.60, 0.004, 0.10, -5.5, 2.0);
+    return Finish(std::move(s), 0.60, 0.004, 0.10, 5, 2.0);
 }
 
 Signal MakeSound(tinsel::Sample sample) {

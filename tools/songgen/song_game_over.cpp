@@ -1,7 +1,8 @@
 // The opening of "God Rest Ye Merry Gentlemen" (English, traditional), on
 // oboe over strings and harp, turned at once to a full close on the minor
-// tonic (B7 to E minor, the leading note rising): the whole phrase and its
-// cadence end inside the game-over screen's eight seconds.
+// tonic (B7 to E minor, the leading note rising). The close comes at 5.6 s
+// and its chord is held, broadening, to 9.75 s: the game-over screen (8.3 s,
+// longer on a busy machine) ends under it, never under a restart of the song.
 #include "arrange.h"
 #include "general_midi.h"
 #include "songs.h"
@@ -13,10 +14,10 @@ constexpr long kBar = 4 * kTicksPerQuarter;
 constexpr double kTempo = 100;
 
 constexpr const char* kMelody = R"(
-  E4q | E4q B4q B4q A4q | G4q F#4q E4q D#4q | E4h)";
+  E4q | E4q B4q B4q A4q | G4q F#4q E4q D#4q | E4w)";
 
 constexpr const char* kChords = R"(
-  Em:q | Em:h Am:q D:q | C:q Am:q B7:h | Em:h)";
+  Em:q | Em:h Am:q D:q | C:q Am:q B7:h | Em:w)";
 
 }  // namespace
 
@@ -34,7 +35,7 @@ Bytes GameOverSong() {
     const Line melody = ParseLine(kMelody, kBar);
     const std::vector<Chord> chords = ParseChords(kChords, kBar);
     const long end = Span(chords);
-    const long closing = end - kBar / 2;  // the last chord, half a bar
+    const long closing = end - kBar;  // the last chord, a bar
 
     PlayLine(oboe, melody, 0, {78, 8, kBar, 0.95});
     Swell(oboe, 0, closing, closing, 90, 118);
@@ -46,8 +47,8 @@ Bytes GameOverSong() {
     PlayDrum(drums, 0, kTicksPerQuarter, gm::kTriangle, "x", kTicksPerQuarter, 56);
     PlayDrum(drums, closing, kBar / 2, gm::kTriangle, "x", kBar, 62);
 
-    // Broadening into the cadence.
-    song.Slow(closing - kBar / 2, kBar, kTempo, 76);
+    // Broadening into the cadence and on through its chord.
+    song.Slow(closing - kBar / 2, kBar + kBar / 2, kTempo, 46);
     return song.Encode();
 }
 

@@ -107,10 +107,14 @@ TEST(Songs, GameSongLastsLongAndEndsRightAfterItsFinalChord) {
     EXPECT_LE(end - SecondsAt(game, LastNoteOnTick(game)), 1.5);
 }
 
-// The game-over screen lasts 250 ticks (8.3 s): the song's cadence ends inside it.
-TEST(Songs, GameOverSongFitsItsShortScreen) {
+// The game-over screen lasts 250 ticks (8.3 s at the game's pace): the song
+// plays on past it, with a margin for a slower pace, so that the music loop
+// never starts it again there; and it sounds to its end, no silent stretch.
+TEST(Songs, GameOverSongOutlastsItsScreen) {
     const MidiFileData gameOver = ReadSong(tinsel::Song::GameOver);
-    EXPECT_LE(SecondsAt(gameOver, LastTick(gameOver)), 7.5);
+    const double end = SecondsAt(gameOver, LastTick(gameOver));
+    EXPECT_GE(end, 8.6);
+    EXPECT_LE(end - SecondsAt(gameOver, LastNoteOnTick(gameOver)), 1.5);
 }
 
 }  // namespace

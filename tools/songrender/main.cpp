@@ -1,6 +1,7 @@
-// songrender SONG...: renders each MIDI song file into the OGG file the music
-// player looks for beside it, with the game's synth set-up, levelled to the
-// music's loudness. The songs render side by side.
+// songrender [--soundfont SF] SONG...: renders each MIDI song file into the
+// OGG file the music player looks for beside it, with the game's synth set-up
+// and the build's soundfont (or SF, to hear another), levelled to the music's
+// loudness. The songs render side by side.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,29 +16,32 @@
 
 namespace {
 
-void RenderFile(const std::string& song) {
+void RenderFile(const std::string& song, const std::string& soundfont) {
     const auto bytes = tinsel::ReadFileBytes(song, tinsel::MaxSongBytes);
     if (!bytes) throw std::runtime_error("cannot read " + song);
-    const songrender::Rendered render = songrender::RenderSong(*bytes);
+    const songrender::Rendered render = songrender::RenderSong(*bytes, soundfont);
     songrender::WriteRender(tinsel::SongRenderPath(song), render, tinsel::SongHash(*bytes));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: songrender SONG...\n");
+    std::string soundfont = songrender::RenderSoundfont();
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--soundfont") soundfont = argv[2], first = 3;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: songrender [--soundfont SF] SONG...\n");
         return 2;
     }
     tinsel::QuietFluidLog();
-    std::vector<std::string> failures(static_cast<size_t>(argc - 1));
+    std::vector<std::string> failures(static_cast<size_t>(argc - first));
     std::vector<std::thread> workers;
-    for (int i = 1; i < argc; ++i) {
-        workers.emplace_back([&failures, i, song = std::string(argv[i])] {
+    for (int i = first; i < argc; ++i) {
+        workers.emplace_back([&failures, &soundfont, i, first, song = std::string(argv[i])] {
             try {
-                RenderFile(song);
+                RenderFile(song, soundfont);
             } catch (const std::exception& error) {
-                failures[static_cast<size_t>(i - 1)] = song + ": " + error.what();
+                failures[static_cast<size_t>(i - first)] = song + ": " + error.what();
             }
         });
     }

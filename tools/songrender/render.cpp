@@ -45,10 +45,17 @@ float BlockPeak(const std::vector<float>& frames) {
 
 }  // namespace
 
-Rendered RenderSong(const std::vector<uint8_t>& song) {
+const std::string& RenderSoundfont() {
+    static const std::string path = TINSEL_RENDER_SOUNDFONT;
+    return path;
+}
+
+Rendered RenderSong(const std::vector<uint8_t>& song, const std::string& soundfont) {
     const tinsel::Synth synth = tinsel::MakeSynth(100);
     if (!synth.synth) throw std::runtime_error("the synth cannot be made");
-    if (!tinsel::LoadSoundfont(synth.synth.get(), "")) throw std::runtime_error("no soundfont");
+    // That soundfont or none: another would change what the renders hold, and their licence.
+    if (fluid_synth_sfload(synth.synth.get(), soundfont.c_str(), 1) == FLUID_FAILED)
+        throw std::runtime_error("the soundfont " + soundfont + " cannot be loaded");
     const tinsel::FluidPlayer player(new_fluid_player(synth.synth.get()));
     if (!player || fluid_player_add_mem(player.get(), song.data(), song.size()) != FLUID_OK ||
         fluid_player_play(player.get()) != FLUID_OK)
@@ -56,6 +63,7 @@ Rendered RenderSong(const std::vector<uint8_t>& song) {
 
     // Until the player's clock reaches the last event, as the live player's "playing".
     Rendered render;
+    render.soundfont = std::filesystem::path(soundfont).filename().string();
     while (Running(player.get())) {
         const int total = fluid_player_get_total_ticks(player.get());
         if (total > 0 && fluid_player_get_current_tick(player.get()) >= total) break;
@@ -72,7 +80,7 @@ Rendered RenderSong(const std::vector<uint8_t>& song) {
     const size_t measured = std::max(static_cast<size_t>(2 * render.endFrame),
                                      std::min(render.frames.size(), size_t{2 * SynthRate}));
     const double loudness =
-        IntegratedLoudness({std::span(render.frames).first(measured), SynthRate});
+        loudness::IntegratedLoudness({std::span(render.frames).first(measured), SynthRate});
     if (!std::isfinite(loudness)) throw std::runtime_error("the song is silent");
     render.gain = std::pow(10.0, (TargetLoudness - loudness) / 20);
     for (float& sample : render.frames) sample = static_cast<float>(sample * render.gain);
@@ -135,6 +143,7 @@ void WriteRender(const std::string& path, const Rendered& render, const std::str
     vorbis_comment_init(&e.comment);
     vorbis_comment_add_tag(&e.comment, tinsel::SongHashTag, songHash.c_str());
     vorbis_comment_add_tag(&e.comment, tinsel::SongEndTag, std::to_string(render.endFrame).c_str());
+    vorbis_comment_add_tag(&e.comment, SoundfontTag, render.soundfont.c_str());
     vorbis_analysis_init(&e.dsp, &e.info);
     vorbis_block_init(&e.dsp, &e.block);
     ogg_stream_init(&e.stream, 1);

@@ -1,10 +1,12 @@
 // Checks the build's song renders as the game plays them (decoded by the
 // player's own decoder, at full music volume) and the effects against them:
-// the songs' loudness and length, no image band above 11 kHz, and every effect
-// heard at once and well over the music.
+// the songs' loudness and length, the soundfont each names, no image band
+// above 11 kHz, and every effect heard at once at its place beside the music.
+// tests/e2e/sound_balance.sh measures the same balance on the game's output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "loudness.h"
 #include "song.h"
 #include "platform/data_files.h"
+#include "platform/fluid/synth.h"
 #include "platform/sdl/rendered_song.h"
 #include "platform/song_render.h"
 #include "platform/wave_check.h"
@@ -25,6 +28,7 @@ namespace songrender {
 namespace {
 
 constexpr int Rate = 44100;
+using loudness::Audio, loudness::IntegratedLoudness, loudness::LoudestWindow;
 using tinsel::SampleCount, tinsel::SampleFile, tinsel::SongCount, tinsel::SongFile;
 constexpr int GameOverSong = static_cast<int>(tinsel::Song::GameOver);
 constexpr int GameSong = static_cast<int>(tinsel::Song::Game);
@@ -171,26 +175,61 @@ TEST_F(Renders, BandsAboveElevenKilohertz) {
 }
 
 TEST_F(Renders, LengthsFitTheirScreens) {
-    // The game-over screen lasts 250 ticks (8.3 s): its song ends inside it.
-    EXPECT_LE(Seconds(Of(GameOverSong).end), 7.5);
-    EXPECT_GE(Seconds(Of(GameOverSong).end), 5.0);
+    // The game-over screen lasts 250 ticks (8.3 s at the game's pace): its song
+    // plays on past it, so the music loop never starts it again there.
+    EXPECT_GE(Seconds(Of(GameOverSong).end), 8.6);
     EXPECT_GE(Seconds(Of(GameSong).end), 90.0);
 }
 
-TEST_F(Renders, EveryEffectStartsAtOnceAndStandsWellOverTheMusic) {
-    double music = -1e9;
-    for (const Song& song : songs_) music = std::max(music, LoudestWindow(Looped(song), 0.05));
+// Every render says which soundfont's instruments it holds: the build's, MIT
+// like the game, and no other.
+TEST(RenderFiles, NameTheSoundfontTheyWereMadeWith) {
+    const std::string expected = std::filesystem::path(RenderSoundfont()).filename().string();
+    EXPECT_EQ(expected, "FluidR3Mono_GM.sf3");
+    for (int number = 0; number < SongCount; ++number) {
+        OggVorbis_File vorbis{};
+        ASSERT_EQ(ov_fopen(RenderPath(number).c_str(), &vorbis), 0) << RenderPath(number);
+        const char* named = vorbis_comment_query(ov_comment(&vorbis, -1), SoundfontTag, 0);
+        EXPECT_EQ(std::string(named ? named : "(none)"), expected) << RenderPath(number);
+        ov_clear(&vorbis);
+    }
+}
+
+// The renderer takes the soundfont it is given or fails: never another.
+TEST(Render, FailsWithoutItsSoundfont) {
+    tinsel::QuietFluidLog();
+    songgen::Song song("tone");
+    songgen::Part& flute = song.AddPart({"flute", 0, 73, 110, 64, 0});
+    flute.track.Note(0, songgen::kTicksPerQuarter, 0, 69, 110);
+    try {
+        RenderSong(song.Encode(), "/nonexistent/missing.sf3");
+        ADD_FAILURE() << "rendered without its soundfont";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("/nonexistent/missing.sf3"), std::string::npos)
+            << error.what();
+    }
+}
+
+// Each effect alone, as the mixer plays it at the default volume, against the
+// music's level (the songs' integrated loudness): the frequent ones (click,
+// turn) at least 3 LU under it, the landing not over it, the rare ones
+// (removal, level up, game over) at most 4 LU over it, and each heard at once.
+TEST_F(Renders, EveryEffectStartsAtOnceAndSitsWithTheMusic) {
+    const double music = IntegratedLoudness(Looped(Of(GameSong)));
+    constexpr std::array<double, 6> most = {0.0, -3.0, 4.0, -3.0, 4.0, 4.0};
     for (int number = 0; number < SampleCount; ++number) {
         std::vector<float> effect = Effect(number);
-        effect.resize(effect.size() + 2 * Rate / 20, 0.0f);  // the silence after it counts too
-        const double loudest = LoudestWindow({effect, Rate}, 0.05);
-        const auto first =
-            std::find_if(effect.begin(), effect.end(), [](float s) { return std::abs(s) > 0.01f; });
+        effect.resize(effect.size() + 2 * Rate * 4 / 10, 0.0f);  // the silence after it counts too
+        const double momentary = loudness::LoudestMomentary({effect, Rate});
+        const auto first = std::find_if(effect.begin(), effect.end(),
+                                        [](float s) { return std::abs(s) > 0.003f; });
         const double startMs = 1000.0 * static_cast<double>(first - effect.begin()) / 2 / Rate;
-        std::printf("%s: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
-                    SampleName(number).c_str(), startMs, loudest, loudest - music);
+        std::printf("%s: starts at %.1f ms, momentary %.1f LUFS, %+.1f LU against the music\n",
+                    SampleName(number).c_str(), startMs, momentary, momentary - music);
         EXPECT_LE(startMs, 2.0) << SampleName(number);
-        EXPECT_GE(loudest - music, 6.0) << SampleName(number);
+        EXPECT_LE(momentary - music, most[static_cast<size_t>(number)]) << SampleName(number);
+        EXPECT_GE(momentary - music, most[static_cast<size_t>(number)] - 8.0)
+            << SampleName(number) << " is lost under the music";
     }
 }
 

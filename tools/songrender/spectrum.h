@@ -8,6 +8,8 @@
 
 namespace songrender {
 
+using loudness::Audio;
+
 struct Spectrum {
     std::vector<double> power;  // per bin, from 0 Hz to half the rate
     double binHz;

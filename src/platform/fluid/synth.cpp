@@ -12,23 +12,28 @@ namespace tinsel {
 
 namespace {
 
-constexpr std::array<const char*, 2> DebianSoundfonts = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+// The soundfont the renders are made with first, so that a song played live
+// sounds as its render would; then the system's default General MIDI ones.
+constexpr std::array<const char*, 3> DebianSoundfonts = {
+    "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
+    "/usr/share/sounds/sf3/default-GM.sf3",
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
 // FluidSynth holds a soundfont's samples twice while it loads them, and its
 // own allocations are not all checked: a load is begun only when this much
-// more than the file could be had.
+// more than the file could be had. An SF3's samples are Vorbis, held decoded:
+// FluidR3Mono's 19 MB take some 120 MB.
 constexpr uintmax_t SoundfontCopies = 2;
+constexpr uintmax_t CompressedSoundfontCopies = 7;
 constexpr uintmax_t SoundfontMargin = uintmax_t{16} << 20;
 
 void Quiet(int, const char*, void*) {}
 
 // FluidSynth loads a soundfont's samples in an OpenMP parallel region: with a
 // thread for every core, each thread then spins for a while after the load
-// (a third of a second of CPU on 15 cores). One thread loads TimGM6mb faster
-// still, and starts no others. Only FluidSynth uses OpenMP here, if it was
+// (a third of a second of CPU on 15 cores). One thread loads a small
+// soundfont faster still, and starts no others. Only FluidSynth uses OpenMP here, if it was
 // built with it at all.
 void LoadOnOneThread() {
     if (const auto set = LoadFluidLibrary().omp_set_num_threads) set(1);
@@ -36,10 +41,11 @@ void LoadOnOneThread() {
 
 // Whether the memory to load a soundfont of `bytes` can be had now: under a
 // tight address-space limit the allocation fails here instead of in the load.
-bool RoomFor(uintmax_t bytes) {
+bool RoomFor(uintmax_t bytes, bool compressed) {
     // Address space reserved and given back at once: nothing is touched, and,
     // unlike a malloc and free, the compiler cannot leave it out.
-    const auto need = static_cast<size_t>(SoundfontCopies * bytes + SoundfontMargin);
+    const uintmax_t copies = compressed ? CompressedSoundfontCopies : SoundfontCopies;
+    const auto need = static_cast<size_t>(copies * bytes + SoundfontMargin);
     void* probe =
         ::mmap(nullptr, need, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (probe == MAP_FAILED) return false;
@@ -56,7 +62,7 @@ void QuietFluidLog() {
 }
 
 // Few voices, modest reverb and chorus, linear interpolation: the synth stays
-// cheap, and a small General MIDI soundfont sounds no better with more.
+// cheap, and a General MIDI soundfont of this size sounds no better with more.
 Synth MakeSynth(int volumePercent) {
     const FluidLibrary& fl = LoadFluidLibrary();
     Synth made{FluidSettings(fl.new_fluid_settings()), nullptr};
@@ -90,7 +96,7 @@ bool LoadSoundfont(fluid_synth_t* synth, const std::string& setting) {
         std::error_code error;
         const uintmax_t size = std::filesystem::file_size(path, error);
         if (error) continue;
-        if (!RoomFor(size)) {
+        if (!RoomFor(size, std::filesystem::path(path).extension() == ".sf3")) {
             Warn("not enough memory for the soundfont ", path, "; music stays silent");
             return false;
         }

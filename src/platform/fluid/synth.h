@@ -43,8 +43,8 @@ constexpr double SynthGain = 0.9;
 
 Synth MakeSynth(int volumePercent);
 
-// Loads `setting` if given and loadable, else Debian's General MIDI
-// soundfonts, first that loads. Says on stderr what failed; false when none
+// Loads `setting` if given and loadable, else the renders' soundfont or the
+// system's default General MIDI one, first that loads. Says on stderr what failed; false when none
 // could be loaded, or when the address space left is too small to hold one.
 bool LoadSoundfont(fluid_synth_t* synth, const std::string& setting);
 

@@ -17,13 +17,16 @@ namespace tinsel {
 
 namespace {
 
-// The effects at their own level, well over the songs; the limiter keeps many
-// at once under full scale. A percent of it is a step of 1/128, as it always was.
+// The effects at their own level, which sits them beside the songs; the limiter
+// keeps many at once under full scale. A percent of it is a step of 1/128, as
+// it always was.
 constexpr int ChannelVolume = 128;
 constexpr int BytesPerFrame = 2 * sizeof(float);
 
 struct SdlWave final : Wave {
     std::vector<float> samples;  // interleaved stereo, as the device plays them
+    bool started = false;
+    uint64_t lastStart = 0;  // the output frame of its last start
 };
 
 int64_t SteadyNanoseconds() {
@@ -212,10 +215,10 @@ SdlMixer::~SdlMixer() {
 void SdlMixer::MixEffects(void* self, float* out, int frames) {
     auto* mixer = static_cast<SdlMixer*>(self);
     const auto samples = static_cast<size_t>(frames) * 2;
-    const float gain = mixer->gain_;
     // Added as they come, unclipped: the limiter sees the true sum.
     for (Channel& channel : mixer->channels_) {
         if (channel.wave == nullptr) continue;
+        const float gain = mixer->gain_ * channel.gain;
         const size_t n = std::min(samples, channel.left.size());
         for (size_t i = 0; i < n; ++i) out[i] += channel.left[i] * gain;
         channel.left = channel.left.subspan(n);
@@ -248,6 +251,11 @@ int SdlMixer::Playing() const {
                                           [](const Channel& c) { return c.wave != nullptr; }));
 }
 
+float SdlMixer::RepeatGain(uint64_t frames) {
+    const double part = static_cast<double>(frames) / (RepeatSeconds * AudioDevice::Rate);
+    return static_cast<float>(std::min(part, 1.0));
+}
+
 int SdlMixer::LeastRecentlyUsedChannel() const {
     return static_cast<int>(std::min_element(startStamps_.begin(), startStamps_.end()) -
                             startStamps_.begin());
@@ -258,11 +266,15 @@ void SdlMixer::PlayWave(WaveHandle wave, int sample) {
     const uint64_t frame = device_->FramesMixed();
     lastChannel_ = -1;
     if (wave != nullptr) {
+        auto* own = static_cast<SdlWave*>(wave);
+        const float gain = own->started ? RepeatGain(frame - own->lastStart) : 1.0f;
+        own->started = true;
+        own->lastStart = frame;
         lastChannel_ = LeastRecentlyUsedChannel();
         startStamps_[lastChannel_] = ++starts_;
         {
             const AudioDevice::Hold hold(*device_);
-            channels_[lastChannel_] = {wave, static_cast<SdlWave*>(wave)->samples};
+            channels_[lastChannel_] = {wave, own->samples, gain};
         }
         // After the start: a callback between the two counts one buffer too many,
         // never one too few.

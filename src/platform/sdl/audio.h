@@ -107,7 +107,11 @@ private:
     std::atomic<uint64_t> waitStarts_{0}, waitTotal_{0}, waitLongest_{0};
 };
 
-// Eight channels; each start takes the one started longest ago. With the environment
+// Eight channels; each start takes the one started longest ago. A wave started
+// again within RepeatSeconds of its last start is stepped down, by the part of
+// RepeatSeconds that has passed: the faster it repeats (Down held, moves in a
+// row), the quieter it sounds in all, and copies started together sound as
+// one. With the environment
 // variable TINSEL_AUDIO_LOG set to a path, every PlayWave writes a line there:
 // "sample N channel C frame F", F being the output frames mixed before the start
 // (the wave is heard within one buffer of it) and C -1 for a wave that never loaded.
@@ -139,10 +143,16 @@ public:
     // How many channels are sounding: for tests.
     int Playing() const;
 
+    // A human's quickest taps of a key are some 125 ms apart.
+    static constexpr double RepeatSeconds = 0.125;
+    // The gain of a start `frames` after the same wave's last one.
+    static float RepeatGain(uint64_t frames);
+
 private:
     struct Channel {
         WaveHandle wave = nullptr;    // null: silent
         std::span<const float> left;  // what it has yet to play
+        float gain = 1;               // its own, stepped down for a quick repeat
     };
 
     static void MixEffects(void* self, float* out, int frames);

@@ -48,10 +48,10 @@ int64_t Milliseconds(const FILETIME& time) {
 // what to do, not only which file is missing.
 void CheckGameData(const fs::path& data) {
     std::vector<std::string> names;
-    for (int32_t k = 0; k < SampleCount; ++k) names.push_back(SampleFile(k));
+    for (int32_t k = 0; k < SampleCount; ++k) names.push_back(SampleFile(Sample{k}));
     for (int32_t n = 0; n < SongCount; ++n) {
-        names.push_back(SongFile(n));
-        names.push_back(SongRenderPath(SongFile(n)));
+        names.push_back(SongFile(Song{n}));
+        names.push_back(SongRenderPath(names.back()));
     }
     for (const std::string& name : names) {
         std::error_code error;
