@@ -373,6 +373,21 @@ async function playByTouch(browser, phone, measure) {
   await waitFor(`${phone.name}: a stored high score`, 10,
     async () => /Name\d+=BA\r?\n/.test(await storedScores(page)));
   note(`${phone.name}: high score stored by touch`);
+  // Turned the other way, the picture and the controls follow.
+  const turned = { name: `${phone.name} turned`, width: phone.height, height: phone.width };
+  await page.setViewport({ width: turned.width, height: turned.height, isMobile: true,
+    hasTouch: true, deviceScaleFactor: 2 });
+  await sleep(300);
+  const box = await pictureBox(page);
+  const fit = Math.min(turned.width / 640, turned.height / 480);
+  if (box.x < 0 || box.y < 0 || box.x + box.width > turned.width || box.y + box.height > turned.height ||
+      box.width < 640 * fit * 0.5 || box.scrolls) {
+    fail(`${turned.name}: the picture is ${JSON.stringify(box)}`);
+  }
+  await checkControls(page, turned);
+  await pageShot(page, `${phone.name}-turned`);
+  await page.setViewport({ width: phone.width, height: phone.height, isMobile: true, hasTouch: true,
+    deviceScaleFactor: 2 });
   return { page, context };
 }
 
@@ -475,6 +490,12 @@ async function main() {
   try {
     let { page, readyMs, firstTickMs } = await openGame(browser);
     figures.page_ready_ms = readyMs;
+    const counted = await page.evaluate(() => downloads);
+    const [loaded, total] = [counted.wasm[0] + counted.data[0], counted.wasm[1] + counted.data[1]];
+    if (!counted.wasm[1] || !counted.data[1] || loaded !== total) {
+      fail(`the plate counted ${loaded} of ${total} bytes (${JSON.stringify(counted)})`);
+    }
+    note(`the plate counted the download: ${total} bytes`);
     figures.first_tick_after_start_ms = firstTickMs;
     await waitFor("intro", 20, () => shows(page, "intro"));
     note("intro shown");
@@ -526,6 +547,12 @@ async function main() {
       async () => /Name0=Elfie/.test(await storedScores(page)));
     note("high score kept across a reload");
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
+    const manifest = await cdp.send("Page.getAppManifest");
+    if (manifest.errors.length) fail(`the manifest: ${JSON.stringify(manifest.errors)}`);
+    note("the page is installable (manifest, icons, service worker)");
 
     for (const [index, phone] of Phones.entries()) {
       const played = await playByTouch(browser, phone, index === 0);
