@@ -396,6 +396,13 @@ async function failedStarts(browser) {
     { name: "a file", open: `file://${process.env.TINSEL_WEB_DIR}/index.html`, says: /from a file/ },
     { name: "no data", block: /tinsel\.data/, says: /could not be loaded/ },
     { name: "no code", block: /tinsel\.wasm/, says: /code could not be loaded/ },
+    // The game's canvas gives no context (the probe's does): the game fails as it opens.
+    { name: "no picture for the game", click: true, says: /stopped|could not/, prepare: () => {
+      const original = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (...args) {
+        return this.id === "canvas" ? null : original.apply(this, args);
+      };
+    } },
   ];
   for (const c of cases) {
     const context = await browser.createBrowserContext();
@@ -405,7 +412,12 @@ async function failedStarts(browser) {
       await page.setRequestInterception(true);
       page.on("request", (request) => (c.block.test(request.url()) ? request.abort() : request.continue()));
     }
+    if (c.prepare) await page.evaluateOnNewDocument(c.prepare);
     await page.goto(c.open || url, { waitUntil: "load" });
+    if (c.click) {
+      await waitForStage(page, "ready", 60);
+      await page.click("#plate");
+    }
     await waitForStage(page, "failed", 30);
     const said = await plateSays(page);
     if (!c.says.test(said)) fail(`with ${c.name} the plate says "${said}"`);
@@ -507,9 +519,12 @@ async function main() {
     note("game started");
 
     const t0 = await ticks(page), s0 = Date.now();
+    const c0 = chromiumCpuSeconds(browser.process().pid);
     await new Promise((resolve) => setTimeout(resolve, 5000));
     const rate = ((await ticks(page)) - t0) / ((Date.now() - s0) / 1000);
     figures.ticks_per_second = Number(rate.toFixed(2));
+    figures.chromium_cpu_in_play =
+      Number(((chromiumCpuSeconds(browser.process().pid) - c0) / ((Date.now() - s0) / 1000)).toFixed(2));
     if (Math.abs(rate - DesktopTicksPerSecond) > DesktopTicksPerSecond * 0.05) {
       fail(`${rate.toFixed(2)} ticks/s, the desktop runs ${DesktopTicksPerSecond}`);
     }
