@@ -391,6 +391,30 @@ async function playByTouch(browser, phone, measure) {
   return { page, context };
 }
 
+// Small phones both ways up: the controls and the picture still fit apart.
+async function smallPhones(browser) {
+  const context = await browser.createBrowserContext();
+  const sizes = [{ width: 320, height: 568 }, { width: 568, height: 320 }, { width: 360, height: 640 },
+    { width: 640, height: 360 }];
+  const page = await openPhone(context, { name: "small", ...sizes[0] });
+  await page.touchscreen.tap(100, 100);
+  await page.waitForFunction(() => windowOpen, { timeout: 20000 });
+  for (const size of sizes) {
+    const phone = { name: `${size.width}x${size.height}`, ...size };
+    await page.setViewport({ ...size, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    await sleep(300);
+    const box = await pictureBox(page);
+    if (box.x < 0 || box.y < 0 || box.x + box.width > size.width || box.y + box.height > size.height ||
+        box.scrolls) {
+      fail(`${phone.name}: the picture is ${JSON.stringify(box)}`);
+    }
+    await checkControls(page, phone);
+    await pageShot(page, `small-${phone.name}`);
+  }
+  note(`the controls fit ${sizes.length} small phone screens`);
+  await context.close();
+}
+
 async function failedStarts(browser) {
   const cases = [
     { name: "a file", open: `file://${process.env.TINSEL_WEB_DIR}/index.html`, says: /from a file/ },
@@ -594,6 +618,7 @@ async function main() {
       }
       await played.context.close();
     }
+    await smallPhones(browser);
     await failedStarts(browser);
     await blockedStorage(browser);
     await padOnPlate(browser);
