@@ -10,8 +10,9 @@
 //
 // usage: node play.mjs URL REFERENCE_DIR WORK_DIR
 // TINSEL_WEB_SERVER: the server's process id, stopped for the last visit.
+// TINSEL_WEB_SITE: the folder it serves, made a next build midway.
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync, readdirSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 
@@ -391,6 +392,26 @@ async function playByTouch(browser, phone, measure) {
   return { page, context };
 }
 
+// A next build (here the same files under another id) replaces the cache.
+async function nextBuild(page) {
+  const site = process.env.TINSEL_WEB_SITE;
+  const id = await page.evaluate(() => Build);
+  const next = [...id].reverse().join("");
+  const cachesNow = () => page.evaluate(() => caches.keys());
+  if (JSON.stringify(await cachesNow()) !== JSON.stringify([`tinsel-${id}`])) {
+    fail(`the cache is not this build's alone: ${JSON.stringify(await cachesNow())}`);
+  }
+  for (const name of ["index.html", "sw.js"]) {
+    const file = join(site, name);
+    writeFileSync(file, readFileSync(file, "utf8").replaceAll(id, next));
+  }
+  await page.reload({ waitUntil: "load" });
+  await waitFor("the next build's cache alone", 30,
+    async () => JSON.stringify(await cachesNow()) === JSON.stringify([`tinsel-${next}`]));
+  await waitForStage(page, "ready", 30);
+  note("a next build's service worker replaced the cache");
+}
+
 // Small phones both ways up: the controls and the picture still fit apart.
 async function smallPhones(browser) {
   const context = await browser.createBrowserContext();
@@ -592,6 +613,7 @@ async function main() {
     const manifest = await cdp.send("Page.getAppManifest");
     if (manifest.errors.length) fail(`the manifest: ${JSON.stringify(manifest.errors)}`);
     note("the page is installable (manifest, icons, service worker)");
+    await nextBuild(page);
 
     for (const [index, phone] of Phones.entries()) {
       const played = await playByTouch(browser, phone, index === 0);
