@@ -1,6 +1,8 @@
 // tinsel-floor: the least a game like ours can cost, for bench/run to divide
-// by. The game's window and texture, a whole 640 x 480 page through a
-// 256-colour table into it every frame, at the game's pace (a 20 ms pause,
+// by. A window of the game's size (the largest whole-number scale of the
+// picture the desktop has room for, as the game opens its own) and a
+// texture, a whole 640 x 480 page through a 256-colour table into it every
+// frame and shown scaled to the window, at the game's pace (a 20 ms pause,
 // then the next blank of a 60 Hz clock), and an audio device open and silent.
 // Runs until it is closed; then prints how many frames it showed. Its first
 // frame is shown as soon as it can be, as the game's is.
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/picture_fit.h"
 #include "platform/sdl/host.h"
 
 namespace {
@@ -48,8 +51,11 @@ int main() {
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE |
         (EnvironmentSays("TINSEL_WINDOWED", "1") ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect usable{0, 0, Width, Height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int scale = tinsel::WindowScale(usable.w, usable.h);
     SDL_Window* window = SDL_CreateWindow("Tinsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          Width, Height, flags);
+                                          Width * scale, Height * scale, flags);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (renderer == nullptr) return 1;

@@ -142,9 +142,10 @@ void BM_ConvertChanges(benchmark::State& state, Scene scene, int scale) {
     PagePixels shown = film.frames[0];
     FilmPlayer player(film);
     int64_t spans = 0, area = 0, rects = 0;
+    PageChanges changes;
     for (auto _ : state) {
-        const PageChanges changes = ConvertChanges(player.Next(), shown, colours,
-                                                   {window.data(), ScreenWidth * scale * 4, scale});
+        ConvertChanges(player.Next(), shown, colours,
+                       {window.data(), ScreenWidth * scale * 4, scale}, changes);
         for (int i = 0; i < changes.count; ++i)
             area += changes.rects[i].width * changes.rects[i].height;
         spans += changes.spans;

@@ -28,13 +28,17 @@ bool Parse(std::vector<std::string> arguments, Options& options) {
 }
 
 std::vector<std::string> CommandLine(const Options& options) {
+    // A replay brings its own seed, ticks and events.
+    const bool replay = !options.replayFile.empty();
     std::vector<std::string> line = {"--seed", std::to_string(options.seed), "--ticks",
                                      std::to_string(options.ticks)};
+    if (replay) line = {"--replay", options.replayFile};
     const auto add = [&line](const char* option, const std::string& value) {
         line.push_back(option);
         line.push_back(value);
     };
-    add("--input", options.inputFile);
+    if (!replay) add("--input", options.inputFile);
+    if (!options.recordFile.empty()) add("--record", options.recordFile);
     add("--trace", options.traceFile);
     add("--out", options.outDir.string());
     add("--data", options.dataDir.string());
@@ -43,7 +47,7 @@ std::vector<std::string> CommandLine(const Options& options) {
         frames += (frames.empty() ? "" : ",") + std::to_string(tick);
     }
     if (!frames.empty()) add("--frames", frames);
-    if (options.nosound) line.push_back("--nosound");
+    if (options.nosound && !replay) line.push_back("--nosound");
     if (options.stats) line.push_back("--stats");
     if (options.help) line.push_back("--help");
     return line;
@@ -53,7 +57,7 @@ bool Same(const Options& a, const Options& b) {
     return a.seed == b.seed && a.ticks == b.ticks && a.inputFile == b.inputFile &&
            a.traceFile == b.traceFile && a.frameTicks == b.frameTicks && a.outDir == b.outDir &&
            a.dataDir == b.dataDir && a.nosound == b.nosound && a.stats == b.stats &&
-           a.help == b.help;
+           a.help == b.help && a.replayFile == b.replayFile && a.recordFile == b.recordFile;
 }
 
 }  // namespace
@@ -74,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<int64_t>& frames = options.frameTicks;
     if (options.ticks < 0 || !std::is_sorted(frames.begin(), frames.end()) ||
         std::adjacent_find(frames.begin(), frames.end()) != frames.end() ||
-        (!frames.empty() && (frames.front() < 1 || frames.back() > options.ticks))) {
+        (!frames.empty() &&
+         (frames.front() < 1 || (options.replayFile.empty() && frames.back() > options.ticks)))) {
         std::abort();
     }
     Options again;

@@ -48,6 +48,25 @@ END = bytes([0x00, 0xFF, 0x2F, 0x00])
 SCORES = "[Scores]\r\n" + "".join(
     f"Name{i}=nobody\r\nScore{i}={2500 - 100 * i}\r\nLevel{i}={25 - i}\r\n" for i in range(25))
 
+def replay(claimed_score=250):
+    """A replay file of version 1.0.0 (the fuzzer's), ending with its check."""
+    zeros = lambda n: " ".join(["0"] * n)
+    phases = lambda n: " ".join(str(0.5 * k) for k in range(n))
+    text = "\n".join([
+        "tinsel replay", "version 1.0.0", "complete 1", "end curtain", "start-tick 200",
+        "ticks 400", f"score {claimed_score}", "level 1", "seed 5", "draws 400", "drop-ticks 0",
+        "shrink-step 0", "curtain-offset 0", "title-ticks 3", "gameover-ticks 0",
+        "intro-scroll 60", "band-scroll 8", "hiscore-rank 0", "name 686f6c6c79", "sound 1 1",
+        "songs 1 1", f"snow-x {zeros(200)}", f"snow-y {zeros(200)}", f"frame-map {zeros(180)}",
+        "remove-map " + "0" * 180, f"title-phases {phases(27)}", f"gameover-phases {phases(5)}",
+        f"nameentry-phases {phases(5)}", "events 3", "2 down 37", "2 press 27", "40 down 40", "",
+    ]).encode()
+    check = 14695981039346656037
+    for byte in text:
+        check = ((check ^ byte) * 1099511628211) % (1 << 64)
+    return text + b"check %016x\n" % check
+
+
 SEEDS = {
     "fuzz_image_library": {
         "tiny-1x1.il": library(),
@@ -89,6 +108,12 @@ SEEDS = {
             b"--stats"]),
         "frames-past-ticks.args": b"--ticks\x0010\x00--frames\x0011",
         "missing-value.args": b"--seed",
+        "replay.args": b"\0".join([
+            b"--replay", b"x.replay", b"--frames", b"005,2000", b"--trace", b"t"]),
+    },
+    "fuzz_replay": {
+        "whole.replay": replay(),
+        "changed.replay": replay().replace(b"\nscore 250", b"\nscore 2500"),
     },
     "fuzz_sim_script": {
         "start-a-game.txt": b"# skip the intro\n5 down 13\n5 press 13\r\n\t10 down 13  \n3 close\n",

@@ -5,19 +5,21 @@
 # What the game needs to be built and to run.
 game_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libx11-dev libxext-dev libxrender-dev
+  libsdl2-dev
   libfluidsynth-dev timgm6mb-soundfont libvorbis-dev
   libcairo2-dev librsvg2-dev libpng-dev libfreetype-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine
 )
 
 # What the tests, the benchmarks, the sanitizer and fuzz builds and the
-# package checks need besides.
+# package checks need besides (Mesa's software GL: the OpenGL renderer's
+# end-to-end run under Xvfb).
 test_packages=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14
   clang-tidy-14 cppcheck
   xvfb xdotool x11-apps x11-utils imagemagick sox openbox time
+  libgl1-mesa-dri
   desktop-file-utils appstream groff-base lintian
 )
 

@@ -1,10 +1,10 @@
 // What the game needs of its page before it starts.
 //
-// The player's own files (the high scores, the settings) live in the browser's
-// local storage between visits. They are put back before the game starts and
-// kept again after each save, whole: a save is one setItem, never half a file.
-// Where the browser blocks the storage (the page has said so) they last as
-// long as the page.
+// The player's own files (the high scores, their replays, the settings) live
+// in the browser's local storage between visits. They are put back before the
+// game starts and kept again after each save, whole: a save is one setItem,
+// never half a file. Where the browser blocks the storage (the page has said
+// so) they last as long as the page.
 var TinselStorage = {
   prefix: "tinsel:",
   blocked: typeof TinselStorageAvailable !== "undefined" && !TinselStorageAvailable,
@@ -44,6 +44,11 @@ var TinselStorage = {
       console.error(`tinsel: ${path} could not be kept: ${error}`);
       return false;
     }
+  },
+  // A file the game removed (a replay whose entry left the table).
+  forget(path) {
+    if (this.blocked) return;
+    localStorage.removeItem(this.prefix + path);
   },
 };
 Module.preRun = Module.preRun || [];

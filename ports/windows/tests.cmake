@@ -8,7 +8,7 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 file(GLOB TINSEL_WINDOWS_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp
                                                 ${CMAKE_SOURCE_DIR}/tests/rules/*_test.cpp)
-list(FILTER TINSEL_WINDOWS_TESTS EXCLUDE REGEX "/(audio_midi|audio_wave|data_files|replace_file|scores_game|settings|shared_library|sim)_test.cpp$")
+list(FILTER TINSEL_WINDOWS_TESTS EXCLUDE REGEX "/(audio_midi|audio_wave|data_files|replace_file|replay_sim|replay_store|scores_game|settings|shared_library|sim)_test.cpp$")
 add_executable(tinsel-tests ${TINSEL_WINDOWS_TESTS})
 target_include_directories(tinsel-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit
                                                 ${CMAKE_SOURCE_DIR}/tests/support)

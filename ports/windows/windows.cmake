@@ -21,24 +21,31 @@ add_compile_options(-Wno-restrict)
 include_directories(BEFORE SYSTEM ${TINSEL_WINDOWS_DEPS}/include)
 add_subdirectory(src)
 
-# The icon and the version, in the .exe's resources.
+# The icon, the version and the manifest, in the .exe's resources.
 enable_language(RC)
 set(TINSEL_ICO_FILE ${TINSEL_NATIVE_BUILD}/dist/icons/tinsel.ico)
+set(TINSEL_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/tinsel.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/ports/windows/tinsel.manifest.in ${TINSEL_MANIFEST_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/ports/windows/tinsel.rc.in tinsel.rc @ONLY)
 target_sources(tinsel PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tinsel.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tinsel.rc PROPERTIES
-  OBJECT_DEPENDS ${TINSEL_ICO_FILE})
+  OBJECT_DEPENDS "${TINSEL_ICO_FILE};${TINSEL_MANIFEST_FILE}")
 # A window of its own, no console; no symbols in the player's copy.
 target_link_options(tinsel PRIVATE -mwindows -s)
 
 install(TARGETS tinsel RUNTIME DESTINATION .)
 install(FILES ${TINSEL_NATIVE_DATA_FILES} DESTINATION data)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION .)
-install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT RENAME COPYRIGHT.txt DESTINATION .)
-# The licences of what the .exe links, by name: a cache may hold others.
-foreach(licence libsdl2 libogg libvorbis gcc-runtime mingw-w64-runtime)
-  install(FILES ${TINSEL_WINDOWS_DEPS}/licences/${licence}.txt DESTINATION licences)
+# The texts a Windows player reads, with Notepad's line ends: what the game
+# is and how to play, uninstall and find one's files; its licence; and what
+# else it holds, whose licences scripts/windows gathers in full.
+foreach(text README.txt THIRD-PARTY-NOTICES.txt)
+  configure_file(${CMAKE_SOURCE_DIR}/ports/windows/${text}.in ${text} @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${text} DESTINATION .)
 endforeach()
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE TINSEL_LICENSE_TEXT)
+file(CONFIGURE OUTPUT LICENSE.txt CONTENT "${TINSEL_LICENSE_TEXT}" @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+install(DIRECTORY ${TINSEL_WINDOWS_DEPS}/licences/texts/ DESTINATION licences)
 # The zip of the same, in a folder of its name.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tinsel-${PROJECT_VERSION}-windows)

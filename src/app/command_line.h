@@ -6,8 +6,9 @@
 
 namespace tinsel {
 
-enum class Request { Play, PlayWithoutSound, Help, Version };
+enum class Request { Play, PlayWithoutSound, Help, Version, WatchReplay };
 
+// WatchReplay: "--replay FILE", the file the second argument.
 Request ReadCommandLine(int argc, const char* const* argv);
 
 // The texts --help and --version print.

@@ -1,8 +1,9 @@
-// The game object: the whole run's state and every operation of the game.
+// The game object: the whole run's state and the operations that move it on.
 // Each subsystem's state is a plain value of its folder (Field, Render,
-// Screens, Audio, Scores); the operations keep the game's names here and call
-// their folder's functions from app/game_*.cpp. It reaches the machine only
-// through Platform.
+// Screens, Audio, Scores) with its operations as free functions there; the
+// members here are those that act on what a subsystem says (set GameState,
+// play a sound), in app/game_*.cpp, and the handlers. It reaches the machine
+// only through Platform.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "platform/platform.h"
 #include "render/image_library.h"
 #include "render/render_state.h"
+#include "replay/recorder.h"
 #include "scores/hiscore_table.h"
 #include "screens/screens.h"
 
@@ -56,42 +58,23 @@ public:
     // ---- Game rules (game/) ----
     Playfield Field;
 
-    void ResetTypeMap();
     void ResetBlocks();
     void MoveBlocks(int32_t columnStep, int32_t rowStep);
-    void TurnBlocks();
     void FallBlocks();
-    void Animate();
     void RemoveBlocks();
 
     // ---- Rendering (render/) ----
     RenderState Render;
 
-    void FadeOut(int32_t steps);
-    void FadeIn(int32_t steps);
-    void SetTransparentColors();
-    void Print(int32_t x, int32_t y, std::string_view text);
-    void DrawDisplay();
     void DrawPlayfield();
 
     // ---- Attract and message screens (screens/) ----
     ScreenState Screens;
 
-    void Intro();
-    void DrawPresentation();
     void GameOver();
-    void GetName();
 
     // ---- Audio (audio/) ----
     AudioState Audio;
-
-    void PlaySample(int32_t sample);
-    void PlayMidi(int32_t song);
-    void LoopMidi();
-    void LoadSamples();
-    void ReleaseSamples();
-    void StopMusic();
-    void EffectsSwitched();
 
     // ---- High scores (scores/) ----
     ScoreState Scores;
@@ -101,8 +84,13 @@ public:
     void TypeNameCharacter(uint8_t key);
     void SaveScores(const HiScoreEntry& entry);
 
+    // ---- Replays (replay/), around the game ----
+    ReplayRecorder Recording;
+
     // The path of a file of the data folder, e.g. "011.t98".
     std::filesystem::path DataFile(std::string_view name) const;
+    // What the game runs on, for the tests' interface (app/test_access.h).
+    Platform& Machine() const { return platform_; }
 
 private:
     void KeyDown(uint16_t key);

@@ -1,20 +1,8 @@
-// The game's fades, its text and the play screen, on the platform's video.
+// The play screen's frame and the states its end leads to.
 #include "app/game.h"
-#include "render/pages.h"
 #include "render/play_screen.h"
-#include "render/text.h"
 
 namespace tinsel {
-
-void Game::FadeOut(int32_t steps) { tinsel::FadeOut(Render, platform_.video(), steps); }
-
-void Game::FadeIn(int32_t steps) { tinsel::FadeIn(Render, platform_.video(), steps); }
-
-void Game::SetTransparentColors() { tinsel::SetTransparentColors(Render.Images); }
-
-void Game::Print(int32_t x, int32_t y, std::string_view text) { tinsel::Print(Render, x, y, text); }
-
-void Game::DrawDisplay() { tinsel::DrawDisplay(Render, platform_.video()); }
 
 namespace {
 

@@ -3,42 +3,36 @@
 
 namespace tinsel {
 
-void Game::ResetTypeMap() { tinsel::ResetTypeMap(Field); }
-
 // Every taken cell sounds once; the game ends at the first of them.
 void Game::ResetBlocks() {
     const int32_t taken = tinsel::ResetBlocks(Field, random);
     if (taken > 0) GameState = gsGameOverStart;
-    for (int32_t i = 0; i < taken; ++i) PlaySample(5);
+    for (int32_t i = 0; i < taken; ++i) PlaySample(Audio, platform_.mixer(), Sample::Taken);
 }
 
 void Game::MoveBlocks(int32_t columnStep, int32_t rowStep) {
     switch (tinsel::MoveBlocks(Field, columnStep, rowStep)) {
         case Move::Stayed: break;
-        case Move::Sideways: PlaySample(1); break;
+        case Move::Sideways: PlaySample(Audio, platform_.mixer(), Sample::Move); break;
         case Move::Landed: GameState = gsFalling; break;
         case Move::LevelUp:
             GameState = gsFalling;
-            PlaySample(4);
+            PlaySample(Audio, platform_.mixer(), Sample::LevelUp);
             break;
     }
 }
-
-void Game::TurnBlocks() { tinsel::TurnBlocks(Field); }
 
 void Game::FallBlocks() {
     if (!tinsel::FallBlocks(Field)) GameState = gsMatching;
 }
 
-void Game::Animate() { tinsel::Animate(Field); }
-
 void Game::RemoveBlocks() {
-    PlaySample(0);
+    PlaySample(Audio, platform_.mixer(), Sample::Matching);
     if (tinsel::RemoveBlocks(Field) == 0) {
         GameState = gsDropping;
         ResetBlocks();
     } else {
-        PlaySample(2);
+        PlaySample(Audio, platform_.mixer(), Sample::Found);
         GameState = gsRemoving;
     }
 }

@@ -1,12 +1,12 @@
 // The game's high-score operations: loading, ranking, typing a name, saving.
 #include <exception>
 #include <string>
-#include <system_error>
 
 #include "app/game.h"
+#include "app/game_replay.h"
 #include "platform/data_files.h"
 #include "platform/diagnostics.h"
-#include "platform/replace_file.h"
+#include "platform/save_problem.h"
 #include "platform/virtual_keys.h"
 #include "scores/score_store.h"
 
@@ -14,17 +14,19 @@ namespace tinsel {
 
 namespace {
 
-constexpr int32_t GameOverSong = 2, NameEntrySong = 3;
-
-// Why, in a few words that fit the screen: the system's reason, without the path.
-std::string ShortReason(const std::exception& error) {
-    constexpr size_t Longest = 34;
-    if (dynamic_cast<const FileRefused*>(&error) != nullptr)
-        return "its file is not a table of ours";
-    const auto* system = dynamic_cast<const std::system_error*>(&error);
-    std::string reason = system != nullptr ? system->code().message() : error.what();
-    if (reason.size() > Longest) reason.replace(Longest - 3, std::string::npos, "...");
-    return reason;
+// What the player may do about a failed save; the score stays in memory.
+const char* AdviceOn(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::LockInTheWay:
+            return "the score is kept: move that away, and the next save writes it";
+        case SaveProblem::NotOurs:
+            return "the score is kept: move the file away, and the next save writes it";
+        case SaveProblem::NotAllowed:
+            return "the score is kept: let Tinsel write there, and the next save writes it";
+        case SaveProblem::FolderGone:
+            return "the score is kept: make the folder again, and the next save writes it";
+        default: return "the score is kept and saved with the next one";
+    }
 }
 
 }  // namespace
@@ -44,17 +46,18 @@ void Game::LoadScores() {
                         : "the high scores could not be read:\ntheir file is left as it is";
         platform_.ShowNotice(notice, NoticeLength::Long);
     }
-    Scores.HiScoreTable = stored.table;
+    Scores.HiScoreTable = Scores.FileTable = stored.table;
+    Scores.UnsavedEntries.clear();
 }
 
 void Game::CheckScore() {
     Scores.HiScoreRank = RankFor(Scores.HiScoreTable, Field.Score);
     if (Scores.HiScoreRank < NoPlace) {
         GameState = gsNameEntry;
-        PlayMidi(NameEntrySong);
+        PlayMidi(Audio, platform_.music(), dataFolder_, Song::NameEntry);
     } else {
         GameState = gsGameOverScreen;
-        PlayMidi(GameOverSong);
+        PlayMidi(Audio, platform_.music(), dataFolder_, Song::GameOver);
     }
 }
 
@@ -73,12 +76,17 @@ void Game::TypeNameCharacter(uint8_t key) {
 // title, so that a second Enter cannot insert it twice; the old file stays.
 void Game::SaveScores(const HiScoreEntry& entry) {
     try {
-        SaveEntry(DataFile(ScoreFile), Scores.HiScoreTable, entry, Field.Score);
+        SaveEntry(DataFile(ScoreFile), Scores, {entry, Field.Score});
     } catch (const std::exception& error) {
-        Warn("the high scores were not saved: ", error.what());
-        platform_.ShowNotice("the high scores were not saved:\n" + ShortReason(error),
+        const SaveProblem problem = SaveProblemOf(error);
+        Warn("the high scores were not saved: ", SaveProblemWords(problem), "; ", AdviceOn(problem),
+             " (", error.what(), ")");
+        platform_.ShowNotice(std::string("the high scores were not saved:\n") +
+                                 SaveProblemWords(problem) + "\nit is kept for the next save",
                              NoticeLength::Long);
+        return;
     }
+    KeepReplay(*this, entry);
 }
 
 }  // namespace tinsel

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/game.h"
+#include "render/pages.h"
 #include "platform/diagnostics.h"
 #include "platform/virtual_keys.h"
 
@@ -23,15 +24,17 @@ void Guarded(Handler handler) {
 }  // namespace
 
 void Game::FormKeyDown(uint16_t key) {
+    Recording.Heard(ReplayEventKind::Down, key);
     Guarded([&] { KeyDown(key); });
 }
 
 void Game::FormKeyPress(uint8_t key) {
+    Recording.Heard(ReplayEventKind::Press, key);
     Guarded([&] { KeyPress(key); });
 }
 
 void Game::FormClose() {
-    Guarded([&] { ReleaseSamples(); });
+    Guarded([&] { ReleaseSamples(Audio, platform_.mixer()); });
     Terminated = true;
 }
 
@@ -43,13 +46,13 @@ void Game::KeyDown(uint16_t key) {
         case VkLeft: MoveBlocks(-1, 0); break;
         case VkRight: MoveBlocks(1, 0); break;
         case VkDown:
-            PlaySample(1);
+            PlaySample(Audio, platform_.mixer(), Sample::Move);
             MoveBlocks(0, 1);
             Field.Score += PointsPerDownKey;
             break;
         case VkUp:
-            PlaySample(3);
-            TurnBlocks();
+            PlaySample(Audio, platform_.mixer(), Sample::Turn);
+            TurnBlocks(Field);
             break;
         default: break;
     }
@@ -69,7 +72,7 @@ void Game::KeyPress(uint8_t key) {
         if (key == 'm') {
             if (Audio.MusicOn == 1) {
                 Audio.MusicOn = 0;
-                StopMusic();
+                platform_.music().StopSong();
             } else {
                 Audio.MusicOn = 1;
             }
@@ -77,7 +80,7 @@ void Game::KeyPress(uint8_t key) {
                                  NoticeLength::Brief);
         } else if (key == 's') {
             Audio.SoundOn = Audio.SoundOn == 1 ? 0 : 1;
-            EffectsSwitched();
+            platform_.mixer().SetOn(Audio.SoundOn == 1);
             platform_.ShowNotice(Audio.SoundOn == 1 ? "sound on" : "sound off",
                                  NoticeLength::Brief);
         }
@@ -86,8 +89,8 @@ void Game::KeyPress(uint8_t key) {
 
 void Game::QuitSequence() {
     StepEnabled = false;
-    FadeOut(50);
-    if (Audio.AudioAvailable == 1) StopMusic();
+    FadeOut(Render, platform_.video(), 50);
+    if (Audio.AudioAvailable == 1) platform_.music().StopSong();
     Terminated = true;
 }
 

@@ -4,10 +4,16 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/replay_list.h"
+#include "app/replay_view.h"
 #include "app/run.h"
+#include "app/game_replay.h"
+#include "replay/replay_store.h"
 #include "platform/memory.h"
 #include "platform/sdl/platform.h"
 #include "render/image_library.h"
@@ -22,11 +28,25 @@ int main(int argc, char** argv) {
     }
     const bool nosound = request == Request::PlayWithoutSound;
 
-    std::unique_ptr<Platform> platform;
+    // Read before the game enters the player's folder, where a relative
+    // name would name another file.
+    std::optional<Replay> replay;
+    if (request == Request::WatchReplay) {
+        const StoredReplay stored = ReadReplayFile(argv[2], ReplayVersion());
+        if (!stored.ok) {
+            ShowErrorBox("Tinsel", std::string(argv[2]) + " " + stored.problem + ".");
+            return 1;
+        }
+        replay = stored.replay;
+    }
+
+    std::unique_ptr<Platform> machine;
+    std::unique_ptr<ReplayPlatform> platform;
     // On the heap: its two pages alone are 600 KB, more than a small stack holds.
     std::unique_ptr<Game> game;
     try {
-        platform = CreateSdlPlatform();
+        machine = CreateSdlPlatform();
+        platform = std::make_unique<ReplayPlatform>(*machine);
         // The game keeps its own decoded copy of every picture: what has been
         // decoded goes as the rest is read, never both whole at once.
         game = std::make_unique<Game>(
@@ -41,5 +61,6 @@ int main(int argc, char** argv) {
     // TINSEL_VERBOSE=1: the screens on stderr, for bench/run.
     const char* verbose = std::getenv("TINSEL_VERBOSE");
     const bool logStates = verbose != nullptr && std::string_view(verbose) == "1";
-    return RunGame(*platform, *game, logStates);
+    if (replay) return WatchReplay(*platform, *game, *replay);
+    return RunGameWithReplays(*platform, *game, logStates);
 }

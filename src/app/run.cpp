@@ -7,11 +7,14 @@
 
 namespace tinsel {
 
-int RunGame(Platform& platform, Game& game, bool logStates) {
+int RunGame(Platform& platform, Game& game, bool logStates, InputSink* keys,
+            const std::function<void()>& beforeTick) {
     int32_t loggedState = -1;
     while (!game.Ended()) {
-        platform.Pause(TickPauseMilliseconds, game);
+        platform.Pause(TickPauseMilliseconds, keys != nullptr ? *keys : game);
         if (game.Ended() || !game.StepEnabled) continue;
+        if (beforeTick) beforeTick();
+        if (game.Ended()) continue;
         try {
             game.StepTimer();
         } catch (const std::exception& error) {

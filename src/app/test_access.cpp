@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "catalogue/image_catalogue.h"
+#include "render/text.h"
+#include "screens/screens.h"
 
 namespace tinsel {
 
@@ -33,7 +35,7 @@ int TickUntil(Game& game, int32_t state, int limit) {
 void LoadField(Game& game, std::span<const std::string_view> rows) {
     if (rows.size() > static_cast<size_t>(Rows))
         throw std::invalid_argument("a field of too many rows");
-    game.ResetTypeMap();
+    ResetTypeMap(game);
     game.Field.FrameMap = {};
     int32_t row = Rows - static_cast<int32_t>(rows.size());
     for (std::string_view text : rows) {
@@ -49,6 +51,10 @@ void LoadField(Game& game, std::span<const std::string_view> rows) {
         ++row;
     }
 }
+
+void ResetTypeMap(Game& game) { ResetTypeMap(game.Field); }
+
+void Animate(Game& game) { Animate(game.Field); }
 
 void LoadField(Game& game, std::initializer_list<std::string_view> rows) {
     LoadField(game, std::span(rows.begin(), rows.size()));
@@ -94,6 +100,8 @@ void SetPieceBlock(Game& game, int block, int32_t type, int32_t frame) {
     game.Field.Blocks.Frame[block] = frame;
 }
 
+void TurnBlocks(Game& game) { TurnBlocks(game.Field); }
+
 void EnterState(Game& game, int32_t state) { game.GameState = state; }
 
 void SetScore(Game& game, int32_t score) { game.Field.Score = score; }
@@ -116,6 +124,17 @@ void HoldDrops(Game& game) { game.Field.DropInterval = 1000; }
 void SetShrinkStep(Game& game, int32_t step) { game.Field.ShrinkStep = step; }
 
 void SetCurtainOffset(Game& game, int32_t offset) { game.Render.CurtainOffset = offset; }
+
+void Intro(Game& game) { Intro(game.Screens, game.Render, game.Machine().video()); }
+
+void GetName(Game& game) {
+    GetName(game.Screens, game.Render, game.Machine().video(), game.Scores.HiScoreRank,
+            game.Field.Score, game.Scores.NameBuffer, game.Field.Level);
+}
+
+void Print(Game& game, int32_t x, int32_t y, std::string_view text) {
+    Print(game.Render, x, y, text);
+}
 
 void SetIntroScroll(Game& game, int32_t scroll) { game.Screens.IntroScroll = scroll; }
 

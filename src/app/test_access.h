@@ -45,6 +45,11 @@ void MarkForRemoval(Game& game, int32_t column, int32_t row);
 // The cells marked for the removal.
 int MarkedCells(const Game& game);
 
+// The field emptied, as a new game empties it.
+void ResetTypeMap(Game& game);
+// Every block's animation one frame on, as each play-screen step begins.
+void Animate(Game& game);
+
 // ---- The falling piece ----
 
 // Puts the falling piece with block 0 at (column, row): blocks 0..3 clockwise
@@ -52,6 +57,8 @@ int MarkedCells(const Game& game);
 void PlacePiece(Game& game, int32_t column, int32_t row,
                 std::array<int32_t, 4> types = {0, 1, 2, 3});
 void SetPieceBlock(Game& game, int block, int32_t type, int32_t frame);
+// The piece turned by the Up key, without its sound.
+void TurnBlocks(Game& game);
 
 // ---- The counters ----
 
@@ -72,6 +79,12 @@ void SetShrinkStep(Game& game, int32_t step);
 void SetCurtainOffset(Game& game, int32_t offset);
 
 // ---- The screens ----
+
+// One frame of a screen as its tick draws it, without the tick's song or state.
+void Intro(Game& game);
+void GetName(Game& game);
+// Text in the game's font on its back page.
+void Print(Game& game, int32_t x, int32_t y, std::string_view text);
 
 void SetIntroScroll(Game& game, int32_t scroll);
 void SetBandScroll(Game& game, int32_t scroll);

@@ -6,18 +6,19 @@
 
 namespace tinsel {
 
-void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample) {
-    if (audio.SoundOn == 1) mixer.PlayWave(audio.Samples[sample], sample);
+void PlaySample(const AudioState& audio, Mixer& mixer, Sample sample) {
+    const auto k = static_cast<int32_t>(sample);
+    if (audio.SoundOn == 1) mixer.PlayWave(audio.Samples[k], k);
 }
 
 void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
-              int32_t song) {
+              Song song) {
     if (audio.MusicOn == 1) {
         music.OpenSong((dataFolder / SongFile(song)).string());
-        audio.PlayingSong = song;
+        audio.PlayingSong = static_cast<int32_t>(song);
         music.PlaySong();
     }
-    audio.WantedSong = song;
+    audio.WantedSong = static_cast<int32_t>(song);
 }
 
 void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder) {
@@ -26,7 +27,7 @@ void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path
     if (audio.WantedSong == audio.PlayingSong) {
         music.PlaySong();
     } else {
-        PlayMidi(audio, music, dataFolder, audio.WantedSong);
+        PlayMidi(audio, music, dataFolder, Song{audio.WantedSong});
     }
 }
 
@@ -35,7 +36,7 @@ void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path
 void LoadSamples(AudioState& audio, Mixer& mixer, const std::filesystem::path& dataFolder) {
     for (int32_t k = 0; k < SampleCount; ++k) {
         try {
-            audio.Samples[k] = mixer.OpenWave((dataFolder / SampleFile(k)).string());
+            audio.Samples[k] = mixer.OpenWave((dataFolder / SampleFile(Sample{k})).string());
         } catch (const std::exception& error) {
             Warn(error.what(), "; playing on without it");
         }

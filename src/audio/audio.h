@@ -18,9 +18,9 @@ struct AudioState {
 };
 
 // `dataFolder` holds the samples and songs (platform/data_files.h).
-void PlaySample(const AudioState& audio, Mixer& mixer, int32_t sample);
+void PlaySample(const AudioState& audio, Mixer& mixer, Sample sample);
 void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
-              int32_t song);
+              Song song);
 // Starts the wanted song again once the last one has ended.
 void LoopMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder);
 void LoadSamples(AudioState& audio, Mixer& mixer, const std::filesystem::path& dataFolder);

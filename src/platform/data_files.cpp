@@ -6,9 +6,6 @@ namespace tinsel {
 
 namespace {
 
-// The folder's numbering: samples from 000, songs from 006, the scores at 011.
-constexpr int32_t FirstSongNumber = 6;
-
 std::string NumberedFile(int32_t number) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d.t98", static_cast<int>(number));
@@ -17,16 +14,23 @@ std::string NumberedFile(int32_t number) {
 
 }  // namespace
 
-std::string SampleFile(int32_t sample) { return NumberedFile(sample); }
+std::string SampleFile(Sample sample) { return NumberedFile(static_cast<int32_t>(sample)); }
 
-std::string SongFile(int32_t song) { return NumberedFile(FirstSongNumber + song); }
+std::string SongFile(Song song) {
+    return NumberedFile(FirstSongNumber + static_cast<int32_t>(song));
+}
 
 std::string SongRenderPath(const std::string& songPath) {
-    return std::filesystem::path(songPath).replace_extension(".ogg").string();
+    return PathOfText(songPath).replace_extension(".ogg").string();
 }
 
 std::filesystem::path LockFile(const std::filesystem::path& file) {
-    return file.string() + ".lock";
+    std::filesystem::path lock = file;
+    return lock += ".lock";
+}
+
+std::filesystem::path PathOfText(std::string_view text) {
+    return std::u8string(text.begin(), text.end());
 }
 
 }  // namespace tinsel

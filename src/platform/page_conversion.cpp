@@ -183,9 +183,9 @@ void AddBand(PageChanges& changes, uint64_t changedSpans, int top, Banding bandi
 // Brings `shown` up to `page` span by span, telling `onChanged` the row and
 // column of each span that differed.
 template <typename OnChangedSpan>
-PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, Banding banding,
-                        OnChangedSpan onChanged) {
-    PageChanges changes;
+void ScanChanges(const PagePixels& page, PagePixels& shown, Banding banding,
+                 OnChangedSpan onChanged, PageChanges& changes) {
+    changes.count = changes.spans = 0;
     OpenRects open;
     open.fill(-1);
     for (int top = 0; top < ScreenHeight; top += banding.rows) {
@@ -206,23 +206,23 @@ PageChanges ScanChanges(const PagePixels& page, PagePixels& shown, Banding bandi
         }
         AddBand(changes, changedSpans, top, banding, open);
     }
-    return changes;
 }
 
 }  // namespace
 
-PageChanges FindChanges(const PagePixels& page, PagePixels& shown) {
-    return ScanChanges(page, shown, SentBanding, [](int, int) {});
+void FindChanges(const PagePixels& page, PagePixels& shown, PageChanges& changes) {
+    ScanChanges(
+        page, shown, SentBanding, [](int, int) {}, changes);
 }
 
-PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
-                           const PixelTarget& target) {
-    const PageChanges changes = ScanChanges(page, shown, CopiedBanding, [&](int y, int x) {
+void ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
+                    const PixelTarget& target, PageChanges& changes) {
+    const auto convert = [&](int y, int x) {
         ConvertScaledRow(page.data() + y * ScreenWidth + x, colours, ChangeSpan, target,
                          TargetPixel(target, x, y));
-    });
+    };
+    ScanChanges(page, shown, CopiedBanding, convert, changes);
     FinishStores();
-    return changes;
 }
 
 }  // namespace tinsel

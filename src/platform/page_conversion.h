@@ -67,22 +67,24 @@ constexpr int MostRects(Banding b) {
 
 // Where a page differs from the one before: in each band of rows a rectangle
 // a run of changed spans, joined to a rectangle of the same columns above.
+// Some 38 KiB: kept by its user, never on a small stack.
 struct PageChanges {
     std::array<PageRect, std::max(MostRects(SentBanding), MostRects(CopiedBanding))> rects{};
     int count = 0;
     int spans = 0;  // spans of ChangeSpan pixels that differ
 };
 
-// Brings `shown` up to `page`, and says where they differed, in rectangles of
-// SentBanding. A frame of play changes about one span in twenty-five, of the
-// title's wobble one in three.
-PageChanges FindChanges(const PagePixels& page, PagePixels& shown);
+// Brings `shown` up to `page`, and says in `changes` where they differed, in
+// rectangles of SentBanding. A frame of play changes about one span in
+// twenty-five, of the title's wobble one in three.
+void FindChanges(const PagePixels& page, PagePixels& shown, PageChanges& changes);
 
 // Brings `shown` up to `page`, writes each changed span through the colour
 // table into its place in `target`, which starts at the page's top left, and
-// says where they differed, in page pixels, in rectangles of CopiedBanding:
-// for pixels that keep what they were sent, only what changed is converted.
-PageChanges ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
-                           const PixelTarget& target);
+// says in `changes` where they differed, in page pixels, in rectangles of
+// CopiedBanding: for pixels that keep what they were sent, only what changed
+// is converted.
+void ConvertChanges(const PagePixels& page, PagePixels& shown, const ColourTable& colours,
+                    const PixelTarget& target, PageChanges& changes);
 
 }  // namespace tinsel

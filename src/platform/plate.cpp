@@ -182,7 +182,11 @@ Canvas PausePlate(const Font& font) {
     return canvas;
 }
 
-Canvas NoticePlate(const Font& font, std::string_view text) {
+namespace {
+
+// Lines in letters of `size` quarters, `line` apart.
+Canvas LinesPlate(const Font& font, std::string_view text, int size, int line, int padding,
+                  int margin) {
     std::vector<std::string_view> lines;
     for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);
@@ -191,16 +195,25 @@ Canvas NoticePlate(const Font& font, std::string_view text) {
         start = end + 1;
     }
     int width = 0;
-    for (const std::string_view line : lines) width = std::max(width, TextWidth(line, SmallSize));
-    constexpr int Padding = 14;
-    Canvas canvas =
-        Plate(width + 2 * Margin, static_cast<int>(lines.size()) * SmallLine + 2 * Padding);
-    int y = Padding;
-    for (const std::string_view line : lines) {
-        WriteCentred(canvas, font, y, line, SmallSize);
-        y += SmallLine;
+    for (const std::string_view each : lines) width = std::max(width, TextWidth(each, size));
+    Canvas canvas = Plate(width + 2 * margin, static_cast<int>(lines.size()) * line + 2 * padding);
+    int y = padding;
+    for (const std::string_view each : lines) {
+        WriteCentred(canvas, font, y, each, size);
+        y += line;
     }
     return canvas;
+}
+
+}  // namespace
+
+Canvas NoticePlate(const Font& font, std::string_view text) {
+    return LinesPlate(font, text, SmallSize, SmallLine, 14, Margin);
+}
+
+Canvas MarkPlate(const Font& font, std::string_view text) {
+    constexpr int HalfSize = 2;
+    return LinesPlate(font, text, HalfSize, SmallLine * 2 / 3, 6, Margin / 2);
 }
 
 }  // namespace tinsel

@@ -26,5 +26,7 @@ Canvas PausePlate(const Font& font);
 
 // Lines split at '\n', centred on a plate of their size.
 Canvas NoticePlate(const Font& font, std::string_view text);
+// The same in letters of half the size: a mark that stays over the game.
+Canvas MarkPlate(const Font& font, std::string_view text);
 
 }  // namespace tinsel

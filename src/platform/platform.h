@@ -92,8 +92,9 @@ struct Glyph {
 // small letter. Characters it has no letter for are empty.
 using Font = std::array<Glyph, 128>;
 
-// How long a notice stays over the picture.
-enum class NoticeLength { Brief, Long };
+// How long a notice stays over the picture. A lasting one (the mark of a
+// replay) stays until another replaces it; an empty notice clears it.
+enum class NoticeLength { Brief, Long, Lasting };
 
 class Platform {
 public:

@@ -43,6 +43,12 @@ constexpr auto LockRetry = std::chrono::milliseconds(5);
     throw std::system_error(error, std::generic_category(), std::string(doing) + " " + path);
 }
 
+[[noreturn]] void FailToLock(std::string_view doing, const fs::path& lockFile) {
+    const int error = errno;
+    throw LockFailure(std::error_code(error, std::generic_category()),
+                      std::string(doing) + " " + lockFile.string(), error == EWOULDBLOCK);
+}
+
 [[noreturn]] void Refuse(const fs::path& file, std::string_view why) {
     throw FileRefused(file, why);
 }
@@ -234,7 +240,7 @@ FileLock::FileLock(const fs::path& file) {
     // folder made serves everyone who may read it.
     fd_ = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                NewFileMode);
-    if (fd_ < 0) Fail("cannot make the lock", lockFile.string());
+    if (fd_ < 0) FailToLock("cannot make the lock", lockFile);
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) ||
@@ -242,7 +248,7 @@ FileLock::FileLock(const fs::path& file) {
             const int error = errno;
             close(fd_);
             errno = error;
-            Fail("cannot take the lock", lockFile.string());
+            FailToLock("cannot take the lock", lockFile);
         }
         std::this_thread::sleep_for(LockRetry);
     }

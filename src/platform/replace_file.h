@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tinsel {
 
@@ -23,6 +24,17 @@ class FileRefused : public std::runtime_error {
 public:
     FileRefused(const std::filesystem::path& file, std::string_view why)
         : std::runtime_error(file.string() + " " + std::string(why) + "; it is left as it is") {}
+};
+
+// The lock could not be had: made, or taken within its wait (Busy()).
+class LockFailure : public std::system_error {
+public:
+    LockFailure(std::error_code code, const std::string& what, bool busy)
+        : std::system_error(code, what), busy_(busy) {}
+    bool Busy() const { return busy_; }
+
+private:
+    bool busy_;
 };
 
 // Writes `contents` to a new file of a unique name beside `file`, flushes it
@@ -37,10 +49,12 @@ public:
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents,
                  const WriteCall& writeCall = ::write);
 
-// An advisory lock (flock) on FILE.lock beside `file`, held for the object's
-// life, around reading a shared file and replacing it. Waits a few seconds
-// for another holder, then throws std::system_error, as it does when the
-// lock file cannot be made.
+// A lock held for the object's life around reading a shared file and
+// replacing it. Waits a few seconds for another holder, then throws
+// LockFailure, as it does when the lock cannot be made. On POSIX systems an
+// advisory lock (flock) on FILE.lock beside `file`; on Windows a named mutex
+// of the file's full path, which leaves no file behind and which Windows lets
+// go when its holder dies. Held by one thread, which lets it go.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file);
@@ -49,7 +63,11 @@ public:
     ~FileLock();
 
 private:
+#ifdef _WIN32
+    void* mutex_ = nullptr;  // a HANDLE
+#else
     int fd_ = -1;
+#endif
 };
 
 }  // namespace tinsel

@@ -1,5 +1,5 @@
 // The Windows form of replace_file.h: a temporary file flushed and moved over
-// the target with MoveFileExW, and locks taken with LockFileEx.
+// the target with MoveFileExW, and locks that are named mutexes.
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
@@ -8,11 +8,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "platform/write_all.h"
 #include "platform/data_files.h"
@@ -28,8 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int NameAttempts = 100;
-constexpr auto LockWait = std::chrono::seconds(10);
-constexpr auto LockRetry = std::chrono::milliseconds(5);
+// Long enough for dozens of games saving at once, short enough that a game
+// whose partner hangs holding the lock soon says so and plays on.
+constexpr DWORD LockWaitMilliseconds = 10'000;
 
 // errno is read before anything else can change it.
 [[noreturn]] void Fail(std::string_view doing, const fs::path& path) {
@@ -129,6 +129,33 @@ void RemoveStaleTempFiles(const fs::path& target) {
     }
 }
 
+// The lock's name in the session's namespace. One file has many names that
+// differ in case or in how they are written: the full path is normalised and
+// upper-cased, then hashed (FNV-1a) to fit the length a name may have.
+std::wstring MutexName(const fs::path& file) {
+    std::wstring full = fs::absolute(file).lexically_normal().native();
+    CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+    uint64_t hash = 14695981039346656037ULL;
+    for (const wchar_t unit : full) {
+        hash ^= static_cast<uint16_t>(unit);
+        hash *= 1099511628211ULL;
+    }
+    std::wstring name = L"Local\\tinsel-lock-";
+    for (int shift = 60; shift >= 0; shift -= 4) name += L"0123456789abcdef"[hash >> shift & 0xF];
+    return name;
+}
+
+// Earlier versions locked an empty FILE.lock beside the file and left it
+// there. Deleted once no game holds it: Windows keeps an open file.
+void RemoveOldLockFile(const fs::path& file) {
+    const fs::path old = LockFile(file);
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(old, error)) && fs::file_size(old, error) == 0 &&
+        !error) {
+        DeleteFileW(old.c_str());
+    }
+}
+
 }  // namespace
 
 void ReplaceFile(const fs::path& file, std::string_view contents, const WriteCall& writeCall) {
@@ -141,26 +168,27 @@ void ReplaceFile(const fs::path& file, std::string_view contents, const WriteCal
 }
 
 FileLock::FileLock(const fs::path& file) {
-    const fs::path lockFile = LockFile(file);
-    fd_ = _wopen(lockFile.c_str(), _O_RDONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
-    if (fd_ < 0) Fail("cannot make the lock", lockFile);
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
-    const auto deadline = std::chrono::steady_clock::now() + LockWait;
-    OVERLAPPED whole{};
-    while (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                      &whole) == 0) {
-        const DWORD error = GetLastError();
-        if (error != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() > deadline) {
-            _close(fd_);
-            SetLastError(error);
-            FailWindows("cannot take the lock", lockFile);
-        }
-        std::this_thread::sleep_for(LockRetry);
+    mutex_ = CreateMutexW(nullptr, FALSE, MutexName(file).c_str());
+    if (mutex_ == nullptr) {
+        const auto error = static_cast<int>(GetLastError());
+        throw LockFailure(std::error_code(error, std::system_category()),
+                          "cannot make the lock of " + file.string(), false);
     }
+    const DWORD waited = WaitForSingleObject(mutex_, LockWaitMilliseconds);
+    // A holder that died left the file whole, old or new: the lock is ours.
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        const bool busy = waited == WAIT_TIMEOUT;
+        const DWORD error = busy ? ERROR_TIMEOUT : GetLastError();
+        CloseHandle(mutex_);
+        throw LockFailure(std::error_code(static_cast<int>(error), std::system_category()),
+                          "cannot take the lock of " + file.string(), busy);
+    }
+    RemoveOldLockFile(file);
 }
 
-// Closing the file lets the lock go.
-FileLock::~FileLock() { _close(fd_); }
+FileLock::~FileLock() {
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+}
 
 }  // namespace tinsel

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/ini_lines.h"
 #include "platform/plain_text.h"
 
 namespace tinsel {
@@ -38,13 +39,6 @@ std::optional<int> NameIndex(std::string_view name) {
     const auto found = std::find(Names.begin(), Names.end(), lower);
     if (found == Names.end()) return std::nullopt;
     return static_cast<int>(found - Names.begin());
-}
-
-bool IsText(std::string_view line) {
-    return std::none_of(line.begin(), line.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
-    });
 }
 
 std::optional<bool> ParseYesNo(std::string_view value) {
@@ -103,36 +97,36 @@ struct Setting {
     std::string_view name, value;
 };
 
+// Lines end in "\n" or "\r\n" (a last line may end in "\r"); "#" and ";"
+// start comments; there are no sections and no quotes.
+constexpr IniRules SettingsLines = {.lineEnds = "\n",
+                                    .commentStarts = "#;",
+                                    .longestLine = MaxLineLength,
+                                    .textOnly = true,
+                                    .longestValue = MaxValueLength,
+                                    .refuseLongValues = true};
+
 // The name and value of a "name = value" line; an empty name for a blank
 // line or a comment. Returns what is wrong with any other line.
 std::optional<std::string> Split(std::string_view line, Setting& setting) {
-    setting = {};
-    if (line.size() > MaxLineLength) return std::string("too long; ignored");
-    if (!IsText(line)) return std::string("not text; ignored");
-    line = Trim(line);
-    if (line.empty() || line.front() == '#' || line.front() == ';') return std::nullopt;
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos) return std::string("not 'name = value'; ignored");
-    setting = {Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
-    if (setting.value.size() > MaxValueLength) return std::string("value too long; ignored");
+    const IniLine read = ReadIniLine(line, SettingsLines);
+    setting = {read.name, read.value};
+    switch (read.kind) {
+        case IniLineKind::TooLong: return std::string("too long; ignored");
+        case IniLineKind::NotText: return std::string("not text; ignored");
+        case IniLineKind::NoEquals: return std::string("not 'name = value'; ignored");
+        case IniLineKind::ValueTooLong: return std::string("value too long; ignored");
+        case IniLineKind::Blank:
+        case IniLineKind::Comment:
+        case IniLineKind::Section:
+        case IniLineKind::Pair: break;
+    }
     return std::nullopt;
 }
 
-// Calls `visit(number, line, end)` for each line, numbered from 1: `line`
-// without its line end, `end` the "\n" or "\r\n" after it (or a last line's
-// "\r", or nothing).
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
-    int number = 0;
-    for (size_t start = 0; start < text.size();) {
-        const size_t newline = text.find('\n', start);
-        const size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-        std::string_view line = text.substr(start, end - start);
-        size_t cut = line.ends_with('\n') ? 1 : 0;
-        if (line.substr(0, line.size() - cut).ends_with('\r')) ++cut;
-        visit(++number, line.substr(0, line.size() - cut), line.substr(line.size() - cut));
-        start = end;
-    }
+    ForEachIniLine(text, SettingsLines, visit);
 }
 
 std::string LinePrefix(int number) { return "line " + std::to_string(number) + ": "; }

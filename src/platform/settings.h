@@ -75,14 +75,15 @@ std::filesystem::path SettingsPath(const std::function<const char*(const char*)>
 Settings LoadSettings(const std::filesystem::path& path, const KeyNameLookup& keyName);
 
 // Writes a file with the defaults where there is none yet, for the player to
-// find and edit; a file that is there is left as it is. Problems go to stderr,
-// as a save's do.
+// find and edit. Anything in its place, whatever it is, is left as it is, and
+// nothing is said: a start that changes nothing keeps quiet about settings.
 void KeepDefaultSettings(const std::filesystem::path& path);
 
 // Saves what changed from `before` (as loaded) to `after` into the file as
 // it is now, under its lock, through ReplaceFile; a missing file is written
 // whole. A file that cannot be read whole is not replaced. Returns false (and
-// says why, with the cause) when it cannot; false at once for an empty path.
+// says why in the game's words, the system's reason after it) when it
+// cannot; false at once for an empty path.
 bool SaveSettings(const std::filesystem::path& path, const Settings& before, const Settings& after);
 
 }  // namespace tinsel

@@ -10,6 +10,7 @@
 #include "platform/diagnostics.h"
 #include "platform/read_file.h"
 #include "platform/replace_file.h"
+#include "platform/save_problem.h"
 #include "platform/settings.h"
 
 namespace tinsel {
@@ -60,27 +61,48 @@ Settings LoadSettings(const fs::path& path, const KeyNameLookup& keyName) {
     return parsed.settings;
 }
 
-// Nothing changes from the defaults: only a missing file is written.
-void KeepDefaultSettings(const fs::path& path) { SaveSettings(path, Settings{}, Settings{}); }
+namespace {
+
+// Throws what kept the change from the disk.
+void WriteSettings(const fs::path& path, const Settings& before, const Settings& after) {
+    fs::create_directories(path.parent_path());
+    const FileLock lock(path);
+    // Read again: the player, or another game, may have changed it since.
+    const FileContents file = ReadBoundedFile(path, MaxFileBytes);
+    if (file.status == FileContents::Status::Missing) {
+        ReplaceFile(path, FormatSettings(after));
+    } else if (file.status == FileContents::Status::Read) {
+        const std::string edited = EditSettings(file.bytes, before, after);
+        if (edited != file.bytes) ReplaceFile(path, edited);
+    } else {
+        throw FileRefused(path, file.problem);
+    }
+}
+
+}  // namespace
+
+// A first start leaves the defaults for the player to edit. A start that
+// finds anything in the file's place changes nothing, so it writes nothing
+// and says nothing: not even when that is odd, or its lock is busy.
+void KeepDefaultSettings(const fs::path& path) {
+    std::error_code error;
+    if (path.empty() || fs::symlink_status(path, error).type() != fs::file_type::not_found) return;
+    try {
+        WriteSettings(path, Settings{}, Settings{});
+    } catch (const std::exception&) {
+        // Nothing the player chose is lost: the next change says what is wrong.
+    }
+}
 
 bool SaveSettings(const fs::path& path, const Settings& before, const Settings& after) {
     if (path.empty()) return false;
     try {
-        fs::create_directories(path.parent_path());
-        const FileLock lock(path);
-        // Read again: the player, or another game, may have changed it since.
-        const FileContents file = ReadBoundedFile(path, MaxFileBytes);
-        if (file.status == FileContents::Status::Missing) {
-            ReplaceFile(path, FormatSettings(after));
-        } else if (file.status == FileContents::Status::Read) {
-            const std::string edited = EditSettings(file.bytes, before, after);
-            if (edited != file.bytes) ReplaceFile(path, edited);
-        } else {
-            throw FileRefused(path, file.problem);
-        }
+        WriteSettings(path, before, after);
         return true;
     } catch (const std::exception& error) {
-        Warn("the settings were not saved: ", error.what());
+        const SaveProblem problem = SaveProblemOf(error);
+        Warn("the settings were not saved: ", SaveProblemWords(problem),
+             "; the change holds until the game ends (", error.what(), ")");
         return false;
     }
 }

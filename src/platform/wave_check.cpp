@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/data_files.h"
 #include "platform/read_file.h"
 
 namespace tinsel {
@@ -50,7 +51,7 @@ bool IsPcmFormat(std::span<const uint8_t> body, std::string& why) {
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName, size_t maxBytes,
                                                   bool* tooLarge) {
-    const FileContents file = ReadBoundedFile(fileName, maxBytes);
+    const FileContents file = ReadBoundedFile(PathOfText(fileName), maxBytes);
     if (tooLarge) *tooLarge = file.status == FileContents::Status::TooLarge;
     if (file.status != FileContents::Status::Read) return std::nullopt;
     return std::vector<uint8_t>(file.bytes.begin(), file.bytes.end());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tinsel {
 
@@ -43,12 +44,24 @@ void InsertEntry(HiScores& table, int32_t rank, HiScoreEntry entry);
 // The characters a player can type into a name.
 bool IsNameCharacter(uint8_t key);
 
+// An entry this game made that its file does not hold yet, and the score
+// that places it.
+struct UnsavedEntry {
+    HiScoreEntry entry;
+    int32_t score = 0;
+    bool operator==(const UnsavedEntry&) const = default;
+};
+
 // What the game keeps of the high scores: the table, the place the last game
-// earned, and the name typed for it so far.
+// earned, and the name typed for it so far; and for the saves, the table as
+// its file held it when last read or written, and the entries made since that
+// the file lacks, in the order they were made.
 struct ScoreState {
     HiScores HiScoreTable{};
     int32_t HiScoreRank = 0;
     std::string NameBuffer;
+    HiScores FileTable{};
+    std::vector<UnsavedEntry> UnsavedEntries;
 };
 
 }  // namespace tinsel

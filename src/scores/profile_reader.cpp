@@ -1,7 +1,6 @@
 #include "scores/profile_reader.h"
 
-#include <algorithm>
-
+#include "platform/ini_lines.h"
 #include "platform/plain_text.h"
 
 namespace tinsel {
@@ -11,22 +10,16 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// A NUL ends a line too, so no text read from a file ever holds one.
-constexpr std::string_view LineEnds = "\r\n\0"sv;
-
-std::string_view Unquoted(std::string_view value) {
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front();
-    return quoted ? value.substr(1, value.size() - 2) : value;
-}
+// CR, LF and NUL each end a line, so no text read from a file ever holds one;
+// ";" starts a comment; a value loses its quotes and is cut, never refused.
+constexpr IniRules ProfileLines = {.lineEnds = "\r\n\0"sv,
+                                   .commentStarts = ";",
+                                   .sections = true,
+                                   .unquote = true,
+                                   .longestValue = MaxProfileValue};
 
 std::string LookupKey(std::string_view section, std::string_view key) {
     return Lower(section) + '\n' + Lower(key);
-}
-
-std::string_view SectionName(std::string_view header) {
-    header.remove_prefix(1);  // the "["
-    return Trim(header.substr(0, header.find(']')));
 }
 
 }  // namespace
@@ -48,23 +41,15 @@ Profile ParseProfile(std::span<const uint8_t> bytes) {
     Profile profile;
     std::string_view section;
     bool inFirstOfItsName = false;  // keys before any header count nowhere
-    while (!text.empty()) {
-        const size_t end = std::min(text.find_first_of(LineEnds), text.size());
-        const std::string_view line = Trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-
-        if (line.starts_with('[')) {
-            section = SectionName(line);
+    ForEachIniLine(text, ProfileLines, [&](int, std::string_view raw, std::string_view) {
+        const IniLine line = ReadIniLine(raw, ProfileLines);
+        if (line.kind == IniLineKind::Section) {
+            section = line.name;
             inFirstOfItsName = profile.sections_.insert(Lower(section)).second;
-            continue;
+        } else if (line.kind == IniLineKind::Pair && inFirstOfItsName) {
+            profile.values_.try_emplace(LookupKey(section, line.name), line.value);
         }
-        const size_t equals = line.find('=');
-        if (!inFirstOfItsName || line.starts_with(';') || equals == std::string_view::npos)
-            continue;
-        const std::string_view value = Unquoted(Trim(line.substr(equals + 1)));
-        profile.values_.try_emplace(LookupKey(section, Trim(line.substr(0, equals))),
-                                    value.substr(0, MaxProfileValue));
-    }
+    });
     return profile;
 }
 

@@ -72,8 +72,7 @@ StoredTable ReadStoredTable(const std::filesystem::path& file) {
     }
 }
 
-void SaveEntry(const std::filesystem::path& file, HiScores& table, const HiScoreEntry& entry,
-               int32_t score) {
+void SaveEntry(const std::filesystem::path& file, ScoreState& scores, const UnsavedEntry& added) {
     std::optional<FileLock> lock;
     std::exception_ptr lockFailure;
     try {
@@ -82,15 +81,33 @@ void SaveEntry(const std::filesystem::path& file, HiScores& table, const HiScore
         lockFailure = std::current_exception();
     }
     const StoredTable stored = ReadStoredTable(file);
+    std::vector<UnsavedEntry> unsaved = scores.UnsavedEntries;
+    if (stored.found && stored.table == ReadBack(scores.HiScoreTable)) {
+        // The file holds all this game holds: a save failed after its write.
+        scores.FileTable = scores.HiScoreTable;
+        unsaved.clear();
+    } else if (stored.found && stored.table != ReadBack(scores.FileTable)) {
+        scores.FileTable = stored.table;  // another game saved meanwhile
+    }
     // Unless another game saved meanwhile, the table held is written as it is,
     // so a name is kept as typed until the next start reads it.
-    if (stored.found && stored.table != ReadBack(table)) table = stored.table;
-    const int32_t rank = RankFor(table, score);
-    if (rank == NoPlace) return;  // the games saved meanwhile all scored more
-    InsertEntry(table, rank, entry);
+    HiScores table = scores.FileTable;
+    unsaved.push_back(added);
+    std::vector<UnsavedEntry> placed;
+    for (UnsavedEntry& entry : unsaved) {
+        const int32_t rank = RankFor(table, entry.score);
+        if (rank == NoPlace) continue;  // the games saved meanwhile all scored more
+        InsertEntry(table, rank, entry.entry);
+        placed.push_back(std::move(entry));
+    }
+    scores.HiScoreTable = table;
+    scores.UnsavedEntries = std::move(placed);
+    if (scores.UnsavedEntries.empty()) return;
     if (lockFailure) std::rethrow_exception(lockFailure);
     if (!stored.ours) throw FileRefused(file, stored.problem);
     ReplaceFile(file, TableText(table));
+    scores.FileTable = table;
+    scores.UnsavedEntries.clear();
 }
 
 }  // namespace tinsel

@@ -25,12 +25,14 @@ struct StoredTable {
 // something else than a table is not ours; an empty one is an empty table.
 StoredTable ReadStoredTable(const std::filesystem::path& file);
 
-// Adds the entry of a game that scored `score` to the table as it is on
-// disk now, read again under the file's lock since other games may have
-// saved meanwhile, and writes the result; an entry that no longer ranks is
-// dropped. `table` becomes the merged table before anything is written, so a
-// failed save keeps it in memory. Throws what kept it from the disk.
-void SaveEntry(const std::filesystem::path& file, HiScores& table, const HiScoreEntry& entry,
-               int32_t score);
+// Adds `added` to the table as it is on disk now, read again under the
+// file's lock since other games may have saved meanwhile, together with every
+// entry this game still holds unsaved, each placed by the ranking in the order
+// it was made; an entry that no longer ranks is dropped. Writes the result
+// when any entry of this game is left. The table shown becomes the merged one
+// before anything is written, and the entries stay unsaved until a write
+// succeeds, so that the next save that can write keeps them. Throws what kept
+// the table from the disk.
+void SaveEntry(const std::filesystem::path& file, ScoreState& scores, const UnsavedEntry& added);
 
 }  // namespace tinsel

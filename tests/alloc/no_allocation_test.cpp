@@ -67,9 +67,21 @@ protected:
         }
     }
 
+    // A key in play, counted too: its recording for the replay must not allocate.
+    void PlayKey(uint16_t key) {
+        allocations = 0;
+        counting = true;
+        game->FormKeyDown(key);
+        counting = false;
+        keysAllocated += allocations;
+        ++keysSent;
+    }
+
     HeadlessPlatform platform;
     std::unique_ptr<Game> game;
     std::map<int32_t, long> allocatedIn;  // by state
+    long keysAllocated = 0;
+    size_t keysSent = 0;
 };
 
 TEST_F(NoAllocationTest, NoScreenAllocatesInItsTicks) {
@@ -79,11 +91,15 @@ TEST_F(NoAllocationTest, NoScreenAllocatesInItsTicks) {
     game->FormKeyDown('A');
     // A game to its end, pushed down fast: drops, falls, removals, the curtain.
     for (int k = 0; k < 5000 && game->GameState != gsNameEntry; ++k) {
-        if (k % 2 == 0 && game->GameState == gsDropping) game->FormKeyDown(VkDown);
-        if (k % 17 == 0 && game->GameState == gsDropping) game->FormKeyDown(k % 34 ? VkLeft : VkUp);
+        if (k % 2 == 0 && game->GameState == gsDropping) PlayKey(VkDown);
+        if (k % 17 == 0 && game->GameState == gsDropping) PlayKey(k % 34 ? VkLeft : VkUp);
         Ticks(1);
     }
     ASSERT_EQ(game->GameState, gsNameEntry);
+    // The game was recorded, every key of it.
+    ASSERT_TRUE(game->Recording.HasFinished());
+    EXPECT_EQ(game->Recording.Finished("").events.size(), keysSent);
+    EXPECT_EQ(keysAllocated, 0);
     for (const char key : std::string("rudolph")) game->FormKeyPress(static_cast<uint8_t>(key));
     Ticks(300);
     EnterState(*game, gsGameOverScreen);

@@ -1,7 +1,7 @@
 #!/bin/sh
-# A display without shared memory (one on another machine, say): the game
-# cannot hand the picture to the server to scale, and draws it on the
-# window's own pixels. Full screen it shows the same doubled picture.
+# A display without shared memory (one on another machine, say): SDL sends
+# the window's own pixels, which the game draws on, over the connection.
+# Full screen it shows the same doubled picture.
 # Usage: plain_display.sh TINSEL DATA_DIR
 set -eu
 TINSEL=$1

@@ -67,6 +67,18 @@ play_to_failed_save() {
     e2e_note "$(e2e_game_stderr)"
 }
 
+# From the title: a game pushed down to its end, and `name` typed and entered
+# on the name-entry screen.
+enter_a_score() {
+    local name=$1
+    e2e_keys Return
+    e2e_wait_for 20 "play screen after a key on the title" e2e_shows play
+    e2e_play_until_curtain Down Down Down Down Down Down Down Down
+    e2e_wait_for 30 "name-entry screen" e2e_shows title
+    xdotool type --delay 80 "$name"
+    e2e_keys Return
+}
+
 # A table the player already had.
 write_old_table() {
     printf '[Scores]\r\nName0=Holly\r\nScore0=5\r\nLevel0=1\r\n' >"$1"
@@ -93,11 +105,12 @@ case_no_data_folder() {
     expect_message 'song \./data/006\.t98 cannot be read'
 }
 
-# A small stack: nothing big may live on it, the game object least of all.
+# A small stack (ulimit -s 64): nothing big may live on it, the game object
+# and the present's rectangles least of all.
 case_small_stack() {
     local folder
     folder=$(e2e_make_folder small-stack)
-    E2E_RUN_AS=(prlimit --stack=$((512 * 1024)) --)
+    E2E_RUN_AS=(prlimit --stack=$((64 * 1024)) --)
     start_and_quit "$folder" ''
 }
 
@@ -251,6 +264,40 @@ case_no_audio_device() {
     E2E_AUDIO_DRIVER=no-such-driver start_and_quit "$folder" 'no audio output .*playing silently'
 }
 
+box_shown() { xwininfo -root -tree | grep -q '"Tinsel"'; }
+
+# Gone, or dead and not yet reaped by whoever took it in.
+process_ended() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 0
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# SIGTERM while SDL's error box is up (a start that finds no display driver):
+# the game ends, and the box's own process, X11's SDL's child, with it.
+case_error_box_terminated() {
+    local folder box code=0 t
+    folder=$(e2e_make_folder error-box)
+    E2E_RUN_AS=(env SDL_VIDEODRIVER=no-such-driver)
+    e2e_start_game "$folder"
+    # SDL names the box in UTF-8 only, which xdotool's search does not read.
+    e2e_wait_for 30 "error box titled Tinsel" box_shown
+    box=$(cat "/proc/$GAME_PID/task/$GAME_PID/children" 2>/dev/null || true)
+    [ -n "$box" ] || e2e_note "no process of the box's own here"
+    kill -TERM "$GAME_PID"
+    wait "$GAME_PID" || code=$?
+    [ "$code" = 143 ] || e2e_fail "the game, sent SIGTERM, exited $code"
+    for ((t = 0; t < 20; t++)); do
+        box_shown || break
+        sleep 0.1
+    done
+    ! box_shown || e2e_fail "the error box outlived the game"
+    for pid in $box; do
+        e2e_wait_for 2 "end of the box's process $pid" process_ended "$pid"
+    done
+    expect_message 'Tinsel: No display: no-such-driver not available'
+}
+
 # Another program destroys the window during a game: a close, nothing saved.
 case_window_destroyed() {
     [ -x "$WindowDestroyer" ] || e2e_fail "no window destroyer given"
@@ -282,6 +329,56 @@ expect_closed_after_loss() {
     [ ! -e "$1/data/011.t98" ] || expect_unchanged "$1/data/011.t98" "$E2E_WORK/old-table"
 }
 
+# A save that fails keeps its entry, and the next save that can write writes
+# it: the lock a folder, then the lock busy past its wait, then another game
+# saving meanwhile; the last save writes both kept entries, its own and the
+# other game's, and the table the player had.
+case_failed_saves_then_a_save() {
+    [ -x "$SaveLoop" ] || e2e_fail "no save loop driver given"
+    local folder holder
+    folder=$(e2e_make_folder failed-saves)
+    write_old_table "$folder/data/011.t98"
+    mkdir "$folder/data/011.t98.lock"
+    e2e_start_game "$folder"
+    e2e_wait_for_window
+    e2e_start_a_game
+    e2e_play_until_curtain Down Down Down Down Down Down Down Down
+    e2e_wait_for 30 "name-entry screen" e2e_shows title
+    xdotool type --delay 80 Ivy
+    e2e_keys Return
+    e2e_wait_for 20 "the failed save's message" \
+        grep -q 'not saved: something blocks its lock file; the score is kept' "$folder/stderr.txt"
+    e2e_wait_for 10 "title screen after the failed save" e2e_shows title
+
+    rmdir "$folder/data/011.t98.lock"
+    # The holder is the process that keeps the lock's file open: ending it
+    # lets go, and it keeps none of the run's output open.
+    (exec 9<>"$folder/data/011.t98.lock" && flock 9 && exec sleep 600) </dev/null >/dev/null 2>&1 &
+    holder=$!
+    E2E_PIDS+=("$holder")
+    enter_a_score Elf
+    e2e_wait_for 30 "the busy lock's message" \
+        grep -q 'not saved: another Tinsel is saving; the score is kept and saved with the next one' \
+        "$folder/stderr.txt"
+    kill "$holder"
+    wait "$holder" 2>/dev/null || true
+    "$SaveLoop" add "$folder/data/011.t98" 3 || e2e_fail "the other game could not save"
+    e2e_wait_for 10 "title screen after the second failed save" e2e_shows title
+
+    enter_a_score Fir
+    e2e_wait_for 10 "title screen after the save" e2e_shows title
+    e2e_keys Escape
+    e2e_expect_exit 0
+    expect_no_crash_report
+    local name
+    for name in Ivy Elf Fir 'elf 3' Holly; do
+        grep -q "^Name[0-9]*=$name"$'\r'"\$" "$folder/data/011.t98" ||
+            e2e_fail "$name is not in the table: $(tr -d '\r' <"$folder/data/011.t98" | head -16)"
+    done
+    [ "$(grep -c 'not saved' "$folder/stderr.txt")" = 2 ] || e2e_fail "not two failed saves: $(e2e_game_stderr)"
+    e2e_note "$(tr -d '\r' <"$folder/data/011.t98" | head -16 | paste -sd ' ')"
+}
+
 # Killed at random moments while it saves, the save loop must always leave
 # one of its two tables, whole.
 case_save_killed() {
@@ -305,6 +402,27 @@ case_save_killed() {
     e2e_note "$kills kills, the table whole after each; $left temporary file left by the last"
 }
 
+# The same for a replay, saved beside the table under its lock: killed at
+# random moments, one of its two replays is left whole.
+case_replay_save_killed() {
+    [ -x "$SaveLoop" ] || e2e_fail "no save loop driver given"
+    local data="$E2E_WORK/replay-save-killed" kills=200 k pid
+    mkdir -p "$data"
+    for ((k = 1; k <= kills; k++)); do
+        coproc saver { exec "$SaveLoop" replay-save "$data/011.t98"; }
+        pid=$saver_PID
+        read -r _ <&"${saver[0]}" || e2e_fail "the replay save loop did not start"
+        sleep "$(printf '0.%03d' $((RANDOM % 40)))"
+        kill -KILL "$pid"
+        wait "$pid" 2>/dev/null || true
+        "$SaveLoop" replay-check "$data/011.t98" || e2e_fail "after kill $k the replay is not whole"
+    done
+    local left
+    left=$(find "$data/replays" -name '*.tmp-*' | wc -l)
+    [ "$left" -le 1 ] || e2e_fail "$left temporary files left by the kills"
+    e2e_note "$kills kills, the replay whole after each; $left temporary file left by the last"
+}
+
 # Many games saving into one table at once: each reads the table on disk
 # again under its lock and adds its entry, so every entry that ranks is kept.
 case_saves_at_once() {
@@ -326,7 +444,7 @@ case_saves_at_once() {
 
 case_function=case_${Case//-/_}
 declare -F "$case_function" >/dev/null || e2e_fail "no case $Case"
-[ "$Case" = save-killed ] || [ "$Case" = saves-at-once ] || {
+[ "$Case" = save-killed ] || [ "$Case" = saves-at-once ] || [ "$Case" = replay-save-killed ] || {
     e2e_start_xvfb
     e2e_render_screens
 }

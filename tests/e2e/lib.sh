@@ -79,10 +79,11 @@ e2e_wait_for() {
 # and a connection it has just taken in is dropped with the reset. The
 # harness's probes come and go every few tenths of a second, so a game
 # starting meanwhile could find no display.
+# Its screen is 800x600 unless a size is given; each call starts another.
 e2e_start_xvfb() {
-    local numberFile="$E2E_WORK/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$numberFile" \
-        >"$E2E_WORK/xvfb.log" 2>&1 &
+    local size=${1:-800x600} numberFile="$E2E_WORK/display.$SECONDS.$RANDOM"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberFile" \
+        >>"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     disown $!
     e2e_wait_for 20 "X server" grep -q '^[0-9]' "$numberFile"

@@ -7,6 +7,10 @@
 //                                         entry "elf SCORE" as a finished game does
 //   tinsel-save-loop best FILE COUNT      exits 0 when FILE holds, in order, the
 //                                         entries of the best of scores 1..COUNT
+//   tinsel-save-loop replay-save FILE     a table of one entry in FILE, then saves
+//                                         two replays of it in turn until killed
+//   tinsel-save-loop replay-check FILE    exits 0 when the entry's replay is one of
+//                                         the two, whole
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -15,8 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "scores/hiscore_format.h"
+#include "app/game_replay.h"
 #include "platform/replace_file.h"
+#include "replay/replay.h"
+#include "replay/replay_store.h"
+#include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 
 namespace {
@@ -52,9 +59,10 @@ int Check(const char* file) {
 
 // The table as start-up left it, then the saves of later games.
 int Add(const char* file, std::span<char*> scores) {
-    HiScores table = ReadStoredTable(file).table;
+    ScoreState kept;
+    kept.HiScoreTable = kept.FileTable = ReadStoredTable(file).table;
     for (const char* score : scores) {
-        SaveEntry(file, table, {std::string("elf ") + score, score, "1"}, std::stoi(score));
+        SaveEntry(file, kept, {{std::string("elf ") + score, score, "1"}, std::stoi(score)});
     }
     return 0;
 }
@@ -77,6 +85,44 @@ int Best(const char* file, int count) {
     return 1;
 }
 
+const HiScoreEntry ReplayedEntry{"elf", "2500", "3"};
+
+// Two replays whose files differ in length and in every event.
+std::string ReplayFile(int which) {
+    Replay replay;
+    replay.version = std::string(ReplayVersion());
+    replay.ticks = 100000;
+    replay.score = 2500;
+    replay.level = 3;
+    const uint32_t count = which == 0 ? 200 : 20000;
+    for (uint32_t k = 0; k < count; ++k) {
+        replay.events.push_back(
+            {k + 2, static_cast<uint16_t>(which == 0 ? 37 : 39), ReplayEventKind::Down});
+    }
+    return ReplayText(replay);
+}
+
+int SaveReplays(const char* file) {
+    HiScores table;
+    table[0] = ReplayedEntry;
+    ReplaceFile(file, TableText(table));
+    const std::string replays[] = {ReplayFile(0), ReplayFile(1)};
+    SaveReplay(file, ReplayedEntry, replays[0]);
+    std::puts("saved");
+    std::fflush(stdout);
+    for (unsigned turn = 1;; ++turn) SaveReplay(file, ReplayedEntry, replays[turn % 2]);
+}
+
+int CheckReplay(const char* file) {
+    const auto replay = ReplayFolder(file) / ReplayFileName(ReplayedEntry);
+    std::ifstream in(replay, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in), {}};
+    if (in && (contents == ReplayFile(0) || contents == ReplayFile(1))) return 0;
+    std::fprintf(stderr, "%s is neither replay: %zu bytes\n", replay.string().c_str(),
+                 contents.size());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,11 +132,15 @@ int main(int argc, char** argv) {
         if (mode == "check" && argc == 3) return Check(argv[2]);
         if (mode == "add") return Add(argv[2], std::span(argv + 3, argv + argc));
         if (mode == "best" && argc == 4) return Best(argv[2], std::stoi(argv[3]));
+        if (mode == "replay-save" && argc == 3) return SaveReplays(argv[2]);
+        if (mode == "replay-check" && argc == 3) return CheckReplay(argv[2]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tinsel-save-loop: %s\n", error.what());
         return 1;
     }
-    std::fputs("usage: tinsel-save-loop save|check FILE, add FILE SCORE..., best FILE COUNT\n",
-               stderr);
+    std::fputs(
+        "usage: tinsel-save-loop save|check|replay-save|replay-check FILE, add FILE SCORE...,"
+        " best FILE COUNT\n",
+        stderr);
     return 2;
 }

@@ -49,8 +49,8 @@ fs::path WorkingFolder(const GoldenRun& run, const std::string& purpose) {
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
     std::vector<std::string> files;
-    for (int32_t k = 0; k < SampleCount; ++k) files.push_back(SampleFile(k));
-    for (int32_t k = 0; k < SongCount; ++k) files.push_back(SongFile(k));
+    for (int32_t k = 0; k < SampleCount; ++k) files.push_back(SampleFile(Sample{k}));
+    for (int32_t k = 0; k < SongCount; ++k) files.push_back(SongFile(Song{k}));
     for (const std::string& file : files)
         fs::copy_file(fs::path(TINSEL_DATA_DIR) / file, folder / "data" / file);
     const fs::path scores = fs::path(run.script).replace_extension(".scores");

@@ -159,6 +159,59 @@ check_home_from_passwd() {
   echo "ok launcher with HOME unset"
 }
 
+# What is at a sample's name in the player's folder: a folder is refused, said
+# once, and nothing moved into it; a link to a folder is replaced, the folder
+# left as it was.
+check_odd_targets() {
+  local prefix=$1 xdg=$work/odd output
+  rm -rf "$xdg" "$work/elsewhere"
+  mkdir -p "$xdg/tinsel/data/000.t98" "$work/elsewhere"
+  if output=$(HOME=$work/home XDG_DATA_HOME=$xdg "$prefix/games/tinsel" 2>&1); then
+    fail "a folder at data/000.t98, yet the game started: $output"
+  fi
+  [ "$output" = "tinsel: $xdg/tinsel/data/000.t98 is not a file of the game's; move it away and start again" ] ||
+    fail "a folder at data/000.t98: $output"
+  [ -z "$(ls -A "$xdg/tinsel/data/000.t98")" ] || fail "the launcher wrote into the folder at data/000.t98"
+  rmdir "$xdg/tinsel/data/000.t98"
+  ln -s "$work/elsewhere" "$xdg/tinsel/data/001.t98"
+  HOME=$work/home XDG_DATA_HOME=$xdg "$prefix/games/tinsel" >/dev/null ||
+    fail "a link to a folder at data/001.t98 stopped the start"
+  [ -z "$(ls -A "$work/elsewhere")" ] || fail "the launcher wrote into the folder a link named"
+  check_folder "$prefix" "$xdg/tinsel"
+  no_copies_left "$xdg/tinsel"
+  echo "ok launcher with a folder, and a link to one, at a sample's name"
+}
+
+# Started by a path that begins with "-", it still finds its data.
+check_dash_path() {
+  local prefix=$1 output
+  rm -rf "$work/-dir" "$work/dash"
+  cp -a "$prefix" "$work/-dir"
+  output=$(cd "$work" && HOME=$work/home XDG_DATA_HOME=$work/dash sh -- -dir/games/tinsel 2>&1) ||
+    fail "started as -dir/games/tinsel: $output"
+  [ "$output" = "$work/dash/tinsel" ] || fail "started as -dir/games/tinsel, the game saw: $output"
+  check_folder "$work/-dir" "$work/dash/tinsel"
+  echo "ok launcher started by a path beginning with -"
+}
+
+# --help and --version answer before anything is copied or made, even where
+# the player's folder cannot be made.
+check_questions_first() {
+  local prefix=$1 question output
+  for question in --help --version; do
+    output=$(cd "$work" && env -u XDG_DATA_HOME HOME=/proc/no-home "$prefix/games/tinsel" "$question" 2>&1) ||
+      fail "$question with no home to write to: $output"
+    case $question:$output in
+      --help:Usage:\ tinsel* | --version:tinsel\ [0-9]*) ;;
+      *) fail "$question said: $output" ;;
+    esac
+  done
+  rm -rf "$work/asked"
+  HOME=$work/home XDG_DATA_HOME=$work/asked "$prefix/games/tinsel" --version >/dev/null
+  [ ! -e "$work/asked" ] || fail "--version made the player's folder"
+  echo "ok --help and --version before anything is made"
+}
+
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb=$!
@@ -212,6 +265,9 @@ check_stand_in "$work/stand-in" "" "$work/home/.local/share/tinsel"
 check_stand_in "$work/stand-in" "relative" "$work/home/.local/share/tinsel"
 check_concurrent_starts "$work/stand-in"
 check_home_from_passwd "$work/stand-in"
+check_odd_targets "$work/stand-in"
+check_dash_path "$work/stand-in"
+check_questions_first "$work/moved"
 
 start_xvfb
 check_game "$work/moved"

@@ -5,6 +5,8 @@
 namespace tinsel {
 namespace {
 
+constexpr int32_t ShapePoints = 250;  // each shape found, as the rules give it
+
 using ::testing::ElementsAre;
 
 class MatchingTest : public RulesTest {
@@ -15,7 +17,7 @@ protected:
         EnterState(*game, gsMatching);
         SetScore(*game, 0);
         game->RemoveBlocks();
-        return game->Field.Score / PointsPerShape;
+        return game->Field.Score / ShapePoints;
     }
 };
 
@@ -61,7 +63,7 @@ TEST_F(MatchingTest, FindsAreCountedPerWindowAndTest) {
         EnterState(*game, gsMatching);
         SetScore(*game, 0);
         game->RemoveBlocks();
-        EXPECT_EQ(game->Field.Score, c.finds * PointsPerShape) << c.name;
+        EXPECT_EQ(game->Field.Score, c.finds * ShapePoints) << c.name;
         EXPECT_EQ(MarkedCells(*game), c.marked) << c.name;
         EXPECT_EQ(game->GameState, c.finds ? gsRemoving : gsDropping) << c.name;
     }
@@ -69,9 +71,9 @@ TEST_F(MatchingTest, FindsAreCountedPerWindowAndTest) {
 
 TEST_F(MatchingTest, EveryPassSoundsAndFindsSoundAgain) {
     Finds({"..1......."});
-    EXPECT_THAT(TakeSamples(), ElementsAre(0));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Matching));
     Finds({"1111111111"});
-    EXPECT_THAT(TakeSamples(), ElementsAre(0, 2));
+    EXPECT_THAT(TakeSamples(), ElementsAre(Sample::Matching, Sample::Found));
 }
 
 TEST_F(MatchingTest, RemovalTakesThirteenTicksThenGravityRuns) {
@@ -98,10 +100,10 @@ TEST_F(MatchingTest, RemovalsChain) {
     HoldDrops(*game);
     SetScore(*game, 0);
     TickUntil(*game, gsFalling);
-    EXPECT_EQ(game->Field.Score, PointsPerShape);
+    EXPECT_EQ(game->Field.Score, ShapePoints);
     TickUntil(*game, gsRemoving);
     EXPECT_EQ(FieldRows(*game)[17], "2222......");
-    EXPECT_EQ(game->Field.Score, 2 * PointsPerShape);
+    EXPECT_EQ(game->Field.Score, 2 * ShapePoints);
 }
 
 TEST_F(MatchingTest, ShrinkStepCarriesOverAnAbandonedGame) {

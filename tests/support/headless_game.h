@@ -6,19 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "app/game.h"
 #include "app/test_access.h"
+#include "platform/data_files.h"
 #include "platform/headless.h"
 
 namespace tinsel {
 
+// A sample as a failing check names it: its number.
+inline void PrintTo(Sample sample, std::ostream* out) {
+    *out << "sample " << static_cast<int32_t>(sample);
+}
+
 class HeadlessGameTest : public ::testing::Test {
 protected:
-    // The sample numbers played since the last call.
-    std::vector<int> TakeSamples() {
-        std::vector<int> samples = platform.headlessMixer.Played();
+    // The samples played since the last call.
+    std::vector<Sample> TakeSamples() {
+        std::vector<Sample> samples;
+        for (int k : platform.headlessMixer.Played()) samples.push_back(Sample{k});
         platform.headlessMixer.ClearPlayed();
         return samples;
     }

@@ -1,6 +1,7 @@
 // The player's files as both desktops keep them, Linux and Windows alike (this
 // file is built for both): a save replaces the whole file or nothing, saves
-// take turns under a lock, and the game's data are refreshed beside the scores.
+// take turns under a lock, the player's folder may have any name, and the
+// game's data are refreshed beside the scores.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include "platform/data_files.h"
 #include "platform/data_refresh.h"
 #include "platform/replace_file.h"
+#include "platform/settings.h"
+#include "scores/score_store.h"
 
 namespace tinsel {
 namespace {
@@ -110,14 +113,50 @@ TEST_F(DesktopFiles, ALockWaitsForItsHolderToLetGo) {
     EXPECT_TRUE(taken);
 }
 
+// Folders as players name them: letters beyond ASCII, spaces, an apostrophe.
+// Each save is read back, and on Windows no lock is left beside the files.
+TEST_F(DesktopFiles, SettingsAndScoresAreKeptInAFolderOfAnyName) {
+    const KeyNameLookup keyName = [](std::string_view name) { return std::string(name); };
+    for (const char* name : {"Zoë Øster", "Mary O'Neil's games", "雪の日 ❄"}) {
+        const fs::path player = folder / PathOfText(name);
+        const fs::path settingsFile = player / "settings.ini";
+        const fs::path scoreFile = player / "data" / ScoreFile;
+        EXPECT_EQ(LockFile(settingsFile), player / "settings.ini.lock") << name;
+#ifdef _WIN32
+        // An earlier version's lock file goes at the first save.
+        fs::create_directories(player);
+        Put(LockFile(settingsFile), "");
+#endif
+
+        Settings chosen;
+        chosen.fullscreen = false;
+        chosen.musicVolume = 40;
+        EXPECT_TRUE(SaveSettings(settingsFile, Settings{}, chosen)) << name;
+        EXPECT_EQ(LoadSettings(settingsFile, keyName), chosen) << name;
+
+        fs::create_directories(scoreFile.parent_path());
+        ScoreState scores;
+        scores.HiScoreTable = scores.FileTable = ReadStoredTable(scoreFile).table;
+        SaveEntry(scoreFile, scores, {{"Holly", "90000", "7"}, 90000});
+        const StoredTable stored = ReadStoredTable(scoreFile);
+        EXPECT_TRUE(stored.found) << name << ": " << stored.problem;
+        EXPECT_EQ(stored.table[0], (HiScoreEntry{"Holly", "90000", "7"})) << name;
+        EXPECT_EQ(stored.table, scores.HiScoreTable) << name;
+#ifdef _WIN32
+        EXPECT_EQ(NamesIn(player), (Names{"data", "settings.ini"})) << name;
+        EXPECT_EQ(NamesIn(scoreFile.parent_path()), (Names{"011.t98"})) << name;
+#endif
+    }
+}
+
 TEST_F(DesktopFiles, TheGamesDataAreRefreshedAndTheScoresNeverTouched) {
     const fs::path game = folder / "game", player = folder / "player" / "data";
     fs::create_directories(game);
     fs::create_directories(player);
-    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(k), "sample");
+    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(Sample{k}), "sample");
     for (int32_t n = 0; n < SongCount; ++n) {
-        Put(game / SongFile(n), "song");
-        Put(game / SongRenderPath(SongFile(n)), "render");
+        Put(game / SongFile(Song{n}), "song");
+        Put(game / SongRenderPath(SongFile(Song{n})), "render");
     }
     struct File {
         std::string name, inGame, before, after;  // "" for no file
@@ -149,7 +188,7 @@ TEST_F(DesktopFiles, TheGamesDataAreRefreshedAndTheScoresNeverTouched) {
 TEST_F(DesktopFiles, GameDataThatCannotBeRefreshedStopTheStart) {
     const fs::path game = folder / "game", player = folder / "player" / "data";
     fs::create_directories(game);
-    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(k), "sample");
+    for (int32_t k = 0; k < SampleCount; ++k) Put(game / SampleFile(Sample{k}), "sample");
     try {
         RefreshGameData(game, player);
         ADD_FAILURE() << "no error";
@@ -158,13 +197,26 @@ TEST_F(DesktopFiles, GameDataThatCannotBeRefreshedStopTheStart) {
             << error.what();
     }
     for (int32_t n = 0; n < SongCount; ++n) {
-        Put(game / SongFile(n), "song");
-        Put(game / SongRenderPath(SongFile(n)), "render");
+        Put(game / SongFile(Song{n}), "song");
+        Put(game / SongRenderPath(SongFile(Song{n})), "render");
     }
     fs::remove(player / "000.t98");
     fs::create_directory(player / "000.t98");
     Put(game / "000.t98", "a new sample");
-    EXPECT_THROW(RefreshGameData(game, player), FileRefused);
+    try {
+        RefreshGameData(game, player);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        // In the game's words, what to do, then the reason.
+        EXPECT_NE(std::string(error.what())
+                      .find(": its file is not one of ours; move it away "
+                            "and start again ("),
+                  std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("is not a regular file but a folder"),
+                  std::string::npos)
+            << error.what();
+    }
     EXPECT_TRUE(fs::is_directory(player / "000.t98"));
 }
 

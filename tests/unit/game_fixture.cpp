@@ -15,7 +15,7 @@ void GameTest::SetUp() {
     std::filesystem::create_directories(workingDir / "data");
     // The samples the build made, so that start-up loads them as it would.
     for (int k = 0; k < SampleCount; ++k) {
-        const std::string name = SampleFile(k);
+        const std::string name = SampleFile(Sample{k});
         std::filesystem::copy_file(std::filesystem::path(TINSEL_DATA_DIR) / name,
                                    workingDir / "data" / name);
     }

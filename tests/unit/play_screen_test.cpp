@@ -5,6 +5,8 @@ namespace tinsel {
 namespace {
 
 constexpr int32_t FieldLeft = 292, FieldTop = 24;
+// The first frame's image of each block type, as the catalogue gives it.
+constexpr int32_t FirstImage[] = {69, 86, 112, 131, 161, 177, 193, 210};
 
 class PlayScreenTest : public GameTest {
 protected:
@@ -29,14 +31,14 @@ protected:
 
 TEST_F(PlayScreenTest, PrintMapsCharactersToGlyphCells) {
     Erase(*game->Render.BackSurface, 3);
-    game->Print(100, 50, "A b");
+    Print(*game, 100, 50, "A b");
     EXPECT_TRUE(Shows(*game->Render.BackSurface, 100, 50, Glyph('a')));
     EXPECT_TRUE(Shows(*game->Render.BackSurface, 132, 50, Glyph('b')));
     for (int32_t y = 50; y < 86; ++y) {
         for (int32_t x = 116; x < 132; ++x) ASSERT_EQ(game->Render.BackSurface->At(x, y), 3);
     }
     Erase(*game->Render.BackSurface, 3);
-    game->Print(0, 0, std::string("+&\xC9\xE9 \"?@[_{~", 12));
+    Print(*game, 0, 0, std::string("+&\xC9\xE9 \"?@[_{~", 12));
     for (uint8_t pixel : game->Render.BackSurface->pixels) ASSERT_EQ(pixel, 3);
     EXPECT_EQ(&Glyph('0'), &game->Render.Images[31]);
     EXPECT_EQ(&Glyph('9'), &game->Render.Images[40]);
@@ -54,6 +56,48 @@ TEST_F(PlayScreenTest, ScoreAndLevelAreCentredOnTheirPanels) {
     EXPECT_TRUE(Shows(*game->Render.FrontSurface, 243 - 15, 85, Glyph('5')));
 }
 
+// The three panels at their places, where no digit covers them, and the
+// preview's blocks on its panel, each in its cell.
+TEST_F(PlayScreenTest, PanelsAndPreviewStandWhereTheRulesPutThem) {
+    game->DrawPlayfield();
+    const Surface& shown = *game->Render.FrontSurface;
+    struct Panel {
+        int32_t image, left, top, width, height;
+        Rect digit;  // the cell of the one digit printed on it, if any
+    };
+    const Panel panels[] = {
+        {17, 131, 14, 128, 40, {187, 16, 203, 52}},  // the score, 0
+        {15, 212, 83, 32, 40, {220, 85, 236, 121}},  // the level, 1
+        {16, 565, 22, 48, 48, {0, 0, 0, 0}},         // the preview
+    };
+    const Piece& next = game->Field.NextBlocks;
+    for (const Panel& panel : panels) {
+        const Image& image = game->Render.Images[panel.image];
+        ASSERT_EQ(image.width, panel.width);
+        ASSERT_EQ(image.height, panel.height);
+        for (int32_t y = panel.top; y < panel.top + panel.height; ++y) {
+            for (int32_t x = panel.left; x < panel.left + panel.width; ++x) {
+                const Rect& d = panel.digit;
+                if (x >= d.left && x < d.right && y >= d.top && y < d.bottom) continue;
+                uint8_t expected = image.At(x - panel.left, y - panel.top);
+                if (panel.image == 16) {
+                    for (int block = 0; block < 4; ++block) {
+                        const int32_t bx = 565 + 24 * next.Column[block];
+                        const int32_t by = 22 + 24 * next.Row[block];
+                        if (x < bx || x >= bx + 24 || y < by || y >= by + 24) continue;
+                        const Image& frame =
+                            game->Render.Images[FirstImage[next.Type[block]] + next.Frame[block]];
+                        const uint8_t pixel = frame.At(x - bx, y - by);
+                        if (pixel != 17) expected = pixel;
+                    }
+                }
+                ASSERT_EQ(shown.At(x, y), expected)
+                    << "image " << panel.image << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(PlayScreenTest, BothPagesHoldTheFixedPicture) {
     for (const Surface& page : game->Render.Pages) {
         for (int32_t y = 60; y < 480; ++y)
@@ -66,8 +110,7 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     EnterState(*game, gsRemoving);
     MarkForRemoval(*game, 0, 17);
     SetShrinkStep(*game, 5);
-    const Image& frame =
-        game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[0][17]];
+    const Image& frame = game->Render.Images[FirstImage[0] + game->Field.FrameMap[0][17]];
     game->DrawPlayfield();
     EXPECT_EQ(game->Field.ShrinkStep, 6);
     const Surface& shown = *game->Render.FrontSurface;
@@ -86,9 +129,8 @@ TEST_F(PlayScreenTest, MarkedBlocksWearAwayFromAllSides) {
     }
     EXPECT_GT(inside, 0);
     EXPECT_LT(outside, 10);  // the worn ring shows the sky, bar a chance snowflake
-    EXPECT_TRUE(
-        Shows(shown, FieldLeft + 24, y,
-              game->Render.Images[OrnamentTypes[0].firstImage + game->Field.FrameMap[1][17]]));
+    EXPECT_TRUE(Shows(shown, FieldLeft + 24, y,
+                      game->Render.Images[FirstImage[0] + game->Field.FrameMap[1][17]]));
 }
 
 TEST_F(PlayScreenTest, LastCurtainFrameHasItsTopEightPixelsBelowTheField) {
@@ -119,7 +161,7 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
         const int32_t dy = next.Draw() % 4;
         PlaceSnowFlake(*game, i, (239 - dx + 240) % 240, (431 - dy + 432) % 432);
     }
-    game->ResetTypeMap();
+    ResetTypeMap(*game);
     EnterState(*game, gsFalling);
     game->DrawPlayfield();
     const Surface& shown = *game->Render.FrontSurface;
@@ -130,10 +172,9 @@ TEST_F(PlayScreenTest, FlakeInTheLastCornerShowsOnePixel) {
 }
 
 TEST_F(PlayScreenTest, FallingPieceIsDrawnOnlyWhileDropping) {
-    game->ResetTypeMap();
+    ResetTypeMap(*game);
     const Piece& piece = game->Field.Blocks;
-    const Image& block =
-        game->Render.Images[OrnamentTypes[piece.Type[0]].firstImage + piece.Frame[0]];
+    const Image& block = game->Render.Images[FirstImage[piece.Type[0]] + piece.Frame[0]];
     const int32_t x = FieldLeft + 24 * piece.Column[0], y = FieldTop + 24 * piece.Row[0];
     game->DrawPlayfield();
     EXPECT_TRUE(Shows(*game->Render.FrontSurface, x, y, block));

@@ -1,6 +1,7 @@
 // Turning a page into the texture's pixels: where it changed, and converted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -38,50 +39,96 @@ PagePixels ChangedPage(PagePixels page) {
     return page;
 }
 
-TEST(PresentTest, ConvertingOnlyWhereThePageChangedGivesTheWholeConversion) {
+bool Inside(const PageRect& r, int x, int y) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+// What any way of gathering the changes into rectangles must keep: each
+// rectangle lies on the page and holds a changed pixel, and every changed
+// pixel is in one of them, so that it is sent.
+void ExpectEveryChangeSent(const PagePixels& before, const PagePixels& page,
+                           const PageChanges& changes) {
+    const std::vector<PageRect> rects(changes.rects.begin(), changes.rects.begin() + changes.count);
+    const auto changed = [&](int x, int y) {
+        const size_t i = static_cast<size_t>(y) * ScreenWidth + x;
+        return before[i] != page[i];
+    };
+    for (const PageRect& r : rects) {
+        SCOPED_TRACE(testing::Message() << "rectangle at " << r.x << "," << r.y << ", " << r.width
+                                        << " x " << r.height);
+        ASSERT_TRUE(r.width > 0 && r.height > 0 && r.x >= 0 && r.y >= 0 &&
+                    r.x + r.width <= ScreenWidth && r.y + r.height <= ScreenHeight);
+        bool holdsAChange = false;
+        for (int y = r.y; y < r.y + r.height && !holdsAChange; ++y)
+            for (int x = r.x; x < r.x + r.width && !holdsAChange; ++x) holdsAChange = changed(x, y);
+        EXPECT_TRUE(holdsAChange);
+    }
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (!changed(x, y)) continue;
+            ASSERT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                    [&](const PageRect& r) { return Inside(r, x, y); }))
+                << "pixel " << x << "," << y << " changed and was not sent";
+        }
+    }
+}
+
+// Pages that change nowhere, in scattered spots, in a wobbling band of rows,
+// and everywhere.
+std::vector<std::pair<const char*, PagePixels>> ChangedPages(const PagePixels& before) {
+    PagePixels band = before;
+    for (int y = 200; y < 260; ++y) {
+        for (int x = (y * 7) % 40; x < ScreenWidth - 30; x += 3)
+            band[static_cast<size_t>(y) * ScreenWidth + x] ^= 0x5A;
+    }
+    PagePixels all = before;
+    for (uint8_t& pixel : all) pixel = static_cast<uint8_t>(~pixel);
+    return {{"none", before}, {"spots", ChangedPage(before)}, {"band", band}, {"all", all}};
+}
+
+// The page's changed rectangles, each converted whole from it into a texture
+// that held the page before, leave the texture as the page converted whole.
+TEST(PresentTest, ConvertingTheChangedRectanglesGivesTheWholeConversion) {
     const ColourTable colours = ArgbColours(TestPalette());
     EXPECT_EQ(colours[1], 0xFF01FE00u);
-
-    PagePixels shown{};
-    Texture texture = WholeConversion(shown, colours);
-    const PagePixels page = ChangedPage(shown);
-    const PageChanges changes = FindChanges(page, shown);
-    EXPECT_EQ(changes.spans, 10);  // pixels 0 and 15 share a span
-    EXPECT_EQ(shown, page);
-    const std::vector<PageRect> expected = {
-        {0, 0, 32, 16},     {16, 16, 16, 32},  {320, 96, 16, 16}, {0, 160, 16, 16},
-        {592, 160, 16, 16}, {96, 176, 64, 16}, {624, 464, 16, 16}};
-    EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
-              expected);
-
-    for (const PageRect& r : expected) {
-        ConvertRect(page, colours, r,
-                    {texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x, Pitch});
+    PagePixels before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 3 + i / 640);
+    for (const auto& [name, page] : ChangedPages(before)) {
+        SCOPED_TRACE(name);
+        PagePixels shown = before;
+        Texture texture = WholeConversion(before, colours);
+        PageChanges changes;
+        FindChanges(page, shown, changes);
+        EXPECT_EQ(shown, page);
+        ExpectEveryChangeSent(before, page, changes);
+        for (int i = 0; i < changes.count; ++i) {
+            const PageRect& r = changes.rects[i];
+            ConvertRect(page, colours, r,
+                        {texture.data() + static_cast<size_t>(r.y) * (Pitch / 4) + r.x, Pitch});
+        }
+        EXPECT_EQ(texture, WholeConversion(page, colours));
+        FindChanges(page, shown, changes);
+        EXPECT_EQ(changes.count, 0);
     }
-    EXPECT_EQ(texture, WholeConversion(page, colours));
-    EXPECT_EQ(FindChanges(page, shown).count, 0);
 }
 
 // The changed spans alone, written into a texture that holds the page before,
-// leave it as the new page converted whole; the window is told of rectangles
-// in bands of four rows, runs of changes joined only across one span.
+// leave it as the new page converted whole, and the rectangles the window is
+// told of cover every change.
 TEST(PresentTest, ConvertingTheChangedSpansBringsAKeptTextureUpToThePage) {
     const ColourTable colours = ArgbColours(TestPalette());
     PagePixels before{};
     for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 7 + i / 640);
-    const PagePixels page = ChangedPage(before);
-
-    PagePixels shown = before;
-    Texture texture = WholeConversion(before, colours);
-    const PageChanges changes = ConvertChanges(page, shown, colours, {texture.data(), Pitch});
-    EXPECT_EQ(shown, page);
-    EXPECT_EQ(texture, WholeConversion(page, colours));
-    EXPECT_EQ(changes.spans, 10);
-    const std::vector<PageRect> expected = {
-        {0, 0, 32, 4},     {16, 16, 16, 4},  {16, 32, 16, 4},   {320, 100, 16, 4}, {0, 160, 16, 4},
-        {592, 160, 16, 4}, {96, 176, 16, 4}, {144, 176, 16, 4}, {624, 476, 16, 4}};
-    EXPECT_EQ(std::vector<PageRect>(changes.rects.begin(), changes.rects.begin() + changes.count),
-              expected);
+    for (const auto& [name, page] : ChangedPages(before)) {
+        SCOPED_TRACE(name);
+        PagePixels shown = before;
+        Texture texture = WholeConversion(before, colours);
+        PageChanges changes;
+        ConvertChanges(page, shown, colours, {texture.data(), Pitch}, changes);
+        EXPECT_EQ(shown, page);
+        EXPECT_EQ(texture, WholeConversion(page, colours));
+        ExpectEveryChangeSent(before, page, changes);
+    }
 }
 
 // A window's pixels around a picture at a whole-number scale: the picture's
@@ -130,7 +177,8 @@ TEST(PresentTest, ScaledConversionsFillEachPixelsSquareAndNothingElse) {
         ConvertRect(before, colours, WholePage, window.Picture());
         EXPECT_EQ(window.pixels, window.Expected(before, colours));
         PagePixels shown = before;
-        EXPECT_EQ(ConvertChanges(page, shown, colours, window.Picture()).spans, 10);
+        PageChanges changes;
+        ConvertChanges(page, shown, colours, window.Picture(), changes);
         EXPECT_EQ(window.pixels, window.Expected(page, colours));
     }
 }

@@ -71,5 +71,37 @@ TEST_F(RunTest, PausesGoOnWithoutTicksUntilTheStartUpSetsTheTimerGoing) {
     EXPECT_EQ(game.GameState, gsIntroStart);
 }
 
+// The headless platform, noting how long each pause between ticks is asked to be.
+class PauseLengths final : public Platform {
+public:
+    Video& video() override { return inner.video(); }
+    Mixer& mixer() override { return inner.mixer(); }
+    MusicPlayer& music() override { return inner.music(); }
+    void Pause(int milliseconds, InputSink& sink) override {
+        lengths.push_back(milliseconds);
+        if (lengths.size() == 4) sink.FormClose();
+    }
+    void ShowError(const std::string& caption, const std::string& message) override {
+        inner.ShowError(caption, message);
+    }
+    void ShowNotice(const std::string& text, NoticeLength length) override {
+        inner.ShowNotice(text, length);
+    }
+    void SetNoticeFont(const Font& font) override { inner.SetNoticeFont(font); }
+
+    HeadlessPlatform inner;
+    std::vector<int> lengths;
+};
+
+// The rules' tick: 20 ms of pause between the end of one tick and the next.
+TEST(RunLoop, PausesTwentyMillisecondsBeforeEachTick) {
+    PauseLengths platform;
+    Game game{platform, EmbeddedImageLibrary(), /*nosound=*/true, "/nonexistent"};
+    game.TinselScreenInitialize(1);
+    EXPECT_EQ(RunGame(platform, game), 0);
+    EXPECT_EQ(platform.lengths, (std::vector<int>{20, 20, 20, 20}));
+    EXPECT_EQ(game.GameState, gsIntro);
+}
+
 }  // namespace
 }  // namespace tinsel

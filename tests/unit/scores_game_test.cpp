@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -15,6 +18,8 @@
 
 #include "game_fixture.h"
 #include "platform/diagnostics.h"
+#include "platform/replace_file.h"
+#include "platform/save_problem.h"
 #include "platform/virtual_keys.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_store.h"
@@ -206,8 +211,8 @@ TEST_F(ScoresGameTest, AFailedSaveKeepsTheEntryAndGoesOn) {
     EXPECT_TRUE(Mentions(message, "not saved")) << message;
     EXPECT_TRUE(Mentions(message, "is not a regular file but a folder")) << message;
     EXPECT_EQ(platform.notices,
-              std::vector<std::string>{
-                  "the high scores were not saved:\nits file is not a table of ours"});
+              std::vector<std::string>{"the high scores were not saved:\nits file is not one of "
+                                       "ours\nit is kept for the next save"});
     EXPECT_EQ(game->GameState, gsTitleStart);
     EXPECT_EQ(game->Scores.HiScoreTable[0], (HiScoreEntry{"holly", "50", "1"}));
     EXPECT_EQ(game->Scores.HiScoreTable[1], HiScoreEntry{});
@@ -249,6 +254,104 @@ TEST_F(ScoresGameTest, ASaveMergesIntoTheTableOnDisk) {
     EXPECT_EQ(SaidBy([&] { game->FormKeyPress(CharEnter); }), "");
     EXPECT_EQ(game->Scores.HiScoreTable, other);
     EXPECT_EQ(ScoreFileText(), TableText(other));
+}
+
+// A save that fails keeps its entry; the next save that can write merges
+// the table on disk, which another game changed meanwhile, with every entry
+// this game still holds, and writes them all.
+TEST_F(ScoresGameTest, AnEntryKeptAfterAFailedSaveIsWrittenByTheNextSave) {
+    namespace fs = std::filesystem;
+    const fs::path lock = ScoreFile().string() + ".lock";
+    struct Case {
+        const char* what;
+        std::function<void()> fault, mend;
+        const char* said;
+    };
+    std::optional<FileLock> holder;
+    const Case cases[] = {
+        {"the lock a folder", [&] { fs::create_directory(lock); }, [&] { fs::remove(lock); },
+         "something blocks its lock file; the score is kept: move that away, and the next "
+         "save writes it ("},
+        {"the lock busy past its wait", [&] { holder.emplace(ScoreFile()); },
+         [&] { holder.reset(); },
+         "another Tinsel is saving; the score is kept and saved with the next one (cannot take "
+         "the lock"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(lock);
+        PutScoreFile("[Scores]\r\nName0=holly\r\nScore0=900\r\nLevel0=5\r\n");
+        Start();
+        c.fault();
+        EndGameOnNameEntry(500, 3);
+        Type("ivy");
+        const std::string failed = SaidBy([&] { game->FormKeyPress(CharEnter); });
+        EXPECT_TRUE(Mentions(failed, std::string("not saved: ") + c.said)) << failed;
+        EXPECT_EQ(game->Scores.HiScoreTable[1], (HiScoreEntry{"ivy", "500", "3"})) << c.what;
+
+        // Another game, which could write, saved meanwhile.
+        c.mend();
+        HiScores other = Reloaded();
+        InsertEntry(other, 1, {"fir", "700", "4"});
+        PutScoreFile(TableText(other));
+
+        EndGameOnNameEntry(300, 2);
+        Type("elf");
+        EXPECT_EQ(SaidBy([&] { game->FormKeyPress(CharEnter); }), "") << c.what;
+        HiScores all = other;
+        InsertEntry(all, 2, {"ivy", "500", "3"});
+        InsertEntry(all, 3, {"elf", "300", "2"});
+        EXPECT_EQ(Reloaded(), all) << c.what;
+        EXPECT_EQ(game->Scores.HiScoreTable, all) << c.what;
+
+        // Once written, an entry is not written again.
+        EndGameOnNameEntry(100, 1);
+        game->FormKeyPress(CharEnter);
+        InsertEntry(all, 4, {"", "100", "1"});
+        EXPECT_EQ(Reloaded(), all) << c.what;
+    }
+}
+
+// Each cause of a failed save in the game's words, what the player may do,
+// and the system's reason after it.
+TEST(SaveProblemTest, EachCauseHasItsWords) {
+    const auto system = [](int code, const char* what) {
+        return std::system_error(code, std::generic_category(), what);
+    };
+    const auto lock = [](int code, bool busy) {
+        return LockFailure(std::error_code(code, std::generic_category()), "lock", busy);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"the lock's wait ran out", [&] { throw lock(EWOULDBLOCK, true); },
+         "another Tinsel is saving"},
+        {"a folder at the lock", [&] { throw lock(EISDIR, false); },
+         "something blocks its lock file"},
+        {"a link at the lock", [&] { throw lock(ELOOP, false); }, "something blocks its lock file"},
+        {"no folder for the lock", [&] { throw lock(ENOENT, false); }, "its folder is gone"},
+        {"not ours", [&] { throw FileRefused("011.t98", "is a FIFO"); },
+         "its file is not one of ours"},
+        {"a full disk", [&] { throw system(ENOSPC, "cannot write"); }, "the disk is full"},
+        {"a quota", [&] { throw system(EDQUOT, "cannot write"); }, "the disk is full"},
+        {"read-only", [&] { throw system(EACCES, "cannot write"); },
+         "its folder may not be written"},
+        {"a read-only disk", [&] { throw system(EROFS, "cannot create"); },
+         "its folder may not be written"},
+        {"a folder gone", [&] { throw system(ENOTDIR, "cannot open"); }, "its folder is gone"},
+        {"anything else", [&] { throw system(EIO, "cannot flush"); }, "the disk did not take it"},
+        {"not the system's", [&] { throw std::runtime_error("storage"); },
+         "the disk did not take it"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.raise();
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(SaveProblemWords(SaveProblemOf(error)), c.words) << c.what;
+        }
+    }
 }
 
 // A file that is not a table of ours is said at start-up and left as it is by

@@ -33,7 +33,7 @@ protected:
                                      const std::vector<Line>& lines) {
         Surface& expected = *game->Render.BackSurface;  // free until the next frame
         Draw(expected, 0, 0, false, game->Render.Images[backdrop]);
-        for (const Line& line : lines) game->Print(line.x, line.y, line.text);
+        for (const Line& line : lines) Print(*game, line.x, line.y, line.text);
         const Surface& shown = *game->Render.FrontSurface;
         for (int y = top; y < bottom; ++y) {
             for (int x = 0; x < ScreenWidth; ++x) {
@@ -56,7 +56,7 @@ protected:
 // ---- Intro ----
 
 TEST_F(ScreensTest, IntroStartsWithTheStoryJustBelowTheWindow) {
-    game->Intro();
+    Intro(*game);
     EXPECT_TRUE(Shows(IntroBackdrop, 240, 480, {}));
     EXPECT_EQ(game->Screens.IntroScroll, 1);
     EXPECT_EQ(game->Screens.BandScroll, 1);
@@ -64,8 +64,8 @@ TEST_F(ScreensTest, IntroStartsWithTheStoryJustBelowTheWindow) {
 
 TEST_F(ScreensTest, IntroStoryComesToRestOnTheGreeting) {
     SetIntroScroll(*game, 2434);
-    game->Intro();
-    game->Intro();
+    Intro(*game);
+    Intro(*game);
     EXPECT_EQ(game->Screens.IntroScroll, 2435);
     std::vector<Line> greeting;
     for (int32_t i = 56; i < StoryLineCount; ++i) {
@@ -79,7 +79,7 @@ TEST_F(ScreensTest, IntroStoryComesToRestOnTheGreeting) {
 
 TEST_F(ScreensTest, IntroBandCycleWraps) {
     SetBandScroll(*game, 1599);
-    game->Intro();
+    Intro(*game);
     EXPECT_EQ(game->Screens.BandScroll, 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(ScreensTest, NameEntryShowsTheRowAsItIsTyped) {
     ReachLevel(*game, 3);
     for (const std::string name : {"", "holly"}) {
         SetNameTyped(*game, name);
-        game->GetName();
+        GetName(*game);
         const std::string line = "1   500   " + name + "   Level 3";
         const int32_t x = CentredX(line) + WobbleOffset(game->Screens.NameEntryPhases[4], 50);
         EXPECT_TRUE(Shows(ScreenBackdrop, 424, 460, {{line, x, 424}})) << "name '" << name << "'";

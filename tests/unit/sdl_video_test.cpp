@@ -72,6 +72,32 @@ TEST(PresentTest, TheWindowShowsEachPageWholeThoughOnlyItsChangesAreCopied) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
+// Pixels the window lost (an expose) stay lost while the page stands still,
+// as only changes are drawn, until a whole redraw is asked for.
+TEST(PresentTest, AWholeRedrawAskedForRepaintsLostPixels) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        SdlVideo video(false, Scaling::Sharp);
+        Palette palette;
+        for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(i), uint8_t(255 - i)};
+        PagePixels page{};
+        for (size_t i = 0; i < page.size(); ++i) page[i] = static_cast<uint8_t>(i % 251);
+        video.Present(page, palette);
+        SDL_Surface* window = SDL_GetWindowSurface(video.window());
+        ASSERT_NE(window, nullptr);
+        SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 1, 2, 3));
+        video.Present(page, palette);
+        EXPECT_NE(FirstWrongPixel(window, page, palette), -1);
+        video.RedrawWholeNextPresent();
+        video.Present(page, palette);
+        EXPECT_EQ(FirstWrongPixel(window, page, palette), -1);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
 // The sound and the controllers open after the first picture, once.
 TEST(PresentTest, WhatWaitsForTheFirstPictureRunsOnceAfterIt) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/diagnostics.h"
+#include "platform/replace_file.h"
 #include "platform/settings.h"
 
 namespace tinsel {
@@ -310,6 +311,11 @@ TEST_F(SettingsFile, AMissingFileIsMadeWithTheDefaultsOnlyWhenKept) {
     Write("music_volume = 30\n");
     KeepDefaultSettings(path_);
     EXPECT_EQ(Read(path_), "music_volume = 30\n");
+    // Nor does a start wait for a busy lock, or say anything of it.
+    const FileLock busy(path_);
+    const auto before = fs::last_write_time(path_);
+    EXPECT_EQ(SaidBy([&] { KeepDefaultSettings(path_); }), "");
+    EXPECT_EQ(fs::last_write_time(path_), before);
 }
 
 TEST_F(SettingsFile, ASavedFileLoadsBackAndLeavesNoTemporaryFile) {
@@ -379,9 +385,13 @@ TEST_F(SettingsFile, WhatCannotBeReadIsSaidAndLeftAsItIs) {
         after.fullscreen = false;
         const std::string atSave =
             SaidBy([&] { EXPECT_FALSE(SaveSettings(path_, Settings{}, after)); });
-        EXPECT_EQ(atSave, "tinsel: the settings were not saved: " + path_.native() + " " + c.said +
-                              "; it is left as it is\n")
+        EXPECT_EQ(atSave,
+                  "tinsel: the settings were not saved: its file is not one of ours; the "
+                  "change holds until the game ends (" +
+                      path_.native() + " " + c.said + "; it is left as it is)\n")
             << c.what;
+        // A start, which changes nothing, neither writes nor says anything.
+        EXPECT_EQ(SaidBy([&] { KeepDefaultSettings(path_); }), "") << c.what;
         EXPECT_EQ(fs::symlink_status(path_).type(), before.type()) << c.what;
     }
 }

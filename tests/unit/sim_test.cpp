@@ -1,19 +1,32 @@
 // The simulator as outside checkers use it: the binary run on scripts in a
 // working folder of its own, its trace, exit codes and frames read back.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/replace_file.h"
+#include "scores/hiscore_format.h"
+#include "scores/score_store.h"
 
 namespace {
 
@@ -304,6 +317,29 @@ TEST_F(SimTest, FileProblemsAreSaidWithTheirExitCodes) {
     }
 }
 
+// A script without end, or a line without one, is refused as soon as it
+// passes the bounds a script of ours never comes near.
+TEST_F(SimTest, ScriptsAreBoundedInSizeAndLineLength) {
+    struct Case {
+        std::string input;
+        std::string_view message;
+    };
+    const std::array cases = {
+        Case{"--input /dev/zero", "tinsel-sim: /dev/zero: line 1 is longer than 4096 bytes\n"},
+        Case{"--input /dev/stdin </dev/zero", "line 1 is longer than 4096 bytes\n"},
+        Case{"--input /dev/stdin", "/dev/stdin: the script is larger than 64 MiB\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::string feed = c.input.find('<') == std::string::npos ? "yes '# more' | " : "";
+        const std::string command = "cd '" + dir.string() + "' && " + feed + "'" TINSEL_SIM "' " +
+                                    c.input + " --ticks 5 >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_NE(Errors().find(c.message), std::string::npos) << Errors();
+    }
+}
+
 // A malformed line is quoted short and harmless: 80 bytes at most, with the
 // bytes a terminal would act on written as \xNN.
 TEST_F(SimTest, MalformedLinesAreQuotedShortAndEscaped) {
@@ -315,8 +351,8 @@ TEST_F(SimTest, MalformedLinesAreQuotedShortAndEscaped) {
     const std::array cases = {
         Case{"escape sequence", "1 down \x1b[2J\x07", "\"1 down \\x1b[2J\\x07\""},
         Case{"quote, backslash, high byte", "1 \"\\\xe9", "\"1 \\x22\\x5c\\xe9\""},
-        Case{"a long line", "1 down " + std::string(1 << 20, '7'),
-             "\"1 down " + std::string(73, '7') + "\" (1048583 bytes in all)"},
+        Case{"a long line", "1 down " + std::string(4000, '7'),
+             "\"1 down " + std::string(73, '7') + "\" (4007 bytes in all)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,3 +401,122 @@ TEST_F(SimTest, SameSeedAndScriptGiveTheSameTrace) {
 }
 
 }  // namespace
+
+namespace tinsel {
+namespace {
+
+// Two games pushed down to their end, each entering a name: "h" (653 points,
+// level 2) saved at tick 900, "i" (626, level 1) at tick 2000.
+std::string TwoGamesToTheirNames() {
+    std::string script(StartGame);
+    const auto game = [&](int from, int to, int name, int enter) {
+        for (int t = from; t < to; t += 2) script += std::to_string(t) + " down 40\n";
+        script += std::to_string(name) + " press " + std::to_string(name == 800 ? 'h' : 'i') + "\n";
+        script += std::to_string(enter) + " down 13\n" + std::to_string(enter) + " press 13\n";
+    };
+    game(12, 700, 800, 900);
+    script += "1100 down 13\n1100 press 13\n";
+    game(1102, 1800, 1900, 2000);
+    return script;
+}
+
+// The simulator, started in `dir` with `arguments`, its stderr a pipe kept
+// full: its first message blocks it until the test reads.
+class HeldSimulator {
+public:
+    HeldSimulator(const fs::path& dir, const std::vector<std::string>& arguments) {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const std::string filler(512, '.');
+        while (write(ends[1], filler.data(), filler.size()) > 0) filled_ += filler.size();
+        fcntl(ends[1], F_SETFL, 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(ends[1], STDERR_FILENO);
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            std::vector<char*> argv{const_cast<char*>(TINSEL_SIM)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(TINSEL_SIM, argv.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        said_ = ends[0];
+    }
+    ~HeldSimulator() {
+        if (said_ >= 0) close(said_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    // Whether it is blocked writing its first message, within 30 s.
+    bool Blocked() const {
+        for (int tries = 0; tries < 3000; ++tries) {
+            const std::string call = ReadFile("/proc/" + std::to_string(pid_) + "/syscall");
+            if (call.starts_with(std::to_string(SYS_write) + " 0x2 ")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // What it said, once it has ended, and its exit code.
+    std::pair<std::string, int> Finish() {
+        std::string said;
+        char buffer[4096];
+        for (ssize_t got; (got = read(said_, buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        int status = 0;
+        waitpid(std::exchange(pid_, -1), &status, 0);
+        return {said.substr(std::min(filled_, said.size())),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+private:
+    pid_t pid_ = -1;
+    int said_ = -1;
+    size_t filled_ = 0;
+};
+
+// The first save fails (the lock a folder, or held by another game past the
+// wait); meanwhile another game saves an entry of its own. The second save
+// writes that, the entry the first kept, its own and the player's old table.
+TEST_F(SimTest, AnEntryKeptAfterAFailedSaveIsWrittenByTheNextSave) {
+    const fs::path scores = dir / "data" / "011.t98", lock = dir / "data" / "011.t98.lock";
+    std::optional<FileLock> another;
+    struct Case {
+        const char* what;
+        std::function<void()> fault, mend;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the lock a folder", [&] { fs::create_directory(lock); }, [&] { fs::remove(lock); },
+         "something blocks its lock file"},
+        {"the lock busy past its wait", [&] { another.emplace(scores); }, [&] { another.reset(); },
+         "another Tinsel is saving"},
+    };
+    std::ofstream(dir / "script.txt", std::ios::binary) << TwoGamesToTheirNames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(lock);
+        std::ofstream(scores, std::ios::binary) << "[Scores]\r\nName0=holly\r\nScore0=900\r\n";
+        c.fault();
+        HeldSimulator sim(dir, {"--input", "script.txt", "--ticks", "2100"});
+        ASSERT_TRUE(sim.Blocked()) << "the first save said nothing";
+        c.mend();
+        HiScores other = ReadStoredTable(scores).table;
+        InsertEntry(other, 1, {"fir", "700", "4"});
+        ReplaceFile(scores, TableText(other));
+        const auto [said, code] = sim.Finish();
+        EXPECT_EQ(code, 0) << said;
+        EXPECT_NE(said.find(std::string("not saved: ") + c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        const StoredTable stored = ReadStoredTable(scores);
+        const HiScoreEntry expected[] = {
+            {"holly", "900", "0"}, {"fir", "700", "4"}, {"h", "653", "2"}, {"i", "626", "1"}};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(stored.table[i], expected[i]) << i << ": " << said;
+        EXPECT_EQ(stored.table[4], HiScoreEntry{});
+    }
+}
+
+}  // namespace
+}  // namespace tinsel

@@ -46,6 +46,56 @@ TEST_F(StatesTest, EscapeQuitsOnlyFromTheTitle) {
     EXPECT_EQ(platform.headlessMusic.Mode(), SongMode::Stopped);
 }
 
+// What each present showed through, and how many blanks were waited for before it.
+class PaletteRecorder final : public Video {
+public:
+    void WaitForVerticalBlank() override { ++blanks; }
+    void Present(const PagePixels&, const Palette& palette) override {
+        shown.push_back({palette, blanks});
+    }
+    struct Shown {
+        Palette palette;
+        long blanksBefore;
+    };
+    std::vector<Shown> shown;
+    long blanks = 0;
+};
+
+// Start-up fades out in 2 steps and in over 101, the quit out over 51: step k
+// of n shows every entry of the library's palette at k / n, rounded down,
+// each after a blank of its own.
+TEST_F(StatesTest, FadesStepThroughThePaletteAtKOverN) {
+    PaletteRecorder video;
+    HeadlessPlatform recorded(video);
+    Game faded(recorded, EmbeddedImageLibrary(), /*nosound=*/true, workingDir);
+    faded.TinselScreenInitialize(1);
+    EnterState(faded, gsTitle);
+    const size_t startUp = video.shown.size();
+    faded.FormKeyPress(CharEscape);
+    ASSERT_TRUE(faded.Ended());
+
+    struct Step {
+        int32_t k, n;
+    };
+    std::vector<Step> steps = {{1, 1}, {0, 1}};
+    for (int32_t k = 0; k <= 100; ++k) steps.push_back({k, 100});
+    ASSERT_EQ(startUp, steps.size());
+    for (int32_t k = 50; k >= 0; --k) steps.push_back({k, 50});
+    ASSERT_EQ(video.shown.size(), steps.size());
+    const Palette& library = faded.Render.LibraryPalette;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto [k, n] = steps[i];
+        EXPECT_EQ(video.shown[i].blanksBefore, static_cast<long>(i) + 1) << "step " << i;
+        for (size_t entry = 0; entry < library.size(); ++entry) {
+            const Rgb want = {static_cast<uint8_t>(library[entry].r * k / n),
+                              static_cast<uint8_t>(library[entry].g * k / n),
+                              static_cast<uint8_t>(library[entry].b * k / n)};
+            ASSERT_EQ(video.shown[i].palette[entry], want) << "step " << i << " entry " << entry;
+        }
+    }
+    EXPECT_NE(library, Palette{});
+}
+
 TEST_F(StatesTest, EscapeElsewhereReturnsToTheTitle) {
     const int32_t states[] = {gsIntro,         gsGameOverScreen, gsNameEntry, gsDropping,
                               gsMatching,      gsFalling,        gsCurtain,   gsRemoving,

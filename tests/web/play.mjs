@@ -535,6 +535,16 @@ async function padOnPlate(browser) {
   await context.close();
 }
 
+// The replays kept beside the table, each as its name and first line.
+async function storedReplays(page) {
+  return page.evaluate(() => {
+    const folder = "/data/replays";
+    if (!Module.FS.analyzePath(folder).exists) return [];
+    return Module.FS.readdir(folder).filter((name) => name.endsWith(".replay")).map((name) =>
+      `${name} ${Module.FS.readFile(`${folder}/${name}`, { encoding: "utf8" }).split("\n")[0]}`);
+  });
+}
+
 async function main() {
   const root = process.getuid?.() === 0;
   const browser = await puppeteer.launch({
@@ -606,6 +616,11 @@ async function main() {
     await waitFor("the saved table after a reload", 20,
       async () => /Name0=Elfie/.test(await storedScores(page)));
     note("high score kept across a reload");
+    const replays = await storedReplays(page);
+    if (replays.length !== 1 || !/^[0-9]+-[0-9]+-456c666965\.replay tinsel replay$/.test(replays[0])) {
+      fail(`the high score's replay was not kept across the reload: ${JSON.stringify(replays)}`);
+    }
+    note(`its replay kept too: ${replays[0]}`);
     await page.evaluate(() => navigator.serviceWorker.ready);
     const cdp = await page.createCDPSession();
     const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");

@@ -29,9 +29,12 @@ constexpr int IconSizes[] = {48, 128, 256};
 // The web page's manifest asks for these as well, for a phone's home screen.
 constexpr int WebIconSizes[] = {192, 512};
 
-// The game's window icon, linked into the game as bytes: 0xAARRGGBB pixels,
-// alpha not premultiplied, in the machine's byte order.
-void WriteRawIcon(cairo_surface_t* surface, const std::string& path) {
+// The sizes Windows asks an .ico for: the small ones for lists, title bars
+// and the taskbar at each display scale, 256 for large tiles.
+constexpr int IcoSizes[] = {16, 24, 32, 48, 64, 256};
+
+// The surface's pixels as 0xAARRGGBB, alpha not premultiplied, row by row.
+std::vector<uint32_t> StraightPixels(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
@@ -47,13 +50,21 @@ void WriteRawIcon(cairo_surface_t* surface, const std::string& path) {
             pixels.push_back(a << 24 | straight((p >> 16) & 0xFF) << 16 |
                              straight((p >> 8) & 0xFF) << 8 | straight(p & 0xFF));
         }
+    return pixels;
+}
+
+// The game's window icon, linked into the game as bytes: 0xAARRGGBB pixels,
+// alpha not premultiplied, in the machine's byte order.
+void WriteRawIcon(cairo_surface_t* surface, const std::string& path) {
+    const std::vector<uint32_t> pixels = StraightPixels(surface);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(pixels.data()),
               static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t)));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void WriteIcon(const std::string& path, int size) {
+// The icon at `size` pixels square; the caller destroys the surface.
+cairo_surface_t* DrawIcon(int size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
     const double corner = size * 0.16, s = size;
@@ -91,6 +102,11 @@ void WriteIcon(const std::string& path, int size) {
         cairo_surface_destroy(art);
     }
     cairo_destroy(cr);
+    return surface;
+}
+
+void WriteIcon(const std::string& path, int size) {
+    cairo_surface_t* surface = DrawIcon(size);
     if (size == WindowIconSize) WriteRawIcon(surface, path.substr(0, path.size() - 4) + ".argb");
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
@@ -105,24 +121,56 @@ void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
     for (int k = 0; k < bytes; ++k) out.push_back(static_cast<char>(value >> (8 * k) & 0xFF));
 }
 
-// The Windows icon: the PNGs as they are, which an .ico may hold since Vista.
+cairo_status_t AppendTo(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// An image of an .ico in the form every reader takes: a bitmap of 32-bit
+// pixels, bottom row first, under its header (which counts the rows of the
+// mask too) and over the 1-bit mask, which the alpha makes redundant.
+std::string IcoBitmap(cairo_surface_t* surface, int size) {
+    std::string bitmap;
+    PutLittleEndian(bitmap, 40, 4);  // the header's own size
+    PutLittleEndian(bitmap, static_cast<uint32_t>(size), 4);
+    PutLittleEndian(bitmap, static_cast<uint32_t>(2 * size), 4);
+    PutLittleEndian(bitmap, 1, 2);   // planes
+    PutLittleEndian(bitmap, 32, 2);  // bits a pixel
+    for (int field = 0; field < 6; ++field) PutLittleEndian(bitmap, 0, 4);
+    const std::vector<uint32_t> pixels = StraightPixels(surface);
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; ++x) PutLittleEndian(bitmap, pixels[y * size + x], 4);
+    const size_t maskRowBytes = (static_cast<size_t>(size) + 31) / 32 * 4;
+    bitmap.append(maskRowBytes * static_cast<size_t>(size), '\0');
+    return bitmap;
+}
+
+// The Windows icon: bitmaps for the small sizes, and PNG for 256, which an
+// .ico may hold since Vista and which keeps it small.
 void WriteIco(const std::string& folder) {
     std::string header, images;
     PutLittleEndian(header, 0, 2);
     PutLittleEndian(header, 1, 2);  // an icon, not a cursor
-    PutLittleEndian(header, std::size(IconSizes), 2);
-    const size_t firstImage = 6 + 16 * std::size(IconSizes);
-    for (int size : IconSizes) {
-        std::ifstream in(IconPath(folder, size), std::ios::binary);
-        const std::string png((std::istreambuf_iterator<char>(in)), {});
+    PutLittleEndian(header, std::size(IcoSizes), 2);
+    const size_t firstImage = 6 + 16 * std::size(IcoSizes);
+    for (int size : IcoSizes) {
+        cairo_surface_t* surface = DrawIcon(size);
+        std::string image;
+        if (size < 256) {
+            image = IcoBitmap(surface, size);
+        } else if (cairo_surface_write_to_png_stream(surface, AppendTo, &image) !=
+                   CAIRO_STATUS_SUCCESS) {
+            throw std::runtime_error("cannot encode the icon of " + std::to_string(size));
+        }
+        cairo_surface_destroy(surface);
         header.push_back(static_cast<char>(size % 256));  // 0 stands for 256
         header.push_back(static_cast<char>(size % 256));
         PutLittleEndian(header, 0, 2);  // no palette
         PutLittleEndian(header, 1, 2);  // planes
         PutLittleEndian(header, 32, 2);
-        PutLittleEndian(header, static_cast<uint32_t>(png.size()), 4);
+        PutLittleEndian(header, static_cast<uint32_t>(image.size()), 4);
         PutLittleEndian(header, static_cast<uint32_t>(firstImage + images.size()), 4);
-        images += png;
+        images += image;
     }
     std::ofstream out(folder + "/tinsel.ico", std::ios::binary);
     out << header << images;

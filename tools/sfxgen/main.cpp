@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        for (int k = 0; k < tinsel::SampleCount; ++k)
-            sfx::WriteWave(argv[1] + ("/" + tinsel::SampleFile(k)), sfx::MakeSound(k));
+        for (int32_t k = 0; k < tinsel::SampleCount; ++k) {
+            const tinsel::Sample sample{k};
+            sfx::WriteWave(argv[1] + ("/" + tinsel::SampleFile(sample)), sfx::MakeSound(sample));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sfxgen: %s\n", e.what());
         return 1;

@@ -65,7 +65,8 @@ class SfxFile : public testing::TestWithParam<int> {};
 
 TEST_P(SfxFile, IsCleanPcmAtTheMixersRateAndLevel) {
     const int k = GetParam();
-    const WaveInfo w = ReadWave(std::string(TINSEL_DATA_DIR) + "/" + tinsel::SampleFile(k));
+    const WaveInfo w =
+        ReadWave(std::string(TINSEL_DATA_DIR) + "/" + tinsel::SampleFile(tinsel::Sample{k}));
 
     ASSERT_EQ(w.formatTag, 1);
     ASSERT_EQ(w.bits, 16);

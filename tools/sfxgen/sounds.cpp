@@ -153,14 +153,14 @@ Signal BlockedThud() {
     return Finish(std::move(s), 0.60, 0.004, 0.10, -5.5, 2.0);
 }
 
-Signal MakeSound(int sample) {
+Signal MakeSound(tinsel::Sample sample) {
     switch (sample) {
-        case 0: return RestTock();
-        case 1: return MoveTick();
-        case 2: return FoundChime();
-        case 3: return TurnJingle();
-        case 4: return LevelFanfare();
-        case 5: return BlockedThud();
+        case tinsel::Sample::Matching: return RestTock();
+        case tinsel::Sample::Move: return MoveTick();
+        case tinsel::Sample::Found: return FoundChime();
+        case tinsel::Sample::Turn: return TurnJingle();
+        case tinsel::Sample::LevelUp: return LevelFanfare();
+        case tinsel::Sample::Taken: return BlockedThud();
     }
     throw std::out_of_range("no such sound");
 }

@@ -1,6 +1,7 @@
 // The game's six sound effects, by sample number.
 #pragma once
 
+#include "platform/data_files.h"
 #include "signal.h"
 
 namespace sfx {
@@ -12,6 +13,7 @@ Signal TurnJingle();    // 3: the piece turns
 Signal LevelFanfare();  // 4: level up
 Signal BlockedThud();   // 5: a new piece finds its place taken
 
-Signal MakeSound(int sample);
+// The effect the game plays as `sample`.
+Signal MakeSound(tinsel::Sample sample);
 
 }  // namespace sfx

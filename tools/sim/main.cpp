@@ -7,18 +7,26 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/game_replay.h"
 #include "options.h"
+#include "replay/replay_store.h"
 #include "script.h"
 #include "simulation.h"
 
 namespace {
 
 using namespace tinsel::sim;
+using tinsel::ReadReplayFile;
+using tinsel::Replay;
+using tinsel::ReplayError;
+using tinsel::ReplayVersion;
+using tinsel::StoredReplay;
 namespace fs = std::filesystem;
 
 struct FileCloser {
@@ -74,6 +82,36 @@ void MakeFramesFolder(const Options& options) {
     }
 }
 
+// The replay to prove, or why it cannot be run: an edited one fails the proof.
+std::optional<Replay> LoadReplay(const std::string& fileName, int& exitCode) {
+    const StoredReplay stored = ReadReplayFile(fileName, ReplayVersion());
+    if (stored.ok) return stored.replay;
+    std::fprintf(stderr, "tinsel-sim: %s %s\n", fileName.c_str(), stored.problem.c_str());
+    exitCode = stored.kind == ReplayError::Kind::Changed ? ExitReplayDiffers : ExitUsage;
+    return std::nullopt;
+}
+
+// What the proof found, on standard output; the exit status says it too.
+int Proved(const std::string& fileName, const Replay& replay, const RunResult& result) {
+    const bool equal = result.score == replay.score && result.level == replay.level &&
+                       result.endedAsRecorded && replay.complete;
+    std::printf("%s: reaches score %d, level %d; it claims score %d, level %d: %s\n",
+                fileName.c_str(), result.score, result.level, replay.score, replay.level,
+                equal ? "equal" : "NOT equal");
+    if (!replay.complete) std::printf("its events ran past the recording's buffer\n");
+    if (!result.endedAsRecorded) std::printf("its game does not end where it was recorded to\n");
+    return equal ? 0 : ExitReplayDiffers;
+}
+
+void WriteRecord(const std::string& fileName, const RunResult& result) {
+    if (!result.lastReplay)
+        throw std::runtime_error("no game ended, so there is no replay to write");
+    std::ofstream out(fileName, std::ios::binary);
+    out << *result.lastReplay;
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + fileName + ": " + Cause());
+}
+
 int Main(int argc, char** argv) {
     Options options;
     try {
@@ -88,9 +126,21 @@ int Main(int argc, char** argv) {
     }
 
     std::vector<Event> events;
+    std::optional<Replay> replay;
     try {
         CheckDataFolder(options.dataDir);
         events = LoadScript(options.inputFile);
+        if (!options.replayFile.empty()) {
+            int exitCode = 0;
+            replay = LoadReplay(options.replayFile, exitCode);
+            if (!replay) return exitCode;
+            const int64_t last = replay->startTick - 1 + replay->ticks;
+            if (!options.frameTicks.empty() && (options.frameTicks.front() < replay->startTick ||
+                                                options.frameTicks.back() > last)) {
+                throw UsageError("--frames are to be within the replay's ticks, " +
+                                 std::to_string(replay->startTick) + " to " + std::to_string(last));
+            }
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tinsel-sim: %s\n", error.what());
         return ExitUsage;
@@ -106,9 +156,10 @@ int Main(int argc, char** argv) {
 
     RunResult result;
     try {
-        result = Simulate(options, events, trace.get());
+        result = Simulate(options, events, trace.get(), replay ? &*replay : nullptr);
         if (trace && std::fflush(trace.get()) != 0)
             throw std::runtime_error("cannot write the trace");
+        if (!options.recordFile.empty()) WriteRecord(options.recordFile, result);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tinsel-sim: %s\n", error.what());
         return ExitOutputFailed;
@@ -119,6 +170,7 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "ticks run: %lld, ticks per second: %.0f\n",
                      static_cast<long long>(result.ticksRun), perSecond);
     }
+    if (replay && result.exitCode == 0) return Proved(options.replayFile, *replay, result);
     return result.exitCode;
 }
 

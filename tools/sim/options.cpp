@@ -10,6 +10,8 @@ namespace tinsel::sim {
 const char* const UsageText =
     "usage: tinsel-sim [--seed N] [--ticks N] [--input FILE] [--trace FILE]\n"
     "                  [--frames T1,T2,...] [--out DIR] [--data DIR] [--nosound] [--stats]\n"
+    "                  [--record FILE]\n"
+    "       tinsel-sim --replay FILE [--trace FILE] [--frames T1,...] [--out DIR] [--data DIR]\n"
     "  --seed N       random seed, 0..4294967295 (default 1)\n"
     "  --ticks N      ticks to run (default 1000)\n"
     "  --input FILE   events, one a line: TICK down VK | TICK press CODE | TICK close\n"
@@ -19,9 +21,13 @@ const char* const UsageText =
     "  --data DIR     working directory holding data/ (default .)\n"
     "  --nosound      run as the game's nosound argument does\n"
     "  --stats        print the ticks run and the ticks per second on stderr\n"
-    "exit status: 0 when the ticks are run or the game has ended, 1 after an error\n"
-    "in a tick, 2 for a bad command line or script, 3 when the trace or a frame\n"
-    "cannot be written\n";
+    "  --record FILE  write the last game that ended as a replay\n"
+    "  --replay FILE  run a replay's game from its start, numbering its ticks as its\n"
+    "                 run did, and say whether it reaches the score and level it claims\n"
+    "exit status: 0 when the ticks are run or the game has ended (with --replay: when\n"
+    "it reaches what it claims), 1 after an error in a tick, 2 for a bad command line,\n"
+    "script or replay file, 3 when the trace, a frame or a record cannot be written,\n"
+    "4 when a replay does not reach what it claims or was changed since it was saved\n";
 
 namespace {
 
@@ -81,11 +87,25 @@ Options ParseOptions(int argc, char** argv) {
             options.nosound = true;
         } else if (option == "--stats") {
             options.stats = true;
+        } else if (option == "--replay") {
+            options.replayFile = value();
+        } else if (option == "--record") {
+            options.recordFile = value();
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
             throw UsageError("unknown option " + std::string(option));
         }
+    }
+    if (!options.replayFile.empty()) {
+        for (int k = 1; k < argc; ++k) {
+            const std::string_view given = argv[k];
+            if (given == "--seed" || given == "--ticks" || given == "--input" ||
+                given == "--nosound" || given == "--record")
+                throw UsageError(std::string(given) +
+                                 " cannot go with --replay: the replay has its own");
+        }
+        return options;  // its frames are checked against its ticks once it is read
     }
     // A frame after the last tick could never be written.
     if (!options.frameTicks.empty() && options.frameTicks.back() > options.ticks) {

@@ -17,6 +17,8 @@ struct Options {
     std::vector<int64_t> frameTicks;  // ascending, no repeats
     std::filesystem::path outDir = ".";
     std::filesystem::path dataDir = ".";
+    std::string replayFile;  // a replay to prove: the run is its game
+    std::string recordFile;  // where the last game finished is written as a replay
     bool nosound = false;
     bool stats = false;
     bool help = false;

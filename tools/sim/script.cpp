@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -91,13 +92,32 @@ std::optional<Event> ParseScriptLine(std::string_view line) {
 std::vector<Event> ReadScript(std::istream& in) {
     std::vector<Event> events;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    size_t bytes = 0;
+    int number = 1;
+    const auto parse = [&] {
         try {
             if (auto event = ParseScriptLine(line)) events.push_back(*event);
         } catch (const ScriptError& error) {
             throw ScriptError("line " + std::to_string(number) + ": " + error.what());
         }
+        line.clear();
+        ++number;
+    };
+    for (std::istreambuf_iterator<char> at(in), end; at != end; ++at) {
+        if (++bytes > MaxScriptBytes) {
+            throw ScriptError("the script is larger than " + std::to_string(MaxScriptBytes >> 20) +
+                              " MiB");
+        }
+        if (*at == '\n') {
+            parse();
+        } else if (line.size() == MaxScriptLineBytes) {
+            throw ScriptError("line " + std::to_string(number) + " is longer than " +
+                              std::to_string(MaxScriptLineBytes) + " bytes");
+        } else {
+            line += *at;
+        }
     }
+    if (!line.empty()) parse();
     std::stable_sort(events.begin(), events.end(),
                      [](const Event& a, const Event& b) { return a.tick < b.tick; });
     return events;

@@ -1,6 +1,7 @@
 // The input script: the key and close events to hand to the game, by tick.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -29,8 +30,14 @@ struct ScriptError : std::runtime_error {
 // ScriptError for anything else that is not an event.
 std::optional<Event> ParseScriptLine(std::string_view line);
 
+// A script is bounded as the game bounds its files: a stream without end
+// (a device, a pipe) is refused once it passes these.
+constexpr size_t MaxScriptBytes = 64 << 20;
+constexpr size_t MaxScriptLineBytes = 4096;
+
 // Every event of the script, ordered by tick; events of one tick keep the
-// order of the file. ScriptError names the line number and its text.
+// order of the file. ScriptError names the line number and its text, or the
+// bound the script passed.
 std::vector<Event> ReadScript(std::istream& in);
 
 }  // namespace tinsel::sim

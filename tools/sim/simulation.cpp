@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "app/game_replay.h"
 #include "app/run.h"
 #include "frame_png.h"
 #include "platform/data_files.h"
@@ -25,7 +26,7 @@ constexpr int ExitStartUpFailed = 1;  // as the game's own
 int SongNumber(const std::string& fileName) {
     const std::string name = std::filesystem::path(fileName).filename().string();
     for (int song = 0; song < SongCount; ++song)
-        if (name == SongFile(song)) return song;
+        if (name == SongFile(Song{song})) return song;
     return -1;
 }
 
@@ -68,9 +69,12 @@ private:
 // of the tick just run, then hands over the script's events of the next.
 class Simulation {
 public:
-    Simulation(const Options& options, const std::vector<Event>& events, std::FILE* trace)
+    Simulation(const Options& options, const std::vector<Event>& events, std::FILE* trace,
+               const Replay* replay)
         : options_(options),
-          events_(events),
+          events_(replay != nullptr ? ReplayEvents(*replay) : events),
+          replay_(replay),
+          lastTick_(replay != nullptr ? replay->startTick - 1 + replay->ticks : options.ticks),
           recorder_(platform_, trace),
           nextFrame_(options.frameTicks.begin()) {}
 
@@ -79,9 +83,15 @@ public:
             game_ = std::make_unique<Game>(platform_, EmbeddedImageLibrary(), options_.nosound,
                                            options_.dataDir);
             game_->TinselScreenInitialize(options_.seed);
+            if (replay_ != nullptr) {
+                StartReplay(*game_, *replay_, true);
+                tick_ = replay_->startTick - 1;
+            }
         } catch (const std::exception& error) {
             std::fprintf(stderr, "tinsel-sim: start-up failed: %s\n", error.what());
-            return {ExitStartUpFailed, 0, 0};
+            RunResult failed;
+            failed.exitCode = ExitStartUpFailed;
+            return failed;
         }
         platform_.pauseScript = [this](InputSink&) { BetweenTicks(); };
         const auto start = std::chrono::steady_clock::now();
@@ -90,7 +100,20 @@ public:
         if (exitCode == 0 && lineOwed_) FinishTick();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return {exitCode, ticksRun_, seconds};
+        RunResult result;
+        result.exitCode = exitCode;
+        result.ticksRun = ticksRun_;
+        result.seconds = seconds;
+        result.score = game_->Field.Score;
+        result.level = game_->Field.Level;
+        const ReplayRecorder& again = game_->Recording;
+        if (again.HasFinished()) {
+            const Replay last = again.Finished(ReplayVersion());
+            result.lastReplay = ReplayText(last);
+            result.endedAsRecorded =
+                replay_ != nullptr && last.end == replay_->end && last.ticks == replay_->ticks;
+        }
+        return result;
     }
 
 private:
@@ -98,7 +121,7 @@ private:
         Game& game = *game_;
         if (lineOwed_) FinishTick();
         // The script's end closes the window, as a player would.
-        if (tick_ == options_.ticks) {
+        if (tick_ == lastTick_) {
             game.FormClose();
             return;
         }
@@ -125,8 +148,22 @@ private:
         }
     }
 
+    // A replay's events in the script's form, at the ticks of its own run.
+    static std::vector<Event> ReplayEvents(const Replay& replay) {
+        std::vector<Event> events;
+        for (const ReplayEvent& event : replay.events) {
+            events.push_back(
+                {replay.startTick - 1 + event.tick,
+                 event.kind == ReplayEventKind::Down ? EventKind::Down : EventKind::Press,
+                 event.code});
+        }
+        return events;
+    }
+
     const Options& options_;
-    const std::vector<Event>& events_;
+    const std::vector<Event> events_;
+    const Replay* replay_;
+    int64_t lastTick_;
     HeadlessPlatform platform_;
     Recorder recorder_;
     std::unique_ptr<Game> game_;
@@ -139,8 +176,9 @@ private:
 
 }  // namespace
 
-RunResult Simulate(const Options& options, const std::vector<Event>& events, std::FILE* trace) {
-    return Simulation(options, events, trace).Run();
+RunResult Simulate(const Options& options, const std::vector<Event>& events, std::FILE* trace,
+                   const Replay* replay) {
+    return Simulation(options, events, trace, replay).Run();
 }
 
 }  // namespace tinsel::sim

@@ -24,7 +24,7 @@ TEST_F(InvariantsTest, PlayByTheRulesPasses) {
     Game& game = *started;
     ASSERT_EQ(game.GameState, gsDropping);
     EXPECT_EQ(BrokenInvariant(game), std::nullopt);
-    game.TurnBlocks();
+    TurnBlocks(game);
     game.MoveBlocks(1, 0);
     EXPECT_EQ(BrokenInvariant(game), std::nullopt);
     for (int tick = 0; tick < 2000; ++tick) {

@@ -31,7 +31,7 @@ public:
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_ / "data");
         for (int k = 0; k < SampleCount; ++k) {
-            const std::string name = SampleFile(k);
+            const std::string name = SampleFile(Sample{k});
             std::filesystem::copy_file(samplesDir / name, path_ / "data" / name);
         }
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "platform/data_files.h"
 #include "songs.h"
@@ -17,6 +18,18 @@ void Write(const std::filesystem::path& path, const songgen::Bytes& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// The song the game plays as `song`.
+songgen::Bytes MakeSong(tinsel::Song song) {
+    switch (song) {
+        case tinsel::Song::Intro: return songgen::IntroSong();
+        case tinsel::Song::Title: return songgen::TitleSong();
+        case tinsel::Song::GameOver: return songgen::GameOverSong();
+        case tinsel::Song::NameEntry: return songgen::NameEntrySong();
+        case tinsel::Song::Game: return songgen::GameSong();
+    }
+    throw std::out_of_range("no such song");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,11 +40,10 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path dir = argv[1];
         std::filesystem::create_directories(dir);
-        const songgen::Bytes songs[tinsel::SongCount] = {
-            songgen::IntroSong(), songgen::TitleSong(), songgen::GameOverSong(),
-            songgen::NameEntrySong(), songgen::GameSong()};
-        for (int song = 0; song < tinsel::SongCount; ++song)
-            Write(dir / tinsel::SongFile(song), songs[song]);
+        for (int32_t n = 0; n < tinsel::SongCount; ++n) {
+            const tinsel::Song song{n};
+            Write(dir / tinsel::SongFile(song), MakeSong(song));
+        }
     } catch (const std::exception& error) {
         std::cerr << "songgen: " << error.what() << '\n';
         return 1;

@@ -13,12 +13,11 @@
 namespace songgen {
 namespace {
 
-constexpr int kGameOverSong = 2;
-constexpr int kGameSong = 4;
-
-MidiFileData ReadSong(int song) {
+MidiFileData ReadSong(tinsel::Song song) {
     return ReadMidiFile(std::string(TINSEL_SONGS_DIR) + "/" + tinsel::SongFile(song));
 }
+
+MidiFileData ReadSong(int song) { return ReadSong(tinsel::Song{song}); }
 
 bool IsNoteOn(const MidiMessage& m) { return (m.status & 0xF0) == 0x90 && m.data2 > 0; }
 bool IsNoteOff(const MidiMessage& m) {
@@ -100,7 +99,7 @@ TEST(Songs, DrumsPlayInAtLeastThreeSongs) {
 }
 
 TEST(Songs, GameSongLastsLongAndEndsRightAfterItsFinalChord) {
-    const MidiFileData game = ReadSong(kGameSong);
+    const MidiFileData game = ReadSong(tinsel::Song::Game);
     const double end = SecondsAt(game, LastTick(game));
     EXPECT_GE(end, 90.0);
     // The music loop restarts the song a tick after it ends: a long silent
@@ -110,7 +109,7 @@ TEST(Songs, GameSongLastsLongAndEndsRightAfterItsFinalChord) {
 
 // The game-over screen lasts 250 ticks (8.3 s): the song's cadence ends inside it.
 TEST(Songs, GameOverSongFitsItsShortScreen) {
-    const MidiFileData gameOver = ReadSong(kGameOverSong);
+    const MidiFileData gameOver = ReadSong(tinsel::Song::GameOver);
     EXPECT_LE(SecondsAt(gameOver, LastTick(gameOver)), 7.5);
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 constexpr int Rate = 44100;
 using tinsel::SampleCount, tinsel::SampleFile, tinsel::SongCount, tinsel::SongFile;
-constexpr int GameOverSong = 2, GameSong = 4;
+constexpr int GameOverSong = static_cast<int>(tinsel::Song::GameOver);
+constexpr int GameSong = static_cast<int>(tinsel::Song::Game);
 
 std::string DataPath(const std::string& name) { return std::string(TINSEL_DATA_DIR) + "/" + name; }
 
@@ -36,7 +37,10 @@ struct Song {
     int dryBlocks = 0;  // device blocks that the window's bytes ran out in
 };
 
-std::string RenderPath(int number) { return tinsel::SongRenderPath(DataPath(SongFile(number))); }
+std::string SampleName(int number) { return SampleFile(tinsel::Sample{number}); }
+std::string SongName(int number) { return SongFile(tinsel::Song{number}); }
+
+std::string RenderPath(int number) { return tinsel::SongRenderPath(DataPath(SongName(number))); }
 
 // As the game plays it, a device block at a time; the window is topped up
 // only every 8 s of output, so that it runs dry time and again.
@@ -80,7 +84,7 @@ std::vector<float> DecodeWhole(const std::string& path) {
 
 // The effect as the mixer plays it: mono 16-bit PCM on both sides, full level.
 std::vector<float> Effect(int number) {
-    const std::vector<uint8_t> wave = tinsel::LoadWaveFile(DataPath(SampleFile(number)));
+    const std::vector<uint8_t> wave = tinsel::LoadWaveFile(DataPath(SampleName(number)));
     size_t at = 12;
     while (std::memcmp(wave.data() + at, "data", 4) != 0)
         at += 8 + (wave[at + 4] | wave[at + 5] << 8 | wave[at + 6] << 16);
@@ -115,10 +119,10 @@ TEST_F(Renders, SongsSitAtTheMusicsLoudnessWithinALoudnessUnit) {
         std::printf(
             "%s: %.2f s to its last event, %.2f s with the tail, %.1f LUFS, "
             "loudest 50 ms %.1f LUFS\n",
-            SongFile(number).c_str(), Seconds(song.end),
+            SongName(number).c_str(), Seconds(song.end),
             Seconds(static_cast<int64_t>(song.frames.size() / 2)), loudness,
             LoudestWindow(Looped(song), 0.05));
-        EXPECT_NEAR(loudness, TargetLoudness, 0.75) << SongFile(number);
+        EXPECT_NEAR(loudness, TargetLoudness, 0.75) << SongName(number);
         EXPECT_LE(Seconds(static_cast<int64_t>(song.frames.size() / 2) - song.end),
                   MaxTailSeconds + 0.1);
     }
@@ -127,10 +131,10 @@ TEST_F(Renders, SongsSitAtTheMusicsLoudnessWithinALoudnessUnit) {
 // The window running dry delays the music, and changes none of it.
 TEST_F(Renders, PlayAsTheWholeFileDecodes) {
     for (int number = 0; number < SongCount; ++number) {
-        EXPECT_TRUE(Of(number).frames == DecodeWhole(RenderPath(number))) << SongFile(number);
+        EXPECT_TRUE(Of(number).frames == DecodeWhole(RenderPath(number))) << SongName(number);
         const auto bytes = std::filesystem::file_size(RenderPath(number));
         if (bytes > 2 * tinsel::RenderedSong::WindowBytes) {
-            EXPECT_GT(Of(number).dryBlocks, 0) << SongFile(number);
+            EXPECT_GT(Of(number).dryBlocks, 0) << SongName(number);
         }
     }
 }
@@ -160,9 +164,9 @@ TEST_F(Renders, BandsAboveElevenKilohertz) {
         const Spectrum spectrum = PowerSpectrum(Looped(Of(number)));
         const double pass = spectrum.BandDb(100, 11025);
         std::printf("%s: 11-17 kHz %.1f dB, 17-22 kHz %.1f dB under the passband\n",
-                    SongFile(number).c_str(), pass - spectrum.BandDb(11025, 17000),
+                    SongName(number).c_str(), pass - spectrum.BandDb(11025, 17000),
                     pass - spectrum.BandDb(17000, 22050));
-        EXPECT_LT(spectrum.BandDb(11025, 22050), pass) << SongFile(number);
+        EXPECT_LT(spectrum.BandDb(11025, 22050), pass) << SongName(number);
     }
 }
 
@@ -184,9 +188,9 @@ TEST_F(Renders, EveryEffectStartsAtOnceAndStandsWellOverTheMusic) {
             std::find_if(effect.begin(), effect.end(), [](float s) { return std::abs(s) > 0.01f; });
         const double startMs = 1000.0 * static_cast<double>(first - effect.begin()) / 2 / Rate;
         std::printf("%s: starts at %.1f ms, loudest 50 ms %.1f LUFS, %.1f LU over the music's\n",
-                    SampleFile(number).c_str(), startMs, loudest, loudest - music);
-        EXPECT_LE(startMs, 2.0) << SampleFile(number);
-        EXPECT_GE(loudest - music, 6.0) << SampleFile(number);
+                    SampleName(number).c_str(), startMs, loudest, loudest - music);
+        EXPECT_LE(startMs, 2.0) << SampleName(number);
+        EXPECT_GE(loudest - music, 6.0) << SampleName(number);
     }
 }
 
@@ -198,8 +202,8 @@ TEST(Effects, EachKeepsItsBodyOnSmallSpeakers) {
         const Spectrum spectrum = PowerSpectrum({effect, Rate});
         const double lost = spectrum.BandDb(0, 22050) - spectrum.BandDb(200, 22050) +
                             10 * std::log10(22050.0 / 21850.0);
-        std::printf("%s: %.2f dB lost under 200 Hz\n", SampleFile(number).c_str(), lost);
-        EXPECT_LE(lost, 1.5) << SampleFile(number);
+        std::printf("%s: %.2f dB lost under 200 Hz\n", SampleName(number).c_str(), lost);
+        EXPECT_LE(lost, 1.5) << SampleName(number);
     }
 }
 

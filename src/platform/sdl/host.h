@@ -8,11 +8,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <functional>
 
 #include "platform/blank_clock.h"
 #include "platform/input_filter.h"
-#include "platform/sdl/direct_picture.h"
 
 namespace tinsel {
 
@@ -35,6 +34,11 @@ void PrepareTimers();
 // Since the process started, or -1 where the machine does not say.
 int64_t MillisecondsSinceStart();
 
+// Runs `show`, which puts up SDL's message box and waits for it. X11's SDL
+// shows the box from a child process of its own: a signal that ends the
+// game meanwhile (SIGTERM, SIGINT, SIGHUP) ends that process too.
+void WhileBoxShows(const std::function<void()>& show);
+
 // Whether OpenGL in `window` would be drawn by the CPU, so that SDL's software
 // renderer is the cheaper choice. Unknown counts as no: SDL's own choice stands.
 bool GlDrawnByCpu(SDL_Window* window);
@@ -52,9 +56,10 @@ void WatchForLoss(SDL_Window* window);
 // Whether the watched window was destroyed by someone else.
 bool WindowLost();
 
-// The picture that the display scales onto `window` (an X server's, through
-// shared memory and RENDER), or null where the display has none.
-std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window* window);
+// Destroys the game's window. X11's SDL first unmaps it and waits for the
+// server to say so; a window already gone, or one the server will not unmap
+// again, never answers, and the program would hang on its way out.
+void DestroyGameWindow(SDL_Window* window);
 
 // Whether a frame's picture goes to the texture whole, in one upload, rather
 // than as its changed rectangles: a browser hands each upload to its GPU

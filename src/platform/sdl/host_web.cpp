@@ -69,8 +69,10 @@ bool GlDrawnByCpu(SDL_Window*) { return false; }
 void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
+void DestroyGameWindow(SDL_Window* window) { SDL_DestroyWindow(window); }
 
-std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window*) { return nullptr; }
+// The box is the system's own, shown by this process.
+void WhileBoxShows(const std::function<void()>& show) { show(); }
 
 bool SendsWholePages() { return true; }
 

@@ -11,7 +11,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "platform/data_files.h"
 #include "platform/data_refresh.h"
 #include "platform/sdl/host.h"
 
@@ -40,6 +43,27 @@ int64_t Milliseconds(const FILETIME& time) {
     return static_cast<int64_t>(ticks.QuadPart / 10'000);
 }
 
+// Started from inside a zip, the .exe stands alone in an archive tool's
+// temporary folder, or a partial copy lacks some of data\: the player is told
+// what to do, not only which file is missing.
+void CheckGameData(const fs::path& data) {
+    std::vector<std::string> names;
+    for (int32_t k = 0; k < SampleCount; ++k) names.push_back(SampleFile(k));
+    for (int32_t n = 0; n < SongCount; ++n) {
+        names.push_back(SongFile(n));
+        names.push_back(SongRenderPath(SongFile(n)));
+    }
+    for (const std::string& name : names) {
+        std::error_code error;
+        if (fs::is_regular_file(data / name, error)) continue;
+        throw std::runtime_error(
+            "Tinsel cannot find its data: " + (data / name).string() +
+            " is missing.\n\nIf you opened the game inside its zip file, extract all files "
+            "first (right-click the zip file, then Extract All), and start tinsel.exe from "
+            "the folder they were extracted to");
+    }
+}
+
 }  // namespace
 
 // There is no launcher: the game copies its samples, songs and renders beside
@@ -47,6 +71,7 @@ int64_t Milliseconds(const FILETIME& time) {
 void EnterPlayersFolder() {
     const fs::path folder = PlayersFolder();
     const fs::path game = SdlPath(SDL_GetBasePath, "folder of the game");
+    CheckGameData(game / "data");
     RefreshGameData(game / "data", folder / "data");
     fs::current_path(folder);
 }
@@ -82,7 +107,9 @@ bool GlDrawnByCpu(SDL_Window*) { return false; }
 void CatchWindowLoss() {}
 void WatchForLoss(SDL_Window*) {}
 bool WindowLost() { return false; }
+void DestroyGameWindow(SDL_Window* window) { SDL_DestroyWindow(window); }
 
-std::unique_ptr<ServerPicture> OpenServerPicture(SDL_Window*) { return nullptr; }
+// The box is the system's own, shown by this process.
+void WhileBoxShows(const std::function<void()>& show) { show(); }
 
 }  // namespace tinsel

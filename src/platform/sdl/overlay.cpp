@@ -14,8 +14,9 @@ constexpr int NoticeLeft = 16, NoticeBottom = ScreenHeight - 16;
 
 }  // namespace
 
-void Overlay::ShowNotice(const std::string& text, Time until) {
+void Overlay::ShowNotice(const std::string& text, Time until, bool small) {
     noticeText_ = text;
+    noticeSmall_ = small;
     noticeMade_ = false;
     noticeUntil_ = until;
 }
@@ -43,7 +44,8 @@ SDL_Texture* Overlay::TextureOf(SDL_Renderer* renderer, Layer& layer) {
 
 std::array<Overlay::Layer*, 2> Overlay::Shown() {
     if (!noticeMade_) {
-        Canvas canvas = NoticePlate(font_, noticeText_);
+        Canvas canvas =
+            noticeSmall_ ? MarkPlate(font_, noticeText_) : NoticePlate(font_, noticeText_);
         const int top = NoticeBottom - canvas.height;
         notice_ = MakeLayer(std::move(canvas), NoticeLeft, top);
         noticeMade_ = true;

@@ -22,8 +22,9 @@ public:
 
     void SetFont(const Font& font) { font_ = font; }
     void ShowPlate(bool shown) { plateShown_ = shown; }
-    // The notice replaces any other and stays until `until`.
-    void ShowNotice(const std::string& text, Time until);
+    // The notice replaces any other and stays until `until`; a small one in
+    // letters of half the size.
+    void ShowNotice(const std::string& text, Time until, bool small = false);
     // Draws what is shown now over the picture, in the picture's 640 x 480;
     // false when nothing is.
     bool Render(SDL_Renderer* renderer);
@@ -55,6 +56,7 @@ private:
     Layer plate_;
     bool plateMade_ = false;
     std::string noticeText_;
+    bool noticeSmall_ = false;
     bool noticeMade_ = true;  // the notice's layer is up to date with its text
     Layer notice_;
     Time noticeUntil_{};

@@ -29,7 +29,9 @@ namespace {
 
 void ShowErrorBoxOver(SDL_Window* parent, const std::string& caption, const std::string& message) {
     SayLine(Joined(caption, ": ", message));
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), parent);
+    WhileBoxShows([&] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), parent);
+    });
 }
 
 // SDL's video for as long as the platform lives.
@@ -175,8 +177,12 @@ void SdlPlatform::CloseSoundWhenSilent() {
 }
 
 void SdlPlatform::ShowNotice(const std::string& text, NoticeLength length) {
+    const auto now = std::chrono::steady_clock::now();
+    if (text.empty()) return video_.overlay().ShowNotice(text, now);
+    if (length == NoticeLength::Lasting)
+        return video_.overlay().ShowNotice(text, SteadyTime::max(), true);
     const auto shown = std::chrono::milliseconds(length == NoticeLength::Brief ? 1500 : 5000);
-    video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown);
+    video_.overlay().ShowNotice(text, now + shown);
 }
 
 // One wait on the display's connection a pause, when no input comes: SDL
@@ -242,7 +248,11 @@ void SdlPlatform::ToggleFullscreen() {
     if (SdlVideo::WindowedByEnvironment()) return;
     Settings chosen = settings_;
     chosen.fullscreen = fullscreen;
-    SaveSettings(settingsPath_, settings_, chosen);
+    // Said on the screen, as a failed score save is: stderr is seen by few.
+    if (!SaveSettings(settingsPath_, settings_, chosen)) {
+        ShowNotice("the settings were not saved:\nthe choice holds until you quit",
+                   NoticeLength::Long);
+    }
     settings_ = chosen;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/data_files.h"
 #include "platform/song_render.h"
 
 namespace tinsel {
@@ -27,12 +28,17 @@ std::string CommentOf(OggVorbis_File& vorbis, const char* tag) {
 
 }  // namespace
 
-RenderFile OpenRenderFile(const std::string& path, size_t maxBytes) {
+RenderFile OpenRenderFile(const std::string& name, size_t maxBytes) {
+    const std::filesystem::path path = PathOfText(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > maxBytes) return nullptr;
+#ifdef _WIN32
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
+#else
     std::FILE* file = std::fopen(path.c_str(), "rb");
+#endif
     if (file == nullptr) return nullptr;
     // The reads go straight into the windows, which are buffer enough.
     std::setvbuf(file, nullptr, _IONBF, 0);

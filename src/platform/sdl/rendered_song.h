@@ -19,8 +19,9 @@ namespace tinsel {
 // cuts read the same file, each from where it stands.
 using RenderFile = std::shared_ptr<std::FILE>;
 
-// The regular file at `path` of at most `maxBytes`, open to read; nothing otherwise.
-RenderFile OpenRenderFile(const std::string& path, size_t maxBytes);
+// The regular file of that name (UTF-8) of at most `maxBytes`, open to read;
+// nothing otherwise.
+RenderFile OpenRenderFile(const std::string& name, size_t maxBytes);
 
 // What the player checks before it plays a render.
 struct RenderFacts {

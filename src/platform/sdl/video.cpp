@@ -93,47 +93,33 @@ int WholeScale(int width, int height) {
     return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
 }
 
-// The window's own pixels, which SDL sends to the display: the picture on
-// them centred at the largest whole-number scale that fits.
-class WindowSurface final : public DirectPicture {
-public:
-    WindowSurface(SDL_Window* window, SDL_Surface& surface)
-        : window_(window),
-          surface_(surface),
-          layout_(CentredLayout(surface.w, surface.h, WholeScale(surface.w, surface.h))) {}
-
-    PixelTarget Pixels() override {
-        const PageRect& p = layout_.picture;
-        auto* corner = static_cast<uint8_t*>(surface_.pixels) + ptrdiff_t{p.y} * surface_.pitch +
-                       ptrdiff_t{p.x} * static_cast<int>(sizeof(uint32_t));
-        return {reinterpret_cast<uint32_t*>(corner), surface_.pitch, layout_.scale};
-    }
-
-    void Show(const PageChanges& changes) override {
-        const int scale = layout_.scale;
-        std::array<SDL_Rect, std::tuple_size_v<decltype(changes.rects)>> rects;
-        for (int i = 0; i < changes.count; ++i) {
-            const PageRect& r = changes.rects[i];
-            rects[i] = Rect({layout_.picture.x + r.x * scale, layout_.picture.y + r.y * scale,
-                             r.width * scale, r.height * scale});
-        }
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), changes.count);
-    }
-
-    void ShowWhole() override {
-        std::array<SDL_Rect, std::tuple_size_v<decltype(layout_.borders)>> borders;
-        for (size_t i = 0; i < borders.size(); ++i) borders[i] = Rect(layout_.borders[i]);
-        SDL_FillRects(&surface_, borders.data(), static_cast<int>(borders.size()), 0);
-        SDL_UpdateWindowSurface(window_);
-    }
-
-private:
-    static SDL_Rect Rect(const PageRect& r) { return {r.x, r.y, r.width, r.height}; }
-
-    SDL_Window* window_;
-    SDL_Surface& surface_;
-    WindowLayout layout_;
+// The picture centred on a window at a whole-number scale, and the four
+// borders around it: rectangles of the window's pixels.
+struct WindowLayout {
+    int scale = 1;
+    PageRect picture;
+    std::array<SDL_Rect, 4> borders;
 };
+
+WindowLayout CentredLayout(int windowWidth, int windowHeight) {
+    const int scale = WholeScale(windowWidth, windowHeight);
+    const int width = ScreenWidth * scale, height = ScreenHeight * scale;
+    const int x = (windowWidth - width) / 2, y = (windowHeight - height) / 2;
+    return {scale,
+            {x, y, width, height},
+            {{{0, 0, windowWidth, y},
+              {0, y + height, windowWidth, windowHeight - y - height},
+              {0, y, x, height},
+              {x + width, y, windowWidth - x - width, height}}}};
+}
+
+// Where the page's pixels go on the window's own.
+PixelTarget PictureOn(const SDL_Surface& surface, const WindowLayout& layout) {
+    const PageRect& p = layout.picture;
+    auto* corner = static_cast<uint8_t*>(surface.pixels) + ptrdiff_t{p.y} * surface.pitch +
+                   ptrdiff_t{p.x} * static_cast<int>(sizeof(uint32_t));
+    return {reinterpret_cast<uint32_t*>(corner), surface.pitch, layout.scale};
+}
 
 }  // namespace
 
@@ -151,23 +137,15 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     // No vsync: the game's own clock paces the frames.
     renderer_.reset(CreateRenderer(window_.get()));
     if (!renderer_) throw SdlFailure("No renderer");
-    keepsPixels_ = RendererName() == "software";
     if (Verbose()) Warn("renderer ", RendererName());
-    // Where SDL's own renderer would draw with the CPU, the display scales
-    // the picture: we convert and send the page at its own size.
-    if (keepsPixels_ && !SendsWholePages()) serverPicture_ = OpenServerPicture(window_.get());
     // The picture keeps its shape; the rest of the screen stays black.
     SDL_RenderSetLogicalSize(renderer_.get(), ScreenWidth, ScreenHeight);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     FitPicture();
     SDL_ShowCursor(Fullscreen() ? SDL_DISABLE : SDL_ENABLE);
     // Black at once, the picture's first frame to come.
-    if (ServerPicture* server = ScaledByServer()) {
-        server->ShowWhole();
-    } else {
-        SDL_RenderClear(renderer_.get());
-        SDL_RenderPresent(renderer_.get());
-    }
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
 }
 
 std::string SdlVideo::RendererName() const {
@@ -194,19 +172,30 @@ bool SdlVideo::SetFullscreen(bool fullscreen) {
 }
 
 void SdlVideo::FitPicture() {
-    windowWhole_ = false;
-    exactScale_ = false;
+    RedrawWholeNextPresent();
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
     const PictureFit fit = ChoosePictureFit(width, height, scaling_);
-    exactScale_ =
-        (width == ScreenWidth && height == ScreenHeight) || (fit.wholeNumber && fit.sharp);
     SDL_RenderSetIntegerScale(renderer_.get(), fit.wholeNumber ? SDL_TRUE : SDL_FALSE);
     textureScaleMode_ = fit.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     if (texture_) SDL_SetTextureScaleMode(texture_.get(), textureScaleMode_);
-    if (ServerPicture* server = ScaledByServer()) {
-        server->Fit(width, height, WholeScale(width, height));
-    }
+    const bool wholePixels =
+        (width == ScreenWidth && height == ScreenHeight) || (fit.wholeNumber && fit.sharp);
+    path_ = ChoosePresentPath(wholePixels);
+}
+
+// The one rule: where SDL draws with the CPU (its software renderer, on the
+// window's own pixels, which keep what was drawn between frames) and each
+// page pixel is a whole square of window pixels, the page goes straight onto
+// the window: a texture would be one more copy of it and SDL's scaling one
+// more pass over it. Everywhere else, SDL's renderer draws a texture.
+SdlVideo::PresentPath SdlVideo::ChoosePresentPath(bool wholePixels) const {
+    if (!wholePixels || RendererName() != "software") return PresentPath::Texture;
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    // Our colours are 0xFFRRGGBB: the window must take them as they are.
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888)
+        return PresentPath::Texture;
+    return PresentPath::WindowSurface;
 }
 
 void SdlVideo::WaitForVerticalBlank() {
@@ -225,14 +214,9 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (palette != shownPalette_) {
         shownPalette_ = palette;
         colours_ = ArgbColours(palette);
-        textureCurrent_ = false;
-        windowWhole_ = false;
+        RedrawWholeNextPresent();
     }
-    if (!DrawDirect(page)) {
-        DrawPage(page);
-        DrawOverlay();
-        SDL_RenderPresent(renderer_.get());
-    }
+    Draw(page);
     if (presented_) return;
     presented_ = true;
     if (Verbose())
@@ -240,53 +224,53 @@ void SdlVideo::Present(const PagePixels& page, const Palette& palette) {
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
-ServerPicture* SdlVideo::ScaledByServer() const {
-    return exactScale_ ? serverPicture_.get() : nullptr;
+void SdlVideo::Redraw() {
+    if (!presented_) return;
+    RedrawWholeNextPresent();
+    Draw(shownPage_);
 }
 
-SDL_Surface* SdlVideo::DrawableWindow() const {
-    if (!keepsPixels_ || !exactScale_ || SendsWholePages()) return nullptr;
+void SdlVideo::Draw(const PagePixels& page) {
+    switch (path_) {
+        case PresentPath::WindowSurface: return DrawOnWindowSurface(page);
+        case PresentPath::Texture: return DrawThroughTexture(page);
+    }
+}
+
+void SdlVideo::DrawOnWindowSurface(const PagePixels& page) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
-    return surface;
-}
-
-bool SdlVideo::DrawDirect(const PagePixels& page) {
-    if (ServerPicture* server = ScaledByServer()) {
-        DrawOn(*server, page);
-        return true;
-    }
-    SDL_Surface* surface = DrawableWindow();
-    if (surface == nullptr) return false;
-    WindowSurface window(window_.get(), *surface);
-    DrawOn(window, page);
-    return true;
-}
-
-void SdlVideo::DrawOn(DirectPicture& picture, const PagePixels& page) {
-    // The texture is left behind: a renderer's frame converts the page whole.
-    textureCurrent_ = false;
-    if (!windowWhole_) {
+    // SDL could not make the window's pixels anew (after a resize): the next
+    // frame tries again, whole.
+    if (surface == nullptr) return RedrawWholeNextPresent();
+    const WindowLayout layout = CentredLayout(surface->w, surface->h);
+    const PixelTarget pixels = PictureOn(*surface, layout);
+    PageChanges& changes = changes_;
+    if (wholeNext_) {
         shownPage_ = page;
-        return DrawWholeOn(picture);
+        ConvertRect(shownPage_, colours_, WholePage, pixels);
+        changes.count = 0;
+    } else {
+        ConvertChanges(page, shownPage_, colours_, pixels, changes);
     }
-    const PixelTarget pixels = picture.Pixels();
-    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, pixels);
     // What is laid over the page is taken off by the next frame's whole page.
-    if (overlay_.LayOver(pixels)) {
-        windowWhole_ = false;
-        return picture.ShowWhole();
+    const bool laidOver = overlay_.LayOver(pixels);
+    if (wholeNext_ || laidOver) {
+        SDL_FillRects(surface, layout.borders.data(), static_cast<int>(layout.borders.size()), 0);
+        SDL_UpdateWindowSurface(window_.get());
+    } else if (changes.count != 0) {
+        auto& rects = windowRects_;
+        const int scale = layout.scale;
+        for (int i = 0; i < changes.count; ++i) {
+            const PageRect& r = changes.rects[i];
+            rects[i] = {layout.picture.x + r.x * scale, layout.picture.y + r.y * scale,
+                        r.width * scale, r.height * scale};
+        }
+        SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), changes.count);
     }
-    if (changes.count != 0) picture.Show(changes);
+    wholeNext_ = laidOver;
 }
 
-void SdlVideo::DrawWholeOn(DirectPicture& picture) {
-    ConvertRect(shownPage_, colours_, WholePage, picture.Pixels());
-    windowWhole_ = !overlay_.LayOver(picture.Pixels());
-    picture.ShowWhole();
-}
-
-void SdlVideo::DrawPage(const PagePixels& page) {
+void SdlVideo::DrawThroughTexture(const PagePixels& page) {
     if (!texture_) {
         // The window surface's own format (X11's 24-bit colour): the software
         // renderer then copies rows rather than converting pixels.
@@ -294,71 +278,39 @@ void SdlVideo::DrawPage(const PagePixels& page) {
                                          SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
         if (!texture_) throw SdlFailure("No texture");
         SDL_SetTextureScaleMode(texture_.get(), textureScaleMode_);
-        textureCurrent_ = false;
+        wholeNext_ = true;
     }
-    if (!textureCurrent_ || SendsWholePages()) {
+    // A streaming texture's locked pixels are not what was written before:
+    // each changed rectangle is converted whole from our copy of the page.
+    PageChanges& changes = changes_;
+    if (wholeNext_ || SendsWholePages()) {
         shownPage_ = page;
-        textureCurrent_ = true;
-        PageChanges whole;
-        whole.rects[whole.count++] = WholePage;
-        SendRects(whole);
-        return CopyToWindow(whole);
+        changes.rects[0] = WholePage;
+        changes.count = 1;
+    } else {
+        FindChanges(page, shownPage_, changes);
     }
-    if (!keepsPixels_) {
-        const PageChanges changes = FindChanges(page, shownPage_);
-        SendRects(changes);
-        return CopyToWindow(changes);
-    }
-    const PageChanges changes = ConvertChanges(page, shownPage_, colours_, LockTexture(nullptr));
-    SDL_UnlockTexture(texture_.get());
-    CopyToWindow(changes);
-}
-
-void SdlVideo::SendRects(const PageChanges& changes) {
+    wholeNext_ = false;
     for (int i = 0; i < changes.count; ++i) {
         const PageRect& r = changes.rects[i];
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
-        ConvertRect(shownPage_, colours_, r, LockTexture(&rect));
+        ConvertRect(shownPage_, colours_, r, LockTexture(rect));
         SDL_UnlockTexture(texture_.get());
     }
+    // A GPU's renderer may hand back any old buffer to draw on: all of it anew.
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    overlay_.Render(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
 }
 
-PixelTarget SdlVideo::LockTexture(const SDL_Rect* rect) {
+PixelTarget SdlVideo::LockTexture(const SDL_Rect& rect) {
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_.get(), rect, &pixels, &pitch) != 0) {
+    if (SDL_LockTexture(texture_.get(), &rect, &pixels, &pitch) != 0) {
         throw SdlFailure("Cannot draw the screen");
     }
     return {static_cast<uint32_t*>(pixels), pitch, 1};
-}
-
-void SdlVideo::CopyToWindow(const PageChanges& changes) {
-    // The software renderer draws on the window's own pixels: what did not
-    // change is still there. GL may hand back any old buffer to draw on.
-    if (keepsPixels_ && exactScale_ && windowWhole_) {
-        for (int i = 0; i < changes.count; ++i) {
-            const PageRect& r = changes.rects[i];
-            const SDL_Rect rect{r.x, r.y, r.width, r.height};
-            SDL_RenderCopy(renderer_.get(), texture_.get(), &rect, &rect);
-        }
-        return;
-    }
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    windowWhole_ = keepsPixels_;
-}
-
-void SdlVideo::DrawOverlay() {
-    if (overlay_.Render(renderer_.get())) windowWhole_ = false;
-}
-
-void SdlVideo::Redraw() {
-    if (!presented_) return;
-    windowWhole_ = false;
-    if (DrawDirect(shownPage_)) return;
-    CopyToWindow({});
-    DrawOverlay();
-    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace tinsel

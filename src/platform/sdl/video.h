@@ -2,13 +2,16 @@
 // screen, and paced by a vertical blank of our own (platform/blank_clock.h).
 #pragma once
 
+#include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/blank_clock.h"
 #include "platform/page_conversion.h"
@@ -18,6 +21,9 @@
 #include "platform/settings.h"
 
 namespace tinsel {
+
+// The window's rectangles of a frame that changed everywhere.
+using WindowRects = std::array<SDL_Rect, std::tuple_size_v<decltype(PageChanges::rects)>>;
 
 class SdlVideo final : public Video {
 public:
@@ -49,69 +55,64 @@ public:
     // not wait for.
     void AfterFirstPresent(std::function<void()> then) { afterFirstPresent_ = std::move(then); }
 
+    // The next present draws the whole picture, borders included, on
+    // whichever path: after a fit, a new palette, an overlay taken off, or
+    // whatever else may have left the window's pixels not ours.
+    void RedrawWholeNextPresent() { wholeNext_ = true; }
+
 private:
-    // The picture the display scales, where there is one and the window
-    // shows the page at a whole-number scale, nearest; else nullptr.
-    ServerPicture* ScaledByServer() const;
-    // The window's own pixels when the picture is drawn straight onto them:
-    // on the software renderer at a scale that copies whole pixels, where a
-    // texture would be one more copy of the page and SDL's scaling one more
-    // pass over it. Else nullptr, and the renderer draws the picture.
-    SDL_Surface* DrawableWindow() const;
-    // Brings the server's picture or the window's pixels up to `page`, where
-    // either is drawn on; false where the renderer draws the picture.
-    bool DrawDirect(const PagePixels& page);
-    // Brings `picture` up to `page`: only the changed spans converted, and
-    // only their rectangles shown, unless the picture needs the whole page.
-    void DrawOn(DirectPicture& picture, const PagePixels& page);
-    // The last page, borders and overlay on `picture`, all shown.
-    void DrawWholeOn(DirectPicture& picture);
-    // Brings the texture up to `page` and copies it to the window: where the
-    // texture keeps its pixels only the changed spans are converted, else
-    // each changed rectangle whole, or the whole page after a new palette.
-    void DrawPage(const PagePixels& page);
-    // Converts the rectangles of our copy into the texture.
-    void SendRects(const PageChanges& changes);
-    // The texture's pixels in `rect` (all of them for nullptr), to write.
-    PixelTarget LockTexture(const SDL_Rect* rect);
-    // Copies the texture to the window: all of it, or where it changed when
-    // the window still holds the rest.
-    void CopyToWindow(const PageChanges& changes);
-    // Lays the overlay over the page: the window then needs the whole page
-    // again, to be rid of it.
-    void DrawOverlay();
+    // How a page reaches the window; chosen by ChoosePresentPath at each fit.
+    enum class PresentPath {
+        // The changed spans converted straight onto the window's own pixels
+        // at the picture's scale, and only their rectangles sent.
+        WindowSurface,
+        // The changed rectangles converted into a streaming texture, which
+        // the renderer scales onto the window.
+        Texture,
+    };
+    // `wholePixels`: the window shows each page pixel as a whole square of
+    // its own pixels (at the page's size, or a whole-number scale, nearest).
+    PresentPath ChoosePresentPath(bool wholePixels) const;
+    // Brings the window up to `page` on the path chosen.
+    void Draw(const PagePixels& page);
+    // Converts the changed spans onto the window's pixels and sends their
+    // rectangles; the whole picture, borders included, when asked to or
+    // while the overlay lies over it.
+    void DrawOnWindowSurface(const PagePixels& page);
+    // Converts the changed rectangles into the texture, and draws it and the
+    // overlay over the whole window.
+    void DrawThroughTexture(const PagePixels& page);
+    // The texture's pixels in `rect`, to write.
+    PixelTarget LockTexture(const SDL_Rect& rect);
 
     struct Deleter {
-        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+        void operator()(SDL_Window* window) const { DestroyGameWindow(window); }
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
-    std::unique_ptr<SDL_Texture, Deleter> texture_;  // made when a renderer first draws
-    std::unique_ptr<ServerPicture> serverPicture_;
+    std::unique_ptr<SDL_Texture, Deleter> texture_;  // made when the texture path first draws
     SDL_ScaleMode textureScaleMode_ = SDL_ScaleModeLinear;
     Overlay overlay_;
     Palette shownPalette_{};
     ColourTable colours_ = ArgbColours(shownPalette_);
-    // The page shown. Renderers that do not keep a streaming texture's pixels
-    // are sent each changed rectangle converted whole from it: no converted
-    // copy of our own.
+    // The page shown: what the next page is compared with, and what the
+    // texture's changed rectangles are converted from.
     PagePixels shownPage_{};
-    bool textureCurrent_ = false;  // the texture holds shownPage_ through the shown palette
+    // Where a frame changed, and the window's rectangles of it: too large for
+    // the stack of a frame.
+    PageChanges changes_;
+    WindowRects windowRects_{};
     Scaling scaling_;
     BlankClock clock_;
     bool presented_ = false;
     std::function<void()> afterFirstPresent_;
-    bool keepsPixels_ = false;  // the window keeps what was drawn on it between frames
-    // Pixel for pixel or by a whole number, nearest: a rectangle of the page
-    // copies to exactly the window pixels that the whole page would.
-    bool exactScale_ = false;
-    // The window holds the whole picture, borders included, as last presented:
-    // false after a fit. Whatever draws over the page must clear it, for the
-    // frame it draws in and the one after, so that the page is copied whole.
-    bool windowWhole_ = false;
+    PresentPath path_ = PresentPath::Texture;
+    // See RedrawWholeNextPresent. Until then only what changed is drawn: the
+    // window (or the texture) still holds the rest.
+    bool wholeNext_ = true;
 };
 
 }  // namespace tinsel

@@ -1,0 +1,166 @@
+#include "app/replay_list.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/run.h"
+#include "platform/data_files.h"
+#include "platform/virtual_keys.h"
+#include "replay/replay_store.h"
+#include "app/game_replay.h"
+
+namespace tinsel {
+
+namespace {
+
+constexpr size_t ListedRows = 8;
+
+// The title's keys: R opens the list, every other key is the game's.
+class TitleKeys final : public InputSink {
+public:
+    explicit TitleKeys(Game& game) : game_(game) {}
+
+    void FormKeyDown(uint16_t key) override {
+        if (game_.GameState == gsTitle && key == ReplayListKey) {
+            listAsked_ = true;
+            swallowPress_ = true;
+            return;
+        }
+        game_.FormKeyDown(key);
+    }
+    void FormKeyPress(uint8_t key) override {
+        // The character the list's key typed is not the title's.
+        if (std::exchange(swallowPress_, false) && (key == 'r' || key == 'R')) return;
+        game_.FormKeyPress(key);
+    }
+    void FormClose() override { game_.FormClose(); }
+    bool Ended() const override { return game_.Ended(); }
+    InputScreen Screen() const override { return game_.Screen(); }
+    std::string_view NameTyped() const override { return game_.NameTyped(); }
+
+    bool TakeListAsked() { return std::exchange(listAsked_, false); }
+
+private:
+    Game& game_;
+    bool listAsked_ = false;
+    bool swallowPress_ = false;
+};
+
+// The list's keys: Up and Down choose, Return plays, Escape goes back.
+class ListKeys final : public InputSink {
+public:
+    explicit ListKeys(Game& game) : game_(game) {}
+
+    void FormKeyDown(uint16_t key) override {
+        if (key == VkUp) --moved_;
+        if (key == VkDown) ++moved_;
+        if (key == VkEnter) play_ = true;
+        if (key == VkEscape) back_ = true;
+    }
+    void FormKeyPress(uint8_t) override {}
+    void FormClose() override { game_.FormClose(); }
+    bool Ended() const override { return game_.Ended(); }
+    InputScreen Screen() const override { return InputScreen::Menu; }
+    std::string_view NameTyped() const override { return {}; }
+
+    Game& game_;
+    int moved_ = 0;
+    bool play_ = false;
+    bool back_ = false;
+};
+
+struct Listed {
+    int rank = 0;
+    Replay replay;
+};
+
+// The table's entries whose replay is there and may be trusted.
+std::vector<Listed> ListedReplays(const Game& game) {
+    std::vector<Listed> listed;
+    const auto folder = ReplayFolder(game.DataFile(ScoreFile));
+    for (int rank = 0; rank < HiScoreEntries; ++rank) {
+        const HiScoreEntry& entry = game.Scores.HiScoreTable[rank];
+        StoredReplay stored = ReadReplayFile(folder / ReplayFileName(entry), ReplayVersion());
+        if (stored.ok) listed.push_back({rank, std::move(stored.replay)});
+    }
+    return listed;
+}
+
+std::string ListText(const Game& game, const std::vector<Listed>& listed, size_t chosen) {
+    if (listed.empty()) return "no high score has a replay yet\nescape goes back";
+    std::string text = "replays\n";
+    const size_t first = chosen < ListedRows ? 0 : chosen - ListedRows + 1;
+    for (size_t k = first; k < listed.size() && k < first + ListedRows; ++k) {
+        const HiScoreEntry& entry = game.Scores.HiScoreTable[listed[k].rank];
+        text += (k == chosen ? "* " : "  ") + std::to_string(listed[k].rank + 1) + "  " +
+                entry.EntryName + "  " + entry.EntryScore + (k == chosen ? " *" : "  ") + "\n";
+    }
+    return text + "up down choose  return plays  escape goes back";
+}
+
+// Over the held title: the list, and each replay chosen from it watched and
+// then the list again, until Escape.
+void OpenReplayList(ReplayPlatform& platform, Game& game) {
+    const std::vector<Listed> listed = ListedReplays(game);
+    size_t chosen = 0;
+    while (!game.Ended()) {
+        platform.ShowNotice(ListText(game, listed, chosen), NoticeLength::Lasting);
+        platform.Redraw();
+        ListKeys keys(game);
+        while (!game.Ended() && !keys.play_ && !keys.back_ && keys.moved_ == 0)
+            platform.Pause(TickPauseMilliseconds, keys);
+        if (keys.back_) break;
+        if (!listed.empty()) {
+            const auto last = static_cast<int>(listed.size()) - 1;
+            chosen =
+                static_cast<size_t>(std::clamp(static_cast<int>(chosen) + keys.moved_, 0, last));
+        }
+        if (!keys.play_ || listed.empty()) continue;
+        if (WatchReplay(platform, game, listed[chosen].replay) != 0) {
+            game.FormClose();
+            return;
+        }
+        // Back where it was opened: the title, the list over it.
+        game.GameState = gsTitleStart;
+        game.StepTimer();
+    }
+    platform.ShowNotice("", NoticeLength::Brief);
+}
+
+std::string HintText() {
+    std::string text;
+    for (const std::string_view hint : TitleHints)
+        text.append(text.empty() ? "" : "\n").append(hint);
+    return text;
+}
+
+}  // namespace
+
+int RunGameWithReplays(ReplayPlatform& platform, Game& game, bool logStates) {
+    // Longer than a long notice lasts, at the game's pace.
+    constexpr int HintWait = 300;
+    TitleKeys keys(game);
+    const std::string hints = HintText();
+    std::string lastNotice;
+    int ticksSinceNotice = 0;
+    const auto beforeTick = [&] {
+        if (keys.TakeListAsked()) OpenReplayList(platform, game);
+        if (platform.LastNotice() != lastNotice) {
+            lastNotice = platform.LastNotice();
+            ticksSinceNotice = 0;
+        }
+        ++ticksSinceNotice;
+        // The hints stay while the title does; a notice of the game's own (a
+        // failed save) is left to be read first.
+        const bool onTitle = game.GameState == gsTitle || game.GameState == gsTitleStart;
+        const bool shown = lastNotice == hints;
+        if (onTitle && !shown && (lastNotice.empty() || ticksSinceNotice > HintWait))
+            platform.ShowNotice(hints, NoticeLength::Lasting);
+        if (!onTitle && shown) platform.ShowNotice("", NoticeLength::Brief);
+    };
+    return RunGame(platform, game, logStates, &keys, beforeTick);
+}
+
+}  // namespace tinsel
