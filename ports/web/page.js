@@ -3,9 +3,11 @@
 // The player's own files (the high scores, their replays, the settings) live
 // in the browser's local storage between visits. They are put back before the
 // game starts and kept again after each save, whole: a save is one setItem,
-// never half a file.
+// never half a file. Where the browser blocks the storage (the page has said
+// so) they last as long as the page.
 var TinselStorage = {
   prefix: "tinsel:",
+  blocked: typeof TinselStorageAvailable !== "undefined" && !TinselStorageAvailable,
   encode(bytes) {
     let text = "";
     for (let i = 0; i < bytes.length; i += 0x8000) {
@@ -20,6 +22,7 @@ var TinselStorage = {
     return bytes;
   },
   restore() {
+    if (this.blocked) return;
     for (let i = 0; i < localStorage.length; ++i) {
       const key = localStorage.key(i);
       if (!key.startsWith(this.prefix)) continue;
@@ -33,6 +36,7 @@ var TinselStorage = {
     }
   },
   keep(path) {
+    if (this.blocked) return true;
     try {
       localStorage.setItem(this.prefix + path, this.encode(FS.readFile(path)));
       return true;
@@ -43,6 +47,7 @@ var TinselStorage = {
   },
   // A file the game removed (a replay whose entry left the table).
   forget(path) {
+    if (this.blocked) return;
     localStorage.removeItem(this.prefix + path);
   },
 };

@@ -31,7 +31,7 @@ set_target_properties(tinsel PROPERTIES SUFFIX ".html")
 # survive the build tool.
 target_link_options(tinsel PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS -sMINIFY_HTML=0
+  -sEXPORTED_RUNTIME_METHODS=FS,callMain -sMINIFY_HTML=0
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TINSEL_WEB_DIR}/sdl_library_functions.json
   --shell-file ${TINSEL_WEB_DIR}/shell.html --pre-js ${TINSEL_WEB_DIR}/page.js
   --preload-file ${TINSEL_WEB_DATA}@/data)

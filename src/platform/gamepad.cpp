@@ -108,7 +108,7 @@ Shortcut GamepadInput::Handle(const PadEvent& event, PadTime now, InputSink& sin
 Shortcut GamepadInput::Press(Source source, Control control, PadTime now, InputSink& sink) {
     // As on a keyboard, the newest key takes over the repeat.
     if (Repeats(control)) {
-        repeating_ = Held{source, control, now + FirstRepeat};
+        repeating_ = Held{source, control, now + FirstRepeat, sink.Screen()};
     } else {
         repeating_.reset();
     }
@@ -185,6 +185,8 @@ GamepadInput::Stick& GamepadInput::StickOf(int32_t pad) {
 
 void GamepadInput::Repeat(PadTime now, InputSink& sink) {
     if (!repeating_ || now < repeating_->due) return;
+    // Down held as the field fills would type letters into the name entry.
+    if (sink.Screen() != repeating_->screen) return repeating_.reset();
     repeating_->due += RepeatEvery;
     if (repeating_->due <= now) repeating_->due = now + RepeatEvery;
     Act(repeating_->control, true, sink);

@@ -65,6 +65,7 @@ private:
         Source source;
         Control control;
         PadTime due;
+        InputScreen screen;  // a repeat never carries over into another screen
     };
     struct Stick {
         int32_t pad = 0;

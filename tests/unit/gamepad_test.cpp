@@ -178,6 +178,18 @@ TEST(GamepadInput, BackAsksBeforeLeavingAGameOrANameEntry) {
     }
 }
 
+TEST(GamepadInput, AHeldButtonDoesNotRepeatIntoTheNextScreen) {
+    GamepadInput pads;
+    RecordingSink sink;
+    sink.screen = InputScreen::Play;
+    Feed(pads, {Press(0, PadButton::DpadDown), Poll(400)}, sink);
+    // The field fills while down is held: the name entry gets no letter of it.
+    sink.screen = InputScreen::NameEntry;
+    Feed(pads, {Poll(433), Poll(466), Poll(1000)}, sink);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down 40", "down 40"}));
+    EXPECT_EQ(pads.NextRepeat(), std::nullopt);
+}
+
 TEST(GamepadInput, NextRepeatTellsThePlatformWhenToWake) {
     GamepadInput pads;
     RecordingSink sink;

@@ -26,6 +26,8 @@ namespace {
 constexpr int PieceTypes[4] = {0, 6, 1, 7};
 
 constexpr int IconSizes[] = {48, 128, 256};
+// The web page's manifest asks for these as well, for a phone's home screen.
+constexpr int WebIconSizes[] = {192, 512};
 
 // The sizes Windows asks an .ico for: the small ones for lists, title bars
 // and the taskbar at each display scale, 256 for large tiles.
@@ -180,6 +182,7 @@ void WriteIco(const std::string& folder) {
 void WriteIcons(const std::string& folder) {
     std::filesystem::create_directories(folder);
     for (int size : IconSizes) WriteIcon(IconPath(folder, size), size);
+    for (int size : WebIconSizes) WriteIcon(IconPath(folder, size), size);
     WriteIco(folder);
 }
 

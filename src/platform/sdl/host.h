@@ -81,6 +81,14 @@ void WaitUntilSoundMayStart();
 // one sleep and the events come at its end, still before the next tick.
 int WaitEventTimeout(SDL_Event* event, int milliseconds);
 
+// Whether the window opens at the picture's own size, whatever the screen:
+// the browser's page scales its canvas itself, to fit the page as it changes.
+bool PageScalesWindow();
+
+// Said once SDL has let go of the display, the game over: the browser's page
+// offers its start plate again rather than leaving a dead picture.
+void SessionEnded();
+
 // Said after each tick's pause: the browser's page keeps the count of ticks
 // and the kind of screen, for its test to read the pace and the screens.
 void ReportTick(InputScreen screen);

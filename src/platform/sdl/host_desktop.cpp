@@ -15,6 +15,11 @@ int WaitEventTimeout(SDL_Event* event, int milliseconds) {
     return SDL_WaitEventTimeout(event, milliseconds);
 }
 
+bool PageScalesWindow() { return false; }
+
+// The program ends with the session.
+void SessionEnded() {}
+
 // Nothing outside the game watches its ticks here.
 void ReportTick(InputScreen) {}
 

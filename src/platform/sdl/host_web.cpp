@@ -1,3 +1,5 @@
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_hints.h>
 #include <emscripten.h>
 
@@ -32,7 +34,15 @@ EM_JS(void, CountTickOnPage, (int screen), {
     if (Module.tinselTicks == 1) Module.tinselFirstTick = performance.now();
     Module.tinselScreen = ["menu", "play", "name entry"][screen];
 });
+
+EM_JS(void, TellPageSessionEnded, (), {
+    if (Module.tinselEnded) Module.tinselEnded();
+});
 // clang-format on
+
+// The page's touch controls are one more pad, of an id no controller has: the
+// game hears them as it hears a pad, arcade name entry and repeats alike.
+constexpr SDL_JoystickID TouchPadId = -2;
 
 }  // namespace
 
@@ -78,4 +88,18 @@ int WaitEventTimeout(SDL_Event* event, int milliseconds) {
 
 void ReportTick(InputScreen screen) { CountTickOnPage(static_cast<int>(screen)); }
 
+bool PageScalesWindow() { return true; }
+
+void SessionEnded() { TellPageSessionEnded(); }
+
 }  // namespace tinsel
+
+// Called by the page's touch controls: button is an SDL_GameControllerButton.
+extern "C" EMSCRIPTEN_KEEPALIVE void tinsel_touch_button(int button, int down) {
+    SDL_Event event{};
+    event.type = down != 0 ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    event.cbutton.which = tinsel::TouchPadId;
+    event.cbutton.button = static_cast<uint8_t>(button);
+    event.cbutton.state = down != 0 ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}

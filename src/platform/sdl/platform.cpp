@@ -52,7 +52,10 @@ public:
         }
         PrepareTimers();
     }
-    ~SdlSession() { SDL_Quit(); }
+    ~SdlSession() {
+        SDL_Quit();
+        SessionEnded();
+    }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 

@@ -127,7 +127,7 @@ SdlVideo::SdlVideo(bool fullscreen, Scaling scaling) : scaling_(scaling) {
     // Full screen at the desktop's mode: the screen's own mode never changes.
     const uint32_t flags =
         SDL_WINDOW_RESIZABLE | (fullscreen && !Windowed() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    const int scale = OpeningScale();
+    const int scale = PageScalesWindow() ? 1 : OpeningScale();
     window_.reset(SDL_CreateWindow("Tinsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    ScreenWidth * scale, ScreenHeight * scale, flags));
     if (!window_) throw SdlFailure("No window");
