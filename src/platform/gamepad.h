@@ -12,7 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/input_filter.h"
+#include "platform/input_sink.h"
 
 namespace tinsel {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/page.h"
 #include "platform/plate.h"
-#include "platform/platform.h"
 
 namespace tinsel {
 

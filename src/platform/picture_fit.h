@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform/page.h"
 #include "platform/settings.h"
 
 namespace tinsel {

@@ -3,13 +3,21 @@
 // edged plate; SDL-free, the SDL side only shows them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
-
 namespace tinsel {
+
+// A letter of the game's font as 0xAARRGGBB pixels, clear around it.
+struct Glyph {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+// The font by character code, small letters only: a capital is drawn as its
+// small letter. Characters it has no letter for are empty.
+using Font = std::array<Glyph, 128>;
 
 // 0xAARRGGBB pixels, row by row, alpha not premultiplied.
 struct Canvas {
