@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "app/game.h"
-#include "platform/data_files.h"
-#include "platform/diagnostics.h"
-#include "platform/replace_file.h"
-#include "platform/virtual_keys.h"
+#include "platform/files/data_files.h"
+#include "platform/base/diagnostics.h"
+#include "platform/files/replace_file.h"
+#include "platform/input/virtual_keys.h"
 #include "scores/score_store.h"
 
 namespace tinsel {

@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "app/game.h"
-#include "platform/diagnostics.h"
-#include "platform/virtual_keys.h"
+#include "platform/base/diagnostics.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 

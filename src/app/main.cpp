@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
-#include "platform/memory.h"
+#include "platform/base/memory.h"
 #include "platform/sdl/platform.h"
 #include "render/image_library.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 
 namespace tinsel {
 

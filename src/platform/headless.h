@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 #include "platform/headless_audio.h"
 #include "platform/platform.h"
 

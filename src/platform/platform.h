@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/input_sink.h"
-#include "platform/page.h"
-#include "platform/plate.h"
+#include "platform/input/input_sink.h"
+#include "platform/picture/page.h"
+#include "platform/picture/plate.h"
 
 namespace tinsel {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "scores/hiscore_format.h"
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "scores/score_store.h"
 
 namespace {

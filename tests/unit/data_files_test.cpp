@@ -1,10 +1,10 @@
-// The build's lists of the data files (platform/data_files.cmake), which it
+// The build's lists of the data files (platform/files/data_files.cmake), which it
 // writes, installs and copies by, against the names the game opens them by.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 
 namespace tinsel {
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "file_folder_fixture.h"
-#include "platform/data_files.h"
-#include "platform/data_refresh.h"
-#include "platform/replace_file.h"
+#include "platform/files/data_files.h"
+#include "platform/files/data_refresh.h"
+#include "platform/files/replace_file.h"
 
 namespace tinsel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/plate.h"
+#include "platform/picture/plate.h"
 #include "render/image_library.h"
 #include "render/pages.h"
 #include "render/render_state.h"

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "game_fixture.h"
-#include "platform/diagnostics.h"
-#include "platform/virtual_keys.h"
+#include "platform/base/diagnostics.h"
+#include "platform/input/virtual_keys.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 

@@ -18,8 +18,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "platform/diagnostics.h"
-#include "platform/settings.h"
+#include "platform/base/diagnostics.h"
+#include "platform/settings/settings.h"
 
 namespace tinsel {
 namespace {

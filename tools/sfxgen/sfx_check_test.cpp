@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 
 namespace {
 

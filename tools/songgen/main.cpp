@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "songs.h"
 
 namespace {

@@ -14,10 +14,10 @@
 
 #include "loudness.h"
 #include "song.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "platform/sdl/rendered_song.h"
-#include "platform/song_render.h"
-#include "platform/wave_check.h"
+#include "platform/sound/song_render.h"
+#include "platform/sound/wave_check.h"
 #include "render.h"
 #include "spectrum.h"
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/blank_clock.h"
-#include "platform/input_filter.h"
+#include "platform/picture/blank_clock.h"
+#include "platform/input/input_filter.h"
 
 namespace tinsel {
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/data_refresh.h"
+#include "platform/files/data_refresh.h"
 #include "platform/sdl/host.h"
 
 namespace tinsel {

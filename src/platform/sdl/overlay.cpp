@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 
 namespace tinsel {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/page_conversion.h"
-#include "platform/plate.h"
+#include "platform/picture/page_conversion.h"
+#include "platform/picture/plate.h"
 #include "platform/platform.h"
 
 namespace tinsel {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/diagnostics.h"
-#include "platform/gamepad.h"
+#include "platform/base/diagnostics.h"
+#include "platform/input/gamepad.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/host.h"
@@ -21,7 +21,7 @@
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/video.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace tinsel {
 

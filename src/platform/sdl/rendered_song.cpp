@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/song_render.h"
+#include "platform/sound/song_render.h"
 
 namespace tinsel {
 
