@@ -20,7 +20,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/picture_fit.h"
+#include "platform/picture/picture_fit.h"
 #include "platform/sdl/host.h"
 
 namespace {

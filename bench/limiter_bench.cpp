@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/limiter.h"
+#include "platform/sound/limiter.h"
 
 namespace tinsel {
 namespace {

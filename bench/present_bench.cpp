@@ -14,7 +14,7 @@
 #include "app/game.h"
 #include "platform/headless_audio.h"
 #include "platform/sdl/video.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 namespace {

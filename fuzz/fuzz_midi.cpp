@@ -1,5 +1,5 @@
 // Any bytes as a song file: the check answers without reading past them.
-#include "platform/midi_check.h"
+#include "platform/sound/midi_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tinsel::IsMidiFile(std::span<const uint8_t>(data, size));

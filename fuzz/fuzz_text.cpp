@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keymap.h"
+#include "platform/input/keymap.h"
 
 namespace {
 

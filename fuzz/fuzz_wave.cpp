@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/wave_check.h"
+#include "platform/sound/wave_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/data_files.h"
-#include "platform/diagnostics.h"
+#include "platform/files/data_files.h"
+#include "platform/base/diagnostics.h"
 #include "replay/replay_store.h"
 #include "screens/credits.h"
 

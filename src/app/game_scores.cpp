@@ -4,10 +4,10 @@
 
 #include "app/game.h"
 #include "app/game_replay.h"
-#include "platform/data_files.h"
-#include "platform/diagnostics.h"
-#include "platform/save_problem.h"
-#include "platform/virtual_keys.h"
+#include "platform/files/data_files.h"
+#include "platform/base/diagnostics.h"
+#include "platform/files/save_problem.h"
+#include "platform/input/virtual_keys.h"
 #include "scores/score_store.h"
 
 namespace tinsel {

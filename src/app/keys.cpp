@@ -3,8 +3,8 @@
 
 #include "app/game.h"
 #include "render/pages.h"
-#include "platform/diagnostics.h"
-#include "platform/virtual_keys.h"
+#include "platform/base/diagnostics.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 

@@ -14,7 +14,7 @@
 #include "app/run.h"
 #include "app/game_replay.h"
 #include "replay/replay_store.h"
-#include "platform/memory.h"
+#include "platform/base/memory.h"
 #include "platform/sdl/platform.h"
 #include "render/image_library.h"
 

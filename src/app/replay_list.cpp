@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/run.h"
-#include "platform/data_files.h"
-#include "platform/virtual_keys.h"
+#include "platform/files/data_files.h"
+#include "platform/input/virtual_keys.h"
 #include "replay/replay_store.h"
 #include "app/game_replay.h"
 

@@ -1,5 +1,5 @@
 // The title's list of the high scores that have a replay, opened with a key
-// the title's hints name (platform/key_hints.cpp); the real game only, so the
+// the title's hints name (platform/input/key_hints.cpp); the real game only, so the
 // simulator's runs keep every key of the title as the game's.
 #pragma once
 

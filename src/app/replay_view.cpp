@@ -4,7 +4,7 @@
 
 #include "app/game_replay.h"
 #include "app/run.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 

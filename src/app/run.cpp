@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/guide.h"
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 
 namespace tinsel {
 

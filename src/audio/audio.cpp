@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 
 namespace tinsel {
 

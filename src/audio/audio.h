@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "platform/platform.h"
 
 namespace tinsel {
@@ -17,7 +17,7 @@ struct AudioState {
     int32_t WantedSong = 0, PlayingSong = 0;
 };
 
-// `dataFolder` holds the samples and songs (platform/data_files.h).
+// `dataFolder` holds the samples and songs (platform/files/data_files.h).
 void PlaySample(const AudioState& audio, Mixer& mixer, Sample sample);
 void PlayMidi(AudioState& audio, MusicPlayer& music, const std::filesystem::path& dataFolder,
               Song song);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 #include "platform/headless_audio.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/wave_check.h"
+#include "platform/sound/wave_check.h"
 
 namespace tinsel {
 

@@ -2,27 +2,14 @@
 // draws into 8-bit pages and calls these; only src/platform/ knows SDL.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "platform/input_filter.h"
+#include "platform/input/input_sink.h"
+#include "platform/input/key_hints.h"
+#include "platform/picture/page.h"
+#include "platform/picture/plate.h"
 
 namespace tinsel {
-
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 480;
-
-struct Rgb {
-    uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-using Palette = std::array<Rgb, 256>;
-
-// One 640 x 480 page of palette indices, row by row.
-using PagePixels = std::array<uint8_t, ScreenWidth * ScreenHeight>;
 
 class Video {
 public:
@@ -71,35 +58,9 @@ public:
     virtual SongMode Mode() = 0;
 };
 
-// What the platform's event loop hands input to.
-class InputSink {
-public:
-    virtual ~InputSink() = default;
-    virtual void FormKeyDown(uint16_t key) = 0;      // Windows virtual-key code
-    virtual void FormKeyPress(uint8_t key) = 0;      // Windows-1252 character
-    virtual void FormClose() = 0;                    // the system's close command
-    virtual bool Ended() const = 0;                  // quit or close has ended the program
-    virtual InputScreen Screen() const = 0;          // in play the platform may hold the game
-    virtual std::string_view NameTyped() const = 0;  // the name entry's text so far
-};
-
-// A small picture as 0xAARRGGBB pixels, row by row, clear around it: a
-// letter of the game's font, or an ornament shown in a notice.
-struct ArgbPicture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-};
-using Glyph = ArgbPicture;
-// The font by character code, small letters only: a capital is drawn as its
-// small letter. Characters it has no letter for are empty.
-using Font = std::array<Glyph, 128>;
-
 // How long a notice stays over the picture. A lasting one (the mark of a
 // replay) stays until another replaces it; an empty notice clears it.
 enum class NoticeLength { Brief, Long, Lasting };
-
-// The line of key hints at the foot of the picture, if any.
-enum class KeyHints { None, Intro, Title };
 
 class Platform {
 public:

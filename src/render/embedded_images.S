@@ -2,4 +2,4 @@
 #define EMBED_BEGIN tinsel_image_library_begin
 #define EMBED_END tinsel_image_library_end
 #define EMBED_PATH TINSEL_LIBRARY_PATH
-#include "platform/embed_file.S.inc"
+#include "platform/base/embed_file.S.inc"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "catalogue/image_catalogue.h"
-#include "platform/plain_text.h"
+#include "platform/base/plain_text.h"
 
 namespace tinsel {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/read_file.h"
-#include "platform/remove_kept_file.h"
-#include "platform/replace_file.h"
+#include "platform/files/read_file.h"
+#include "platform/files/remove_kept_file.h"
+#include "platform/files/replace_file.h"
 #include "scores/score_store.h"
 
 namespace tinsel {

@@ -1,4 +1,4 @@
-// The table's layout in its INI file (ScoreFile, platform/data_files.h).
+// The table's layout in its INI file (ScoreFile, platform/files/data_files.h).
 #pragma once
 
 #include <string>

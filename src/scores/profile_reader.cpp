@@ -1,7 +1,7 @@
 #include "scores/profile_reader.h"
 
-#include "platform/ini_lines.h"
-#include "platform/plain_text.h"
+#include "platform/base/ini_lines.h"
+#include "platform/base/plain_text.h"
 
 namespace tinsel {
 

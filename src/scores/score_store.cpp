@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/read_file.h"
-#include "platform/replace_file.h"
+#include "platform/files/read_file.h"
+#include "platform/files/replace_file.h"
 #include "scores/hiscore_format.h"
 
 namespace tinsel {

@@ -11,9 +11,9 @@
 
 #include "app/game.h"
 #include "app/test_access.h"
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 #include "platform/headless.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace {
 

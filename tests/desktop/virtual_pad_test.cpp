@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gamepad.h"
-#include "platform/picture_fit.h"
+#include "platform/input/gamepad.h"
+#include "platform/picture/picture_fit.h"
 #include "platform/sdl/gamepad.h"
 #include "recording_sink.h"
 

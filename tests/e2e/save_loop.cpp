@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "app/game_replay.h"
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "replay/replay.h"
 #include "replay/replay_store.h"
 #include "scores/hiscore_format.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 
 namespace tinsel::golden {
 

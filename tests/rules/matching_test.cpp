@@ -1,6 +1,6 @@
 // Finding four-block shapes, scoring them, and the removal's timing.
 #include "rules_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 namespace {

@@ -1,6 +1,6 @@
 // The falling piece, landing, points, levels and gravity.
 #include "rules_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 namespace {

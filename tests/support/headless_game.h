@@ -11,7 +11,7 @@
 
 #include "app/game.h"
 #include "app/test_access.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "platform/headless.h"
 
 namespace tinsel {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/limiter.h"
+#include "platform/sound/limiter.h"
 
 namespace tinsel {
 namespace {

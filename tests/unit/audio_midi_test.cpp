@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data_files.h"
-#include "platform/diagnostics.h"
-#include "platform/fluid/synth.h"
+#include "platform/files/data_files.h"
+#include "platform/base/diagnostics.h"
+#include "platform/sound/fluid/synth.h"
 #include "platform/headless_audio.h"
-#include "platform/midi_check.h"
+#include "platform/sound/midi_check.h"
 #include "platform/sdl/music.h"
-#include "platform/song_render.h"
+#include "platform/sound/song_render.h"
 #include "render.h"
 
 namespace tinsel {

@@ -22,7 +22,7 @@
 
 #include "platform/headless_audio.h"
 #include "platform/sdl/audio.h"
-#include "platform/wave_check.h"
+#include "platform/sound/wave_check.h"
 
 namespace tinsel {
 namespace {

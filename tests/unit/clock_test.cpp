@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/blank_clock.h"
+#include "platform/picture/blank_clock.h"
 
 namespace tinsel {
 namespace {

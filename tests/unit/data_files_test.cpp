@@ -1,4 +1,4 @@
-// The build's lists of the data files (platform/data_files.cmake makes them
+// The build's lists of the data files (platform/files/data_files.cmake makes them
 // from the header's enums), which it writes, installs and copies by, against
 // the names the game opens them by.
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 
 namespace tinsel {
 namespace {

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "file_folder_fixture.h"
-#include "platform/data_files.h"
-#include "platform/data_refresh.h"
-#include "platform/replace_file.h"
-#include "platform/settings.h"
+#include "platform/files/data_files.h"
+#include "platform/files/data_refresh.h"
+#include "platform/files/replace_file.h"
+#include "platform/settings/settings.h"
 #include "scores/score_store.h"
 
 namespace tinsel {

@@ -1,9 +1,9 @@
 #include "game_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 #include <unistd.h>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 
 namespace tinsel {
 

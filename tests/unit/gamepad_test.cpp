@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 #include "recording_sink.h"
 
 namespace tinsel {

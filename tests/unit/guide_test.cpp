@@ -11,7 +11,7 @@
 #include "app/test_access.h"
 #include "catalogue/image_catalogue.h"
 #include "platform/headless.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 #include "render/image_library.h"
 #include "render/text.h"
 

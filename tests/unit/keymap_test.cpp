@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_filter.h"
-#include "platform/keymap.h"
+#include "platform/input/input_filter.h"
+#include "platform/input/keymap.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/key_codes.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 #include "recording_sink.h"
 
 namespace tinsel {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/key_hints.h"
-#include "platform/plate.h"
+#include "platform/input/key_hints.h"
+#include "platform/picture/plate.h"
 #include "render/image_library.h"
 #include "render/pages.h"
 #include "render/render_state.h"

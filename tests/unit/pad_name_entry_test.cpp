@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 namespace tinsel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/plain_text.h"
+#include "platform/base/plain_text.h"
 
 namespace tinsel {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/page_conversion.h"
+#include "platform/picture/page_conversion.h"
 
 namespace tinsel {
 namespace {

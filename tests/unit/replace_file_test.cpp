@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "file_folder_fixture.h"
-#include "platform/read_file.h"
-#include "platform/replace_file.h"
+#include "platform/files/read_file.h"
+#include "platform/files/replace_file.h"
 
 namespace tinsel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/game_replay.h"
 #include "file_folder_fixture.h"
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "replay/replay.h"
 #include "replay/replay_store.h"
 #include "replay_sample.h"

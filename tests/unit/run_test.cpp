@@ -7,7 +7,7 @@
 
 #include "app/run.h"
 #include "game_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 namespace {

@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include "game_fixture.h"
-#include "platform/diagnostics.h"
-#include "platform/replace_file.h"
-#include "platform/save_problem.h"
-#include "platform/virtual_keys.h"
+#include "platform/base/diagnostics.h"
+#include "platform/files/replace_file.h"
+#include "platform/files/save_problem.h"
+#include "platform/input/virtual_keys.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 

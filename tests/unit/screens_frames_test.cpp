@@ -8,7 +8,7 @@
 #include "screens/screen_text.h"
 #include "screens/story.h"
 #include "screens/wobble.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 namespace {

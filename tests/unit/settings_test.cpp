@@ -18,9 +18,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "platform/diagnostics.h"
-#include "platform/replace_file.h"
-#include "platform/settings.h"
+#include "platform/base/diagnostics.h"
+#include "platform/files/replace_file.h"
+#include "platform/settings/settings.h"
 
 namespace tinsel {
 namespace {

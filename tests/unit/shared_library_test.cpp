@@ -1,4 +1,4 @@
-#include "platform/shared_library.h"
+#include "platform/base/shared_library.h"
 
 #include <gtest/gtest.h>
 

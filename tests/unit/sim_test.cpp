@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "scores/hiscore_format.h"
 #include "scores/score_store.h"
 

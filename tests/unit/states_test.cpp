@@ -1,6 +1,6 @@
 // The tick's order of tests, the chains inside one tick, and key routing.
 #include "game_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "sounds.h"
 #include "wave_writer.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "loudness.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "sounds.h"
 
 namespace {

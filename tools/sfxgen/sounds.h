@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "signal.h"
 
 namespace sfx {

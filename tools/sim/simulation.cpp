@@ -11,7 +11,7 @@
 #include "app/game_replay.h"
 #include "app/run.h"
 #include "frame_png.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "platform/headless.h"
 #include "render/image_library.h"
 #include "trace.h"

@@ -9,7 +9,7 @@
 #include "app/test_access.h"
 #include "invariants.h"
 #include "platform/headless.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel::soak {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 #include "player.h"
 
 #include <algorithm>

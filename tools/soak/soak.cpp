@@ -12,7 +12,7 @@
 #include "app/test_access.h"
 #include "invariants.h"
 #include "memory.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "platform/headless.h"
 #include "player.h"
 #include "render/image_library.h"

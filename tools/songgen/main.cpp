@@ -6,7 +6,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "songs.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "midi_reader.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 
 namespace songgen {
 namespace {

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/fluid/synth.h"
-#include "platform/data_files.h"
-#include "platform/song_render.h"
-#include "platform/wave_check.h"
+#include "platform/sound/fluid/synth.h"
+#include "platform/files/data_files.h"
+#include "platform/sound/song_render.h"
+#include "platform/sound/wave_check.h"
 #include "render.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "loudness.h"
-#include "platform/fluid/synth.h"
-#include "platform/song_render.h"
+#include "platform/sound/fluid/synth.h"
+#include "platform/sound/song_render.h"
 
 namespace songrender {
 namespace {

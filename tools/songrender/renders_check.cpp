@@ -16,11 +16,11 @@
 
 #include "loudness.h"
 #include "song.h"
-#include "platform/data_files.h"
-#include "platform/fluid/synth.h"
+#include "platform/files/data_files.h"
+#include "platform/sound/fluid/synth.h"
 #include "platform/sdl/rendered_song.h"
-#include "platform/song_render.h"
-#include "platform/wave_check.h"
+#include "platform/sound/song_render.h"
+#include "platform/sound/wave_check.h"
 #include "render.h"
 #include "spectrum.h"
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/diagnostics.h"
-#include "platform/wave_check.h"
+#include "platform/base/diagnostics.h"
+#include "platform/sound/wave_check.h"
 
 namespace tinsel {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/limiter.h"
+#include "platform/sound/limiter.h"
 #include "platform/platform.h"
 
 namespace tinsel {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 
 namespace tinsel {
 

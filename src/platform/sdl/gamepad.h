@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gamepad.h"
+#include "platform/input/gamepad.h"
 
 namespace tinsel {
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/blank_clock.h"
-#include "platform/input_filter.h"
+#include "platform/picture/blank_clock.h"
+#include "platform/input/input_filter.h"
 
 namespace tinsel {
 

@@ -1,7 +1,7 @@
 // The Linux host: its timers, and the X display's GL and window loss. Its
 // clock is since_start_linux.cpp's.
 #include "platform/sdl/host.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 #include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_version.h>

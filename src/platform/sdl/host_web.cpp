@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/host.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace tinsel {
 

@@ -14,8 +14,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/data_files.h"
-#include "platform/data_refresh.h"
+#include "platform/files/data_files.h"
+#include "platform/files/data_refresh.h"
 #include "platform/sdl/host.h"
 
 namespace tinsel {

@@ -1,6 +1,6 @@
 #include "platform/sdl/input.h"
 
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 

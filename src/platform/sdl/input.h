@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "platform/input_filter.h"
-#include "platform/keymap.h"
+#include "platform/input/input_filter.h"
+#include "platform/input/keymap.h"
 #include "platform/platform.h"
 #include "platform/sdl/key_codes.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 

@@ -1,4 +1,4 @@
-// SDL's keys as the game's Windows virtual-key codes (platform/virtual_keys.h),
+// SDL's keys as the game's Windows virtual-key codes (platform/input/virtual_keys.h),
 // its modifier bits as the keymap's modifiers, and the keys the player chose
 // for the arrows.
 #pragma once
@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/keymap.h"
+#include "platform/input/keymap.h"
 
 namespace tinsel {
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/data_files.h"
-#include "platform/diagnostics.h"
-#include "platform/memory.h"
-#include "platform/midi_check.h"
-#include "platform/song_render.h"
-#include "platform/wave_check.h"
+#include "platform/files/data_files.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/memory.h"
+#include "platform/sound/midi_check.h"
+#include "platform/sound/song_render.h"
+#include "platform/sound/wave_check.h"
 
 namespace tinsel {
 

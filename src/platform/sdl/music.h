@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fluid/live_synth.h"
+#include "platform/sound/fluid/live_synth.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/rendered_song.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 
 namespace tinsel {
 

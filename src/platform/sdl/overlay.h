@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/page_conversion.h"
-#include "platform/plate.h"
+#include "platform/picture/page_conversion.h"
+#include "platform/picture/plate.h"
 #include "platform/platform.h"
 
 namespace tinsel {

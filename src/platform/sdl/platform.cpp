@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/diagnostics.h"
-#include "platform/gamepad.h"
-#include "platform/key_hints.h"
+#include "platform/base/diagnostics.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/key_hints.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/host.h"
@@ -24,8 +24,8 @@
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/video.h"
-#include "platform/settings.h"
-#include "platform/virtual_keys.h"
+#include "platform/settings/settings.h"
+#include "platform/input/virtual_keys.h"
 
 namespace tinsel {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/data_files.h"
-#include "platform/song_render.h"
+#include "platform/files/data_files.h"
+#include "platform/sound/song_render.h"
 
 namespace tinsel {
 

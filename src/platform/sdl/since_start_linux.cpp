@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/read_file.h"
+#include "platform/files/read_file.h"
 #include "platform/sdl/host.h"
 
 namespace tinsel {

@@ -16,10 +16,10 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/diagnostics.h"
-#include "platform/memory.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/memory.h"
 #include "platform/sdl/host.h"
-#include "platform/picture_fit.h"
+#include "platform/picture/picture_fit.h"
 
 namespace tinsel {
 

@@ -1,5 +1,5 @@
 // The window and its picture: pages shown through the palette, scaled to the
-// screen, and paced by a vertical blank of our own (platform/blank_clock.h).
+// screen, and paced by a vertical blank of our own (platform/picture/blank_clock.h).
 #pragma once
 
 #include <SDL2/SDL_rect.h>
@@ -13,12 +13,12 @@
 #include <string>
 #include <tuple>
 
-#include "platform/blank_clock.h"
-#include "platform/page_conversion.h"
+#include "platform/picture/blank_clock.h"
+#include "platform/picture/page_conversion.h"
 #include "platform/platform.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/overlay.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 namespace tinsel {
 

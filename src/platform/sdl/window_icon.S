@@ -2,4 +2,4 @@
 #define EMBED_BEGIN tinsel_window_icon_begin
 #define EMBED_END tinsel_window_icon_end
 #define EMBED_PATH TINSEL_WINDOW_ICON_PATH
-#include "platform/embed_file.S.inc"
+#include "platform/base/embed_file.S.inc"
