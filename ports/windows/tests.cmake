@@ -13,4 +13,7 @@ add_executable(tinsel-tests ${TINSEL_WINDOWS_TESTS})
 target_include_directories(tinsel-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit
                                                 ${CMAKE_SOURCE_DIR}/tests/support)
 target_link_libraries(tinsel-tests PRIVATE tinsel_sdl tinsel_images tinsel_test_access gmock gtest_main)
+# The tests keep whole pages (300 KB each) on the stack, as on Linux's 8 MiB;
+# Windows gives a program 1 MiB unless it asks.
+target_link_options(tinsel-tests PRIVATE -Wl,--stack,8388608)
 target_compile_definitions(tinsel-tests PRIVATE TINSEL_DATA_DIR="${TINSEL_DATA_DIR}")
