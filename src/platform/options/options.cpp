@@ -154,18 +154,19 @@ OptionText LineText(OptionLine line, const Settings& s) {
         case OptionLine::KeyRight: return {"right key", key(Action::Right)};
         case OptionLine::KeyTurn: return {"turn key", key(Action::Turn)};
         case OptionLine::KeyDown: return {"down key", key(Action::Down)};
-        case OptionLine::Pad: return {"the pad's buttons", ""};
+        case OptionLine::Pad: return {"pad buttons", ""};
         case OptionLine::Defaults: return {"defaults", ""};
     }
     return {};
 }
 
-std::vector<OptionText> PadLines() {
+std::vector<OptionText> PadButtonLines() {
     return {{"d-pad, stick", "move, up turns"},
             {"a", "turns"},
             {"b", "one row down"},
             {"start", "pauses"},
-            {"back", "leaves the game"}};
+            {"back", "leaves the game"},
+            {"y", "options"}};
 }
 
 }  // namespace tinsel

@@ -61,6 +61,6 @@ struct OptionText {
 OptionText LineText(OptionLine line, const Settings& settings);
 
 // What the pad's buttons do, a line each, for the pad's page.
-std::vector<OptionText> PadLines();
+std::vector<OptionText> PadButtonLines();
 
 }  // namespace tinsel
