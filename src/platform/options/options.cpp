@@ -74,6 +74,8 @@ Settings Change(OptionsMenu& menu, Settings s, OptionKey key) {
 
 // Why a key may not be an action's, or nothing when it may.
 std::optional<std::string> Refusal(std::string_view name) {
+    // The file could not name it, and would read it back as no key.
+    if (name.empty()) return "that key has no name";
     if (name == "Return" || name == "Keypad Enter") return "return is kept for choosing";
     if (name == "F11") return "f11 is kept for full screen";
     if (name == "P") return "p is kept for pausing";
