@@ -329,3 +329,25 @@ E2E_MUSIC_FLOOR=0.01
 
 # Whether a >= b, for decimal numbers.
 e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A desktop of this size (1366x768 opens the window at 1x, 1920x1080 at 2x)
+# with a window manager, which minimises and restores windows as a player's
+# does.
+e2e_start_desktop() {
+    local size=$1 numberFile="$E2E_WORK/display"
+    command -v openbox >/dev/null || e2e_fail "openbox is missing: scripts/setup installs it"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberFile" \
+        >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    disown $!
+    e2e_wait_for 20 "X server" grep -q '^[0-9]' "$numberFile"
+    DISPLAY=":$(head -n1 "$numberFile")"
+    export DISPLAY
+    openbox >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    disown $!
+    e2e_wait_for 10 "window manager" e2e_wm_running
+    e2e_note "Xvfb $size on $DISPLAY with openbox"
+}

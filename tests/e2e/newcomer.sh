@@ -10,57 +10,12 @@
 # at 2x. E2E_SHOTS=DIR keeps the screenshots looked at there.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lines.sh"
+source "$(dirname "$0")/page_shots.sh"
 SCREEN=$1
-
-command -v openbox >/dev/null || e2e_fail "openbox is missing: scripts/setup installs it"
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-# A desktop of the given size with a window manager, which minimises and
-# restores windows as a player's does.
-start_desktop() {
-    local numberFile="$E2E_WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 3>"$numberFile" \
-        >"$E2E_WORK/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    disown $!
-    e2e_wait_for 20 "X server" grep -q '^[0-9]' "$numberFile"
-    DISPLAY=":$(head -n1 "$numberFile")"
-    export DISPLAY
-    openbox >"$E2E_WORK/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    disown $!
-    e2e_wait_for 10 "window manager" wm_running
-    e2e_note "Xvfb $SCREEN on $DISPLAY with openbox"
-}
-
-# Screenshots as the page's 640 x 480, for every check: at 2x each page
-# pixel is 2 x 2 on the screen.
-e2e_shot() {
-    local file="$E2E_WORK/$1.png"
-    xwd -silent -id "$GAME_WINDOW" | convert xwd:- -sample 640x480! "$file"
-    echo "$file"
-}
-
-shot() {
-    local file
-    file=$(e2e_shot "$1")
-    [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; cp "$file" "$E2E_SHOTS/$SCREEN-$1.png"; }
-    echo "$file"
-}
-
-# The plates' gold edge, 0xD9B24A: whether the page column x, rows y0..y1
-# of `file` are all of it, as the straight left edge of a plate is.
-Gold=D9B24A
-gold_edge() {
-    local file=$1 x=$2 y0=$3 y1=$4
-    [ "$(convert "$file" -crop "1x$((y1 - y0 + 1))+$x+$y0" +repage \
-        -format '%k %[hex:p{0,0}]' info:)" = "1 $Gold" ]
-}
 
 # Where the plates' left edges stand on the page.
 intro_hints() { gold_edge "$(shot intro-hints)" 254 459 466; }   # "press any key", centred
-title_hints() { gold_edge "$(shot title-hints)" 2 459 466; }     # the keys, 636 wide
+title_hints() { gold_edge "$(shot title-hints)" 22 459 466; }    # the keys, 596 wide
 asks_in_game() { gold_edge "$(shot asks-in-game)" 158 180 300; } # "leave this game?"
 asks_in_entry() { gold_edge "$(shot asks-in-entry)" 50 180 300; }
 level_notice() { gold_edge "$(shot level-notice)" 16 400 452; }  # low left, with an ornament
@@ -110,7 +65,7 @@ minimise_and_restore() {
 }
 play_whole() { e2e_screen_matches "$1" play; }
 
-start_desktop
+e2e_start_desktop "$SCREEN"
 e2e_render_screens
 e2e_learn_name_entry
 player=$(e2e_make_folder player)

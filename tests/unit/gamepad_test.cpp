@@ -60,7 +60,7 @@ TEST(GamepadInput, ButtonsAreTheGamesKeys) {
         {"a turns, b moves down", {Press(0, A), Press(1, B)}, {"down 38", "down 40"}},
         {"start is enter without typing", {Press(0, Start)}, {"down 13"}},
         {"back is escape, typed too", {Press(0, Back)}, {"down 27", "press 27"}},
-        {"other buttons say nothing", {Press(0, Other), Poll(1000)}, {}},
+        {"y and other buttons say nothing", {Press(0, Y), Press(1, Other), Poll(1000)}, {}},
         {"a release says nothing", {Press(0, A), Release(10, A)}, {"down 38"}},
     };
     for (const PadCase& c : cases) {

@@ -30,6 +30,7 @@ std::optional<Control> ButtonControl(PadButton button) {
         case PadButton::B: return Control::Push;
         case PadButton::Start: return Control::Start;
         case PadButton::Back: return Control::Back;
+        case PadButton::Y:
         case PadButton::Other: break;
     }
     return std::nullopt;

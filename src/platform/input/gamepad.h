@@ -18,7 +18,8 @@
 
 namespace tinsel {
 
-enum class PadButton { DpadLeft, DpadRight, DpadUp, DpadDown, A, B, Start, Back, Other };
+// Y is the platform's alone: it opens the options, and the game never hears it.
+enum class PadButton { DpadLeft, DpadRight, DpadUp, DpadDown, A, B, Start, Back, Y, Other };
 
 struct PadEvent {
     enum class Kind { Removed, ButtonDown, ButtonUp, StickX, StickY };

@@ -15,8 +15,11 @@ struct Hint {
 };
 
 constexpr Hint TitleHints[] = {
-    {"arrows play", "d-pad plays"}, {"p pauses, shows the keys", "start pauses, shows the buttons"},
-    {"f11 full screen", ""},        {"r replays", ""},
+    {"arrows play", "d-pad plays"},
+    {"p pauses", "start pauses, shows the buttons"},
+    {"o options", "y options"},
+    {"f11 full screen", ""},
+    {"r replays", ""},
     {"esc quits", "back quits"},
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "platform/base/plain_text.h"
 #include "platform/picture/page.h"
@@ -149,7 +150,7 @@ struct KeyLine {
     std::string_view keys, does;
 };
 
-constexpr std::array<KeyLine, 8> KeyList = {{
+constexpr std::array<KeyLine, 9> KeyList = {{
     {"left right", "move"},
     {"up", "turn"},
     {"down", "one row down"},
@@ -158,11 +159,12 @@ constexpr std::array<KeyLine, 8> KeyList = {{
     {"s", "sound off or on"},
     {"esc", "leave the game"},
     {"f11", "full screen"},
+    {"o or f1", "options"},
 }};
 
 constexpr std::array<std::string_view, 2> PadLines = {
-    "pad: d-pad or stick moves, a turns,",
-    "b down, start pauses, back leaves",
+    "pad: d-pad, stick move, a turns, b down,",
+    "start pauses, back leaves, y options",
 };
 
 }  // namespace
@@ -284,6 +286,51 @@ Canvas LeavePlate(const Font& font, InputScreen screen, bool pad) {
     const std::array<std::string_view, 2> buttons = {"Back again to leave,",
                                                      "any other button plays on"};
     return HeadedPlate(font, heading, pad ? buttons : keys);
+}
+
+namespace {
+
+// A gold wedge pointing at the line in focus: a shape, not a colour alone.
+void DrawMarker(Canvas& canvas, int left, int top) {
+    const Argb gold = Unpack(EdgeColour);
+    constexpr int Height = 16;
+    for (int y = 0; y < Height; ++y) {
+        const int reach = (y < Height / 2 ? y : Height - 1 - y) + 1;
+        for (int x = 0; x < reach; ++x) Blend(canvas, left + x, top + y, gold, 1);
+    }
+}
+
+}  // namespace
+
+Canvas OptionsPlate(const Font& font, const OptionsMenu& menu, const Settings& settings,
+                    std::string_view problem) {
+    constexpr int Width = 560, Gap = 10, Left = 52, Right = Width - 44;
+    constexpr int Height = 2 * Margin + 36 + 2 * Gap + SmallLine * (OptionLineCount + 1);
+    Canvas canvas = Plate(Width, Height);
+    int y = Margin;
+    const bool pad = menu.page == OptionsPage::Pad;
+    WriteCentred(canvas, font, y, pad ? "the pad" : "options", FullSize);
+    y += 36 + Gap;
+    const auto line = [&](const OptionText& text, bool focused) {
+        if (focused) DrawMarker(canvas, Left - 22, y + 3);
+        Write(canvas, font, Left, y, text.label, SmallSize);
+        Write(canvas, font, Right - TextWidth(text.value, SmallSize), y, text.value, SmallSize);
+        y += SmallLine;
+    };
+    if (pad) {
+        for (const OptionText& text : PadButtonLines()) line(text, false);
+    } else {
+        for (int i = 0; i < OptionLineCount; ++i) {
+            const auto at = static_cast<OptionLine>(i);
+            OptionText text = LineText(at, settings);
+            if (menu.rebinding && at == menu.focus) text.value = "new key?";
+            line(text, at == menu.focus);
+        }
+    }
+    std::string_view foot = !problem.empty() ? problem : std::string_view(menu.said);
+    if (foot.empty()) foot = pad ? "esc or b goes back" : "arrows choose, esc goes back";
+    WriteCentred(canvas, font, Height - Margin - SmallLine + 4, foot, SmallSize);
+    return canvas;
 }
 
 Canvas HintStrip(const Font& font, std::string_view text) {

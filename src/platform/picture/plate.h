@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/input/input_filter.h"
+#include "platform/options/options.h"
+#include "platform/settings/settings.h"
 
 namespace tinsel {
 
@@ -48,6 +50,12 @@ Canvas MarkPlate(const Font& font, std::string_view text);
 // The question the first Escape (or Back) asks in a game or the name entry:
 // a second leaves, any other key plays on. `pad`: in the controller's words.
 Canvas LeavePlate(const Font& font, InputScreen screen, bool pad);
+
+// The options screen as the menu stands: the lines with their values on
+// the right and a mark at the one in focus, or the pad's page; `problem`
+// (a failed save) or what the menu says goes at the foot.
+Canvas OptionsPlate(const Font& font, const OptionsMenu& menu, const Settings& settings,
+                    std::string_view problem);
 
 // One line of key hints in small letters, on a plate as wide as the picture.
 Canvas HintStrip(const Font& font, std::string_view text);

@@ -20,6 +20,7 @@ PadButton ButtonOf(uint8_t button) {
         case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
         case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
         case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
         default: return PadButton::Other;
     }
 }

@@ -44,6 +44,11 @@ void SdlMusic::Render(void* self, float* out, int frames) {
     music->MixRenders(out, frames);
 }
 
+void SdlMusic::SetVolume(int percent) {
+    const std::lock_guard guard(lock_);
+    volumePercent_ = percent;
+}
+
 void SdlMusic::MixRenders(float* out, int frames) {
     const float gain = static_cast<float>(volumePercent_) / 100;
     if (tail_ && tailFade_ != 0) MixTail(out, frames, gain);

@@ -37,6 +37,9 @@ public:
     bool HasSoundfont();
     // Whether the open song plays from its render.
     bool PlaysRender() const { return render_ != nullptr; }
+    // The renders' level from now on; the live synth keeps the level it
+    // was set up with until the next run.
+    void SetVolume(int percent);
     // Holds the song where it stands, or lets it go on from there.
     void SetPaused(bool paused);
     // Reads on into what the renders play from; the game's thread calls it each tick.
@@ -59,7 +62,7 @@ private:
 
     std::shared_ptr<AudioDevice> device_;
     const std::string soundfontSetting_;
-    const int volumePercent_;
+    int volumePercent_;
 
     // The audio thread mixes under this lock; the game thread changes what
     // plays under it, so the thread never sees a half-made player or song.

@@ -36,6 +36,12 @@ void Overlay::ShowLeaveQuestion(InputScreen screen, bool pad) {
     questionShown_ = true;
 }
 
+void Overlay::ShowOptions(Canvas canvas) {
+    const int left = (ScreenWidth - canvas.width) / 2, top = (ScreenHeight - canvas.height) / 2;
+    options_ = MakeLayer(std::move(canvas), left, top);
+    optionsShown_ = true;
+}
+
 void Overlay::ShowHints(const std::string& line, Time since) {
     if (line == hintsLine_) return;
     hintsLine_ = line;
@@ -94,7 +100,9 @@ std::array<Overlay::Layer*, 3> Overlay::Shown() {
         const double faded = std::chrono::duration<double>(now - hintsSince_) / HintsFadeIn;
         hints_.opacity = static_cast<uint8_t>(std::clamp(faded, 0.0, 1.0) * 255);
     }
-    Layer* held = questionShown_ ? &question_ : (plateShown_ ? &plate_ : nullptr);
+    Layer* held = optionsShown_    ? &options_
+                  : questionShown_ ? &question_
+                                   : (plateShown_ ? &plate_ : nullptr);
     return {notice ? &notice_ : nullptr, hints ? &hints_ : nullptr, held};
 }
 

@@ -23,6 +23,7 @@ public:
     using Time = std::chrono::steady_clock::time_point;
 
     void SetFont(const Font& font) { font_ = font; }
+    const Font& font() const { return font_; }
     void ShowPlate(bool shown) { plateShown_ = shown; }
     // The notice replaces any other and stays until `until`; its pictures
     // stand on the right of its text. A small one is in letters of half the size.
@@ -32,6 +33,9 @@ public:
     // pause plate, until hidden.
     void ShowLeaveQuestion(InputScreen screen, bool pad);
     void HideLeaveQuestion() { questionShown_ = false; }
+    // The options screen, over the pause plate and the question, until hidden.
+    void ShowOptions(Canvas canvas);
+    void HideOptions() { optionsShown_ = false; }
     // The line of hints at the foot, fading in from `since`; empty for none.
     void ShowHints(const std::string& line, Time since);
     // Draws what is shown now over the picture, in the picture's 640 x 480;
@@ -73,6 +77,8 @@ private:
     std::vector<ArgbPicture> noticePictures_;
     bool questionShown_ = false;
     Layer question_;
+    bool optionsShown_ = false;
+    Layer options_;
     std::string hintsLine_;
     bool hintsMade_ = true;
     Layer hints_;

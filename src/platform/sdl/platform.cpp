@@ -23,6 +23,7 @@
 #include "platform/sdl/input.h"
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/music.h"
+#include "platform/options/options.h"
 #include "platform/sdl/video.h"
 #include "platform/settings/settings.h"
 #include "platform/input/virtual_keys.h"
@@ -84,6 +85,47 @@ KeyBindings BindingsOf(const Settings& settings) {
     return KeyBindings(keys);
 }
 
+// O or F1, pressed afresh and without Ctrl or Alt.
+bool OpensOptions(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    if ((event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0) return false;
+    return event.key.keysym.sym == SDLK_o || event.key.keysym.sym == SDLK_F1;
+}
+
+bool OpensOptions(const PadEvent& pad) {
+    return pad.kind == PadEvent::Kind::ButtonDown && pad.button == PadButton::Y;
+}
+
+// The options' own keys; held arrows repeat here, Return and Escape do not.
+std::optional<OptionKey> OptionKeyOf(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_UP: return OptionKey::Up;
+        case SDLK_DOWN: return OptionKey::Down;
+        case SDLK_LEFT: return OptionKey::Left;
+        case SDLK_RIGHT: return OptionKey::Right;
+        default: break;
+    }
+    if (key.repeat != 0) return std::nullopt;
+    switch (key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return OptionKey::Enter;
+        case SDLK_ESCAPE: return OptionKey::Back;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<OptionKey> OptionKeyOf(PadButton button) {
+    switch (button) {
+        case PadButton::DpadUp: return OptionKey::Up;
+        case PadButton::DpadDown: return OptionKey::Down;
+        case PadButton::DpadLeft: return OptionKey::Left;
+        case PadButton::DpadRight: return OptionKey::Right;
+        case PadButton::A: return OptionKey::Enter;
+        case PadButton::B: return OptionKey::Back;
+        default: return std::nullopt;
+    }
+}
+
 PadTime PadNow() {
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<PadTime>(sinceStart);
@@ -94,6 +136,7 @@ public:
     SdlPlatform()
         : settingsPath_(SettingsFile()),
           settings_(LoadSettings(settingsPath_, KeyName)),
+          saved_(settings_),
           video_(settings_.fullscreen, settings_.scaling),
           input_(BindingsOf(settings_)) {
         SDL_StartTextInput();
@@ -133,7 +176,13 @@ private:
     void OnWindowEvent(const SDL_WindowEvent& window, InputSink& sink);
     void Apply(Shortcut shortcut, InputSink& sink);
     void ToggleFullscreen();
-    bool Held() const { return pausedByKey_ || heldByFocus_ || askingToLeave_; }
+    bool Held() const { return pausedByKey_ || heldByFocus_ || askingToLeave_ || optionsOpen_; }
+    void OpenOptions();
+    void HandleOptions(const SDL_Event& event);
+    void ApplyOptions(Settings chosen);
+    // The settings as the options show them: the window as it is now.
+    Settings ShownSettings() const;
+    void DrawOptions();
     void Hold(InputSink& sink);
     void HandleWhileHeld(const SDL_Event& event, InputSink& sink);
     void Answer(LeaveAnswer answer);
@@ -145,6 +194,7 @@ private:
     SdlSession session_;
     std::filesystem::path settingsPath_;
     Settings settings_;
+    Settings saved_;  // as the file holds them: a failed save is tried again with the next
     SdlVideo video_;
     std::shared_ptr<AudioDevice> sound_;
     std::unique_ptr<SdlMixer> mixer_;
@@ -157,6 +207,9 @@ private:
     bool pausedByKey_ = false;    // the game waits for the player's P or Start
     bool askingToLeave_ = false;  // the first Escape or Back asks before the game is left
     bool leaving_ = false;        // the second one: the game hears Escape as the hold ends
+    bool optionsOpen_ = false;    // the options screen lies over the held game or title
+    OptionsMenu options_;
+    std::string optionsProblem_;  // the last change's save failed
     std::optional<bool> padUsedLast_;
     KeyHints hints_ = KeyHints::None;
 };
@@ -248,11 +301,14 @@ void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     if (SdlGamepads::IsPadEvent(event.type)) {
         if (const auto pad = pads_->Translate(event)) {
             if (pad->kind == PadEvent::Kind::ButtonDown) UsedPad(true);
+            if (OpensOptions(*pad) && hints_ == KeyHints::Title) return OpenOptions();
             Apply(gamepad_.Handle(*pad, PadNow(), sink), sink);
         }
         return;
     }
     if (event.type == SDL_KEYDOWN) UsedPad(false);
+    // Where the title's hints say so: the key never reaches the game.
+    if (OpensOptions(event) && hints_ == KeyHints::Title) return OpenOptions();
     if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) gamepad_.KeyboardTyped();
     Apply(input_.Dispatch(event, sink), sink);
 }
@@ -301,7 +357,9 @@ void SdlPlatform::ToggleFullscreen() {
     Settings chosen = settings_;
     chosen.fullscreen = fullscreen;
     // Said on the screen, as a failed score save is: stderr is seen by few.
-    if (!SaveSettings(settingsPath_, settings_, chosen)) {
+    if (SaveSettings(settingsPath_, saved_, chosen)) {
+        saved_ = chosen;
+    } else {
         ShowNotice("the settings were not saved:\nthe choice holds until you quit",
                    NoticeLength::Long);
     }
@@ -325,8 +383,9 @@ void SdlPlatform::Hold(InputSink& sink) {
         video_.Redraw();
         if (WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);
     }
-    pausedByKey_ = heldByFocus_ = askingToLeave_ = false;
+    pausedByKey_ = heldByFocus_ = askingToLeave_ = optionsOpen_ = false;
     video_.overlay().ShowPlate(false);
+    video_.overlay().HideOptions();
     video_.overlay().HideLeaveQuestion();
     music_->SetPaused(false);
     // The time away is not made up.
@@ -350,6 +409,9 @@ void SdlPlatform::Answer(LeaveAnswer answer) {
 void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_QUIT) sink.FormClose();
     if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
+    if (optionsOpen_) return HandleOptions(event);
+    const bool onPlate = pausedByKey_ && !askingToLeave_;
+    if (onPlate && OpensOptions(event)) return OpenOptions();
     if (SdlGamepads::IsPadEvent(event.type)) {
         const auto pad = pads_->Translate(event);  // plugged in or out, or pressed
         if (pad && pad->kind == PadEvent::Kind::ButtonDown) {
@@ -358,6 +420,7 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
                 return Answer(pad->button == PadButton::Back ? LeaveAnswer::Leave
                                                              : LeaveAnswer::PlayOn);
             }
+            if (onPlate && OpensOptions(*pad)) return OpenOptions();
             if (pad->button == PadButton::Start) pausedByKey_ = false;
         }
     }
@@ -370,6 +433,87 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
         case Shortcut::ToggleFullscreen: ToggleFullscreen(); break;
         case Shortcut::AskToLeave:  // Escape is an answer here, never a question
         case Shortcut::None: break;
+    }
+}
+
+void SdlPlatform::OpenOptions() {
+    options_ = OptionsMenu();
+    optionsProblem_.clear();
+    optionsOpen_ = true;
+    gamepad_.ReleaseAll();
+    DrawOptions();
+}
+
+Settings SdlPlatform::ShownSettings() const {
+    Settings shown = settings_;
+    shown.fullscreen = video_.Fullscreen();
+    return shown;
+}
+
+void SdlPlatform::DrawOptions() {
+    video_.overlay().ShowOptions(
+        OptionsPlate(video_.overlay().font(), options_, ShownSettings(), optionsProblem_));
+}
+
+// Nothing of it reaches the game; the letter a key typed goes with it.
+void SdlPlatform::HandleOptions(const SDL_Event& event) {
+    const Settings shown = ShownSettings();
+    Settings chosen = shown;
+    if (SdlGamepads::IsPadEvent(event.type)) {
+        const auto pad = pads_->Translate(event);
+        if (!pad || pad->kind != PadEvent::Kind::ButtonDown) return;
+        UsedPad(true);
+        const auto key = OptionKeyOf(pad->button);
+        if (options_.rebinding) {
+            if (pad->button == PadButton::B) chosen = Bind(options_, shown, "Escape");
+        } else if (key) {
+            chosen = Press(options_, shown, *key);
+        }
+    } else if (event.type == SDL_KEYDOWN) {
+        UsedPad(false);
+        if (options_.rebinding) {
+            if (event.key.repeat == 0) {
+                chosen = Bind(options_, shown, SDL_GetKeyName(event.key.keysym.sym));
+            }
+        } else if (input_.ShortcutWhileHeld(event) == Shortcut::ToggleFullscreen) {
+            ToggleFullscreen();
+        } else if (const auto key = OptionKeyOf(event.key)) {
+            chosen = Press(options_, shown, *key);
+        }
+    } else {
+        return;
+    }
+    if (chosen != shown) ApplyOptions(chosen);
+    if (options_.closed) {
+        optionsOpen_ = false;
+        video_.overlay().HideOptions();
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_TEXTINPUT);
+        return;
+    }
+    DrawOptions();
+}
+
+// Each change takes effect at once and is saved at once; a failed save is
+// said on the options' foot, and the change holds for this run.
+void SdlPlatform::ApplyOptions(Settings chosen) {
+    if (chosen.fullscreen != video_.Fullscreen() && !video_.SetFullscreen(chosen.fullscreen)) {
+        chosen.fullscreen = video_.Fullscreen();
+    }
+    // TINSEL_WINDOWED is this run's, not the player's choice: it is not kept.
+    if (SdlVideo::WindowedByEnvironment()) chosen.fullscreen = settings_.fullscreen;
+    if (chosen.scaling != settings_.scaling) video_.SetScaling(chosen.scaling);
+    if (mixer_) {
+        mixer_->SetVolume(chosen.effectVolume);
+        music_->SetVolume(chosen.musicVolume);
+    }
+    if (chosen.keys != settings_.keys) input_ = KeyboardInput(BindingsOf(chosen));
+    settings_ = chosen;
+    if (SaveSettings(settingsPath_, saved_, chosen)) {
+        saved_ = chosen;
+        optionsProblem_.clear();
+    } else {
+        optionsProblem_ = "not saved: the change holds until you quit";
     }
 }
 

@@ -43,6 +43,10 @@ public:
     static bool WindowedByEnvironment();
     // Switches between full screen and the window; false if SDL refused.
     bool SetFullscreen(bool fullscreen);
+    void SetScaling(Scaling scaling) {
+        scaling_ = scaling;
+        FitPicture();
+    }
     // Fits the picture to the window's size again, after a resize.
     void FitPicture();
     // Restarts the blanks from now, after a time in which no ticks ran.

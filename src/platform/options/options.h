@@ -1,0 +1,66 @@
+// The options screen as data: the line in focus, the page, a rebinding or
+// a question under way, and what each key does to the settings. SDL-free;
+// the SDL side draws the lines, applies and saves what comes back.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/settings/settings.h"
+
+namespace tinsel {
+
+enum class OptionLine {
+    MusicVolume,
+    EffectVolume,
+    Fullscreen,
+    Scaling,
+    Background,
+    KeyLeft,
+    KeyRight,
+    KeyTurn,
+    KeyDown,
+    Pad,
+    Defaults
+};
+constexpr int OptionLineCount = static_cast<int>(OptionLine::Defaults) + 1;
+
+// The keys of the screen itself, from the keyboard or the pad.
+enum class OptionKey { Up, Down, Left, Right, Enter, Back };
+
+// The keys that open the options: never bound to an action.
+constexpr std::array<std::string_view, 2> OptionsKeys = {"O", "F1"};
+
+enum class OptionsPage { Lines, Pad };
+
+struct OptionsMenu {
+    OptionsPage page = OptionsPage::Lines;
+    OptionLine focus = OptionLine::MusicVolume;
+    bool rebinding = false;  // the next key pressed is the focused action's
+    bool askingDefaults = false;
+    bool closed = false;
+    std::string said;  // a short line under the lines: why a key was refused, a question
+};
+
+// What `key` does on the menu as it stands: the settings after it.
+Settings Press(OptionsMenu& menu, const Settings& settings, OptionKey key);
+
+// While rebinding: binds the key of this name (SDL's) to the focused action,
+// swapping with an action that had it; Escape cancels, and a key the game
+// or the screen keeps is refused with the reason in `said`.
+Settings Bind(OptionsMenu& menu, const Settings& settings, std::string_view keyName);
+
+// A line as shown: its words and its value, the value empty for a line
+// that opens something.
+struct OptionText {
+    std::string label, value;
+};
+OptionText LineText(OptionLine line, const Settings& settings);
+
+// What the pad's buttons do, a line each, for the pad's page.
+std::vector<OptionText> PadButtonLines();
+
+}  // namespace tinsel

@@ -1,0 +1,28 @@
+# shellcheck shell=bash
+# Screenshots as the page sees them, for the scripts that run at 1x and 2x
+# on a desktop of size $SCREEN, and the plates' edges found in them. Sourced
+# after lib.sh, whose e2e_shot this replaces.
+
+# Screenshots as the page's 640 x 480, for every check: at 2x each page
+# pixel is 2 x 2 on the screen.
+e2e_shot() {
+    local file="$E2E_WORK/$1.png"
+    xwd -silent -id "$GAME_WINDOW" | convert xwd:- -sample 640x480! "$file"
+    echo "$file"
+}
+
+shot() {
+    local file
+    file=$(e2e_shot "$1")
+    [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; cp "$file" "$E2E_SHOTS/$SCREEN-$1.png"; }
+    echo "$file"
+}
+
+# The plates' gold edge, 0xD9B24A: whether the page column x, rows y0..y1
+# of `file` are all of it, as the straight left edge of a plate is.
+Gold=D9B24A
+gold_edge() {
+    local file=$1 x=$2 y0=$3 y1=$4
+    [ "$(convert "$file" -crop "1x$((y1 - y0 + 1))+$x+$y0" +repage \
+        -format '%k %[hex:p{0,0}]' info:)" = "1 $Gold" ]
+}
