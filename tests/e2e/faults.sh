@@ -44,10 +44,10 @@ start_and_quit() {
     expect_no_crash_report
 }
 
-# Plays a game in `folder` to a new high score, types a name and checks that
-# the save fails with a message while the game goes on to the title.
-play_to_failed_save() {
-    local folder=$1
+# Starts the game in `folder`, plays its first game to a new high score and
+# stores `name`.
+start_to_a_high_score() {
+    local folder=$1 name=$2
     e2e_start_game "$folder"
     e2e_wait_for_window
     e2e_start_a_game
@@ -55,8 +55,15 @@ play_to_failed_save() {
     e2e_play_until_curtain Down Down Down Down Down Down Down Down
     # The name-entry screen is drawn over the title's backdrop.
     e2e_wait_for 30 "name-entry screen" e2e_shows title
-    xdotool type --delay 80 Ivy
+    xdotool type --delay 80 "$name"
     e2e_keys Return
+}
+
+# Plays a game in `folder` to a new high score, types a name and checks that
+# the save fails with a message while the game goes on to the title.
+play_to_failed_save() {
+    local folder=$1
+    start_to_a_high_score "$folder" Ivy
     e2e_wait_for 20 "message about the failed save" \
         grep -q 'the high scores were not saved' "$folder/stderr.txt"
     e2e_wait_for 10 "title screen after the failed save" e2e_shows title
@@ -339,13 +346,7 @@ case_failed_saves_then_a_save() {
     folder=$(e2e_make_folder failed-saves)
     write_old_table "$folder/data/011.t98"
     mkdir "$folder/data/011.t98.lock"
-    e2e_start_game "$folder"
-    e2e_wait_for_window
-    e2e_start_a_game
-    e2e_play_until_curtain Down Down Down Down Down Down Down Down
-    e2e_wait_for 30 "name-entry screen" e2e_shows title
-    xdotool type --delay 80 Ivy
-    e2e_keys Return
+    start_to_a_high_score "$folder" Ivy
     e2e_wait_for 20 "the failed save's message" \
         grep -q 'not saved: something blocks its lock file; the score is kept' "$folder/stderr.txt"
     e2e_wait_for 10 "title screen after the failed save" e2e_shows title
