@@ -265,7 +265,7 @@ TEST_F(SdlMusicTest, ARenderPlaysAtTheSettingsVolume) {
     };
     const double full = levelAt(100);
     EXPECT_GT(full, 0.003);
-    EXPECT_NEAR(levelAt(25) / full, 0.25, 0.03);
+    EXPECT_NEAR(levelAt(50) / full, 0.25, 0.03);  // the square of the setting
     EXPECT_EQ(levelAt(0), 0.0);
 }
 
@@ -292,7 +292,7 @@ uint64_t AddressSpace() {
 TEST(Soundfont, TooLittleMemoryIsSaidAndRefused) {
     if (AddressSanitized())
         GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit";
-    const Synth synth = MakeSynth(100);
+    const Synth synth = MakeSynth();
     ASSERT_TRUE(synth.synth);
     // In a child, so the limit ends with it: 0 when refused and said, 1 when
     // refused unsaid, 2 when loaded.

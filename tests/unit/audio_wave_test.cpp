@@ -454,11 +454,11 @@ TEST_F(SdlMixerTest, EffectsAddToTheMusicAtTheirVolumeUnclippedBeforeTheLimiter)
         float music;
         double a, b;
         int percent;
-        float gain;  // the volume's own step: 1/128ths
+        float gain;  // the volume's curve: the square of the setting
     } cases[] = {
         {0.1f, 0.2, 0.15, 100, 1.0f},
-        {0.1f, 0.2, 0.15, 50, 64 / 128.0f},
-        {0.1f, 0.2, 0.15, 33, 42 / 128.0f},
+        {0.1f, 0.2, 0.15, 50, 0.25f},
+        {0.1f, 0.2, 0.15, 30, 0.09f},
         {0.0f, 0.2, 0.15, 0, 0.0f},
         // Over full scale together: bent under the ceiling, never clipped first.
         {0.5f, 0.6, 0.6, 100, 1.0f},

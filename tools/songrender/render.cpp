@@ -51,7 +51,7 @@ const std::string& RenderSoundfont() {
 }
 
 Rendered RenderSong(const std::vector<uint8_t>& song, const std::string& soundfont) {
-    const tinsel::Synth synth = tinsel::MakeSynth(100);
+    const tinsel::Synth synth = tinsel::MakeSynth();
     if (!synth.synth) throw std::runtime_error("the synth cannot be made");
     // That soundfont or none: another would change what the renders hold, and their licence.
     if (fluid_synth_sfload(synth.synth.get(), soundfont.c_str(), 1) == FLUID_FAILED)

@@ -11,16 +11,13 @@
 #include <stdexcept>
 
 #include "platform/base/diagnostics.h"
+#include "platform/sound/volume.h"
 #include "platform/sound/wave_check.h"
 
 namespace tinsel {
 
 namespace {
 
-// The effects at their own level, which sits them beside the songs; the limiter
-// keeps many at once under full scale. A percent of it is a step of 1/128, as
-// it always was.
-constexpr int ChannelVolume = 128;
 constexpr int BytesPerFrame = 2 * sizeof(float);
 
 struct SdlWave final : Wave {
@@ -233,9 +230,8 @@ WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
 }
 
 void SdlMixer::SetVolume(int percent) {
-    const int volume = ChannelVolume * percent / 100;
     const AudioDevice::Hold hold(*device_);
-    gain_ = static_cast<float>(volume) / ChannelVolume;
+    gain_ = VolumeGain(percent);
 }
 
 void SdlMixer::SetOn(bool on) {

@@ -135,7 +135,7 @@ public:
     // Whether an effect may yet be heard: while they are on, or one still sounds.
     bool Audible() const;
 
-    // The effects' loudness, 0..100 percent of their own level.
+    // The effects' loudness, 0..100 (platform/sound/volume.h).
     void SetVolume(int percent);
 
     // The channel the last PlayWave started, -1 if it had no wave: for tests.

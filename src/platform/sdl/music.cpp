@@ -10,6 +10,7 @@
 #include "platform/base/memory.h"
 #include "platform/sound/midi_check.h"
 #include "platform/sound/song_render.h"
+#include "platform/sound/volume.h"
 #include "platform/sound/wave_check.h"
 
 namespace tinsel {
@@ -32,7 +33,7 @@ SdlMusic::~SdlMusic() {
     DropPlayer();
 }
 
-bool SdlMusic::HasSoundfont() { return live_.Ready(soundfontSetting_, volumePercent_, lock_); }
+bool SdlMusic::HasSoundfont() { return live_.Ready(soundfontSetting_, lock_); }
 
 void SdlMusic::Render(void* self, float* out, int frames) {
     auto* music = static_cast<SdlMusic*>(self);
@@ -40,7 +41,7 @@ void SdlMusic::Render(void* self, float* out, int frames) {
     const std::lock_guard guard(music->lock_);
     if (music->paused_) return;
     // The live synth writes first, so it need not add.
-    music->live_.Mix(out, frames);
+    music->live_.Mix(out, frames, VolumeGain(music->volumePercent_));
     music->MixRenders(out, frames);
 }
 
@@ -50,7 +51,7 @@ void SdlMusic::SetVolume(int percent) {
 }
 
 void SdlMusic::MixRenders(float* out, int frames) {
-    const float gain = static_cast<float>(volumePercent_) / 100;
+    const float gain = VolumeGain(volumePercent_);
     if (tail_ && tailFade_ != 0) MixTail(out, frames, gain);
     if (playing_) {
         playing_->MixInto(out, frames, gain);

@@ -22,7 +22,7 @@ namespace tinsel {
 class SdlMusic final : public MusicPlayer {
 public:
     // `soundfont`: the player's own, empty for Debian's. Music plays at
-    // `volumePercent`, 0..100 percent of its own level.
+    // `volumePercent`, 0..100 (platform/sound/volume.h).
     explicit SdlMusic(const std::string& soundfont, int volumePercent = 100);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
@@ -37,8 +37,7 @@ public:
     bool HasSoundfont();
     // Whether the open song plays from its render.
     bool PlaysRender() const { return render_ != nullptr; }
-    // The renders' level from now on; the live synth keeps the level it
-    // was set up with until the next run.
+    // The music's level from now on, 0..100 percent.
     void SetVolume(int percent);
     // Holds the song where it stands, or lets it go on from there.
     void SetPaused(bool paused);

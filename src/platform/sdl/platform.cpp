@@ -374,11 +374,13 @@ void SdlPlatform::ToggleFullscreen() {
 // second Escape reaches the game as the hold ends, and leaves as it always did.
 void SdlPlatform::Hold(InputSink& sink) {
     constexpr int WakeMilliseconds = 250;
-    music_->SetPaused(true);
     gamepad_.ReleaseAll();
     video_.overlay().ShowPlate(!askingToLeave_);
     SDL_Event event;
     while (Held() && !sink.Ended() && !WindowLost()) {
+        // The music plays on under the options, so that a new volume is heard.
+        music_->SetPaused(!optionsOpen_);
+        music_->TopUp();
         // Each wake draws anew: a notice may have run out, the window been uncovered.
         video_.Redraw();
         if (WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);

@@ -41,7 +41,7 @@ struct LiveSynth::State {
 LiveSynth::LiveSynth() = default;
 LiveSynth::~LiveSynth() = default;
 
-bool LiveSynth::Ready(const std::string& soundfont, int volumePercent, std::mutex& lock) {
+bool LiveSynth::Ready(const std::string& soundfont, std::mutex& lock) {
     if (tried_) return state_ != nullptr;
     tried_ = true;
     // The library opens here, for the first song without a render.
@@ -53,7 +53,7 @@ bool LiveSynth::Ready(const std::string& soundfont, int volumePercent, std::mute
     }
     QuietFluidLog();
     auto state = std::make_unique<State>();
-    state->live = MakeSynth(volumePercent);
+    state->live = MakeSynth();
     if (state->live.synth && LoadSoundfont(state->live.synth.get(), soundfont)) {
         const std::lock_guard guard(lock);
         state_ = std::move(state);
@@ -61,13 +61,17 @@ bool LiveSynth::Ready(const std::string& soundfont, int volumePercent, std::mute
     return state_ != nullptr;
 }
 
-void LiveSynth::Mix(float* out, int frames) {
+void LiveSynth::Mix(float* out, int frames, float gain) {
     if (!state_) return;
     const bool running = state_->Running();
     if (!running && state_->silentFrames >= SilentFramesBeforeSkip) return;
     state_->fl.fluid_synth_write_float(state_->live.synth.get(), frames, out, 0, 2, out, 1, 2);
-    const bool silent = !running && Peak({out, static_cast<size_t>(2 * frames)}) <= InaudiblePeak;
+    const std::span<float> written{out, static_cast<size_t>(2 * frames)};
+    const bool silent = !running && Peak(written) <= InaudiblePeak;
     state_->silentFrames = silent ? state_->silentFrames + frames : 0;
+    if (gain != 1) {
+        for (float& sample : written) sample *= gain;
+    }
 }
 
 // A fresh player each time: the old one's ringing notes carry on in the synth.

@@ -23,11 +23,11 @@ public:
     // Sets the synth and its soundfont up on the first call, outside `lock` (it
     // takes a while), and hands it to the audio thread under it. Whether there
     // is a synth to play songs.
-    bool Ready(const std::string& soundfont, int volumePercent, std::mutex& lock);
+    bool Ready(const std::string& soundfont, std::mutex& lock);
 
-    // Writes the synth's next `frames` stereo frames into `out` (left as it is
-    // once the synth has fallen silent).
-    void Mix(float* out, int frames);
+    // Writes the synth's next `frames` stereo frames into `out` at `gain`
+    // (left as it is once the synth has fallen silent).
+    void Mix(float* out, int frames, float gain);
     // Starts `song` (a checked standard MIDI file) afresh; false if it cannot.
     bool Start(const std::vector<uint8_t>& song);
     // Stops the song; its notes ring out.

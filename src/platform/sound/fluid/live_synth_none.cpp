@@ -10,7 +10,7 @@ struct LiveSynth::State {};
 LiveSynth::LiveSynth() = default;
 LiveSynth::~LiveSynth() = default;
 
-bool LiveSynth::Ready(const std::string&, int, std::mutex&) {
+bool LiveSynth::Ready(const std::string&, std::mutex&) {
     if (!tried_) {
         tried_ = true;
         Warn("this build plays only the songs' renders; songs without one stay silent");
@@ -18,7 +18,7 @@ bool LiveSynth::Ready(const std::string&, int, std::mutex&) {
     return false;
 }
 
-void LiveSynth::Mix(float*, int) {}
+void LiveSynth::Mix(float*, int, float) {}
 bool LiveSynth::Start(const std::vector<uint8_t>&) { return false; }
 void LiveSynth::Stop() {}
 void LiveSynth::Close() {}

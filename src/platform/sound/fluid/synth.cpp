@@ -63,13 +63,13 @@ void QuietFluidLog() {
 
 // Few voices, modest reverb and chorus, linear interpolation: the synth stays
 // cheap, and a General MIDI soundfont of this size sounds no better with more.
-Synth MakeSynth(int volumePercent) {
+Synth MakeSynth() {
     const FluidLibrary& fl = LoadFluidLibrary();
     Synth made{FluidSettings(fl.new_fluid_settings()), nullptr};
     fluid_settings_t* s = made.settings.get();
     if (s == nullptr) return made;
     fl.fluid_settings_setnum(s, "synth.sample-rate", SynthRate);
-    fl.fluid_settings_setnum(s, "synth.gain", SynthGain * volumePercent / 100);
+    fl.fluid_settings_setnum(s, "synth.gain", SynthGain);
     fl.fluid_settings_setint(s, "synth.polyphony", 64);
     fl.fluid_settings_setint(s, "synth.cpu-cores", 1);
     fl.fluid_settings_setint(s, "synth.lock-memory", 0);

@@ -30,8 +30,8 @@ using FluidSettings = std::unique_ptr<fluid_settings_t, FluidSettingsDeleter>;
 using FluidSynth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;
 using FluidPlayer = std::unique_ptr<fluid_player_t, FluidPlayerDeleter>;
 
-// A synth at `rate` with the game's voices and effects, its gain scaled by
-// `volumePercent`; settings before synth, so the synth goes first.
+// A synth with the game's voices and effects at full volume; settings before
+// synth, so the synth goes first.
 struct Synth {
     FluidSettings settings;
     FluidSynth synth;
@@ -41,7 +41,7 @@ struct Synth {
 // the music's loudness, come out near this level too.
 constexpr double SynthGain = 0.9;
 
-Synth MakeSynth(int volumePercent);
+Synth MakeSynth();
 
 // Loads `setting` if given and loadable, else the renders' soundfont or the
 // system's default General MIDI one, first that loads. Says on stderr what failed; false when none
