@@ -426,5 +426,36 @@ TEST(KeyBindings, ChosenKeysArriveAsTheArrowsAndFreedArrowsAsAnyKey) {
     }
 }
 
+// S bound to down must not switch the effects at each push: a chosen key's
+// letter types only where names are typed.
+TEST(KeyBindings, AChosenLettersTextReachesOnlyTheNameEntry) {
+    const SDL_Event pushS = Down(SDLK_s, SDL_SCANCODE_S);
+    const struct {
+        const char* name;
+        InputScreen screen;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"in play", InputScreen::Play, {pushS, Text("s")}, {"down 40"}},
+        {"on the title", InputScreen::Menu, {pushS, Text("s")}, {"down 40"}},
+        {"in the name entry", InputScreen::NameEntry, {pushS, Text("s")}, {"down 40", "press 115"}},
+        {"text of its own after it",
+         InputScreen::Play,
+         {pushS, Text("s"), Text("s")},
+         {"down 40", "press 115"}},
+        {"a key not chosen",
+         InputScreen::Play,
+         {Down(SDLK_m, SDL_SCANCODE_M), Text("m")},
+         {"down 77", "press 109"}},
+    };
+    for (const auto& c : cases) {
+        KeyboardInput input{KeyBindings({SDLK_a, SDLK_d, SDLK_s, SDLK_w})};
+        RecordingSink sink;
+        sink.screen = c.screen;
+        for (const SDL_Event& event : c.events) input.Dispatch(event, sink);
+        EXPECT_EQ(sink.log, c.told) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tinsel

@@ -1,5 +1,7 @@
 #include "platform/sdl/input.h"
 
+#include <utility>
+
 #include "platform/input/virtual_keys.h"
 
 namespace tinsel {
@@ -53,6 +55,7 @@ uint16_t KeyboardInput::GameKey(const SDL_Keysym& key) const {
 Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
     modifiers_ = HeldModifiers(key.keysym.mod);
     repeating_ = key.repeat != 0;
+    dropText_ = bindings_.Binds(key.keysym.sym) && sink.Screen() != InputScreen::NameEntry;
     if (IsFullscreenShortcut(key.keysym)) {
         return repeating_ ? Shortcut::None : Shortcut::ToggleFullscreen;
     }
@@ -74,8 +77,8 @@ Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
     return Shortcut::None;
 }
 
-void KeyboardInput::Text(const char* utf8, InputSink& sink) const {
-    if (!ModifiersTypeText(modifiers_)) return;
+void KeyboardInput::Text(const char* utf8, InputSink& sink) {
+    if (std::exchange(dropText_, false) || !ModifiersTypeText(modifiers_)) return;
     const KeyEvent typing{.kind = KeyEvent::Kind::Typed, .repeat = repeating_};
     for (const char byte : ToWindows1252(utf8)) {
         if (sink.Ended() || !ReachesGame(sink.Screen(), typing)) return;

@@ -30,7 +30,7 @@ public:
 
 private:
     Shortcut KeyDown(const SDL_KeyboardEvent& key, InputSink& sink);
-    void Text(const char* utf8, InputSink& sink) const;
+    void Text(const char* utf8, InputSink& sink);
     uint16_t GameKey(const SDL_Keysym& key) const;
 
     KeyBindings bindings_;
@@ -39,6 +39,10 @@ private:
     Modifiers modifiers_;
     // Whether the last key-down was a repeat: the text it typed is one too.
     bool repeating_ = false;
+    // Whether the last key-down was a chosen key outside the name entry: the
+    // letter it types is no key of the game's there (S bound to down would
+    // switch the effects off at each push).
+    bool dropText_ = false;
 };
 
 }  // namespace tinsel

@@ -1,5 +1,6 @@
 #include "platform/sdl/key_codes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/input/virtual_keys.h"
@@ -141,6 +142,10 @@ uint16_t KeyBindings::Apply(SDL_Keycode key, uint16_t virtualKey) const {
     }
     const bool arrow = virtualKey >= VkLeft && virtualKey <= VkDown;
     return arrow ? VkUnmapped : virtualKey;
+}
+
+bool KeyBindings::Binds(SDL_Keycode key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
 }  // namespace tinsel

@@ -32,6 +32,8 @@ public:
 
     // The code the game gets for `key`, whose own code is `virtualKey`.
     uint16_t Apply(SDL_Keycode key, uint16_t virtualKey) const;
+    // Whether `key` is one of the chosen keys.
+    bool Binds(SDL_Keycode key) const;
 
 private:
     std::array<SDL_Keycode, 4> keys_;
