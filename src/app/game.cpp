@@ -23,6 +23,14 @@ InputScreen Game::Screen() const {
     return IsPlayScreenState(GameState) ? InputScreen::Play : InputScreen::Menu;
 }
 
+// "m" and "s" switch in play, where the name entry does not type them.
+SoundSwitches Game::Switches() const {
+    return {.audio = Audio.AudioAvailable == 1,
+            .switchable = IsPlayScreenState(GameState) && GameState != gsNameEntry,
+            .musicOn = Audio.MusicOn == 1,
+            .soundOn = Audio.SoundOn == 1};
+}
+
 std::filesystem::path Game::DataFile(std::string_view name) const { return dataFolder_ / name; }
 
 }  // namespace tinsel

@@ -47,6 +47,7 @@ public:
     bool Ended() const override { return Terminated; }
     InputScreen Screen() const override;
     std::string_view NameTyped() const override { return Scores.NameBuffer; }
+    SoundSwitches Switches() const override;
 
     // ---- Application shell (app/) ----
     int32_t GameState = gsIntroStart;

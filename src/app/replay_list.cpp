@@ -39,6 +39,7 @@ public:
     bool Ended() const override { return game_.Ended(); }
     InputScreen Screen() const override { return game_.Screen(); }
     std::string_view NameTyped() const override { return game_.NameTyped(); }
+    SoundSwitches Switches() const override { return game_.Switches(); }
 
     bool TakeListAsked() { return std::exchange(listAsked_, false); }
 
@@ -64,6 +65,7 @@ public:
     bool Ended() const override { return game_.Ended(); }
     InputScreen Screen() const override { return InputScreen::Menu; }
     std::string_view NameTyped() const override { return {}; }
+    SoundSwitches Switches() const override { return Unswitchable(game_.Switches()); }
 
     Game& game_;
     int moved_ = 0;

@@ -15,7 +15,7 @@ namespace {
 constexpr int FastTicks = 4;
 
 // The player's keys while a replay plays: Escape leaves, F switches the pace;
-// P and the full-screen switch are the platform's own. None reaches the game.
+// the pause key and the full-screen switch are the platform's own. None reaches the game.
 class WatchingKeys final : public InputSink {
 public:
     explicit WatchingKeys(Game& game) : game_(game) {}
@@ -31,6 +31,8 @@ public:
     // Escape leaves at once.
     InputScreen Screen() const override { return InputScreen::Watching; }
     std::string_view NameTyped() const override { return {}; }
+    // A replay's own "m" and "s" are its own: the player's would be lost with it.
+    SoundSwitches Switches() const override { return Unswitchable(game_.Switches()); }
 
     bool Fast() const { return fast_; }
 

@@ -18,7 +18,7 @@ options_shown() { gold_edge "$(shot "${1:-options}")" 40 140 340; }
 options_opened() {
     local file
     file=$(shot "$1")
-    gold_edge "$file" 40 140 340 && convert "$file" -crop 8x2+70+100 +repage \
+    gold_edge "$file" 40 140 340 && convert "$file" -crop 8x2+70+114 +repage \
         -format '%k %[hex:p{0,0}]' info: | grep -qx "1 $Gold"
 }
 title_hints() { gold_edge "$(shot title-hints)" 22 459 466; } # the O among them, on the roll
@@ -46,13 +46,16 @@ e2e_note "O on the title opened the options"
 
 e2e_keys Left Left Down
 for _ in 1 2 3 4 5 6 7 8 9 10; do e2e_keys Left; done
-e2e_keys Down Down Down Down Return
+# Down past the switches, full screen, scaling and the hold to the keys' page.
+e2e_keys Down Down Down Down Down Down Return
+options_shown keys >/dev/null
+e2e_keys Return
 e2e_wait_for 5 "the rebinding asked" options_shown rebinding
 e2e_keys F11
 options_shown refused >/dev/null
 e2e_keys a
 options_shown rebound >/dev/null
-e2e_keys Down Down Down Down Return
+e2e_keys Escape Down Return
 options_shown pad >/dev/null || e2e_fail "no pad page"
 e2e_keys Escape
 options_shown back-from-pad >/dev/null || e2e_fail "Escape on the pad's page left the options"

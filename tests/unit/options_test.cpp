@@ -1,6 +1,6 @@
 // The options screen without SDL: what each key does on each line to the
-// settings, the key rebinding's refusals and swaps, and the question before
-// the defaults.
+// settings, the pages, the game's switches, the key rebinding's refusals and
+// swaps, and the question before the defaults.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@ namespace {
 OptionsMenu FocusedOn(OptionLine line) {
     OptionsMenu menu;
     menu.focus = line;
+    if (line >= OptionLine::KeyLeft) menu.page = OptionsPage::Keys;
     return menu;
 }
 
@@ -122,18 +123,61 @@ TEST(Options, EachKeyOnEachLineGivesItsSettings) {
     }
 }
 
-TEST(Options, UpAndDownVisitEveryLineAndWrap) {
-    OptionsMenu menu;
-    const Settings s;
-    for (int i = 1; i <= OptionLineCount; ++i) {
-        EXPECT_EQ(Press(menu, s, OptionKey::Down), s);
-        EXPECT_EQ(static_cast<int>(menu.focus), i % OptionLineCount);
+TEST(Options, UpAndDownVisitEveryLineOfThePageAndWrap) {
+    for (const OptionsPage page : {OptionsPage::Lines, OptionsPage::Keys}) {
+        const auto lines = PageLines(page);
+        OptionsMenu menu = FocusedOn(lines.front());
+        const Settings s;
+        for (size_t i = 1; i <= lines.size(); ++i) {
+            EXPECT_EQ(Press(menu, s, OptionKey::Down), s);
+            EXPECT_EQ(menu.focus, lines[i % lines.size()]);
+        }
+        Press(menu, s, OptionKey::Up);
+        EXPECT_EQ(menu.focus, lines.back());
+        EXPECT_EQ(menu.page, page);
     }
-    Press(menu, s, OptionKey::Up);
-    EXPECT_EQ(menu.focus, OptionLine::Defaults);
+}
+
+TEST(Options, ReturnEntersAPageAndEscapeGoesBackOneLevel) {
+    OptionsMenu menu = FocusedOn(OptionLine::Keys);
+    const Settings s;
+    Press(menu, s, OptionKey::Enter);
+    EXPECT_EQ(menu.page, OptionsPage::Keys);
+    EXPECT_EQ(menu.focus, OptionLine::KeyLeft);
+    Press(menu, s, OptionKey::Back);
+    EXPECT_EQ(menu.page, OptionsPage::Lines);
+    EXPECT_EQ(menu.focus, OptionLine::Keys);
     EXPECT_FALSE(menu.closed);
     Press(menu, s, OptionKey::Back);
     EXPECT_TRUE(menu.closed);
+}
+
+// "m" and "s" switch in play only, and only with sound; the line says why not.
+TEST(Options, TheSwitchesAreThrownWhereTheGameThrowsThem) {
+    const SoundSwitches inPlay{.audio = true, .switchable = true, .musicOn = true, .soundOn = true};
+    const struct {
+        const char* name;
+        SoundSwitches switches;
+        OptionLine line;
+        OptionKey key;
+        std::optional<SoundSwitch> thrown;
+        std::string said;
+    } cases[] = {
+        {"music in play", inPlay, OptionLine::Music, OptionKey::Left, SoundSwitch::Music, ""},
+        {"sound in play", inPlay, OptionLine::Sound, OptionKey::Enter, SoundSwitch::Sound, ""},
+        {"on the title", Unswitchable(inPlay), OptionLine::Music, OptionKey::Right, std::nullopt,
+         "switched in a game, from its pause"},
+        {"without sound", SoundSwitches{}, OptionLine::Sound, OptionKey::Right, std::nullopt,
+         "this run has no sound"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionsMenu menu = FocusedOn(c.line);
+        menu.switches = c.switches;
+        EXPECT_EQ(Press(menu, Settings{}, c.key), Settings{});
+        EXPECT_EQ(menu.thrown, c.thrown);
+        EXPECT_EQ(menu.said, c.said);
+    }
 }
 
 TEST(Options, PadPageOpensAndBackReturnsToTheLines) {
@@ -153,82 +197,88 @@ TEST(Options, RebindingBindsSwapsRefusesAndCancels) {
         const char* name;
         OptionLine line;
         std::vector<std::string> pressed;
-        std::array<std::string, ActionCount> keys;  // left, right, down, turn
+        std::array<std::string, ActionCount> keys;  // left, right, down, turn, pause
         bool stillWaiting;
         std::string said;
     };
     const std::vector<Case> cases = {
-        {"a free key", OptionLine::KeyLeft, {"A"}, {"A", "Right", "Down", "Up"}, false, ""},
+        {"a free key", OptionLine::KeyLeft, {"A"}, {"A", "Right", "Down", "Up", "P"}, false, ""},
         {"the key it has",
          OptionLine::KeyLeft,
          {"Left"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          false,
          ""},
         {"another action's key swaps",
          OptionLine::KeyTurn,
          {"Down"},
-         {"Left", "Right", "Up", "Down"},
+         {"Left", "Right", "Up", "Down", "P"},
          false,
          "swapped with the key that had it"},
         {"escape cancels",
          OptionLine::KeyRight,
          {"Escape"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          false,
          ""},
         {"return is refused",
          OptionLine::KeyDown,
          {"Return"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          true,
          "return is kept for choosing, press another"},
         {"keypad enter too",
          OptionLine::KeyDown,
          {"Keypad Enter"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          true,
          "return is kept for choosing, press another"},
         {"f11",
          OptionLine::KeyDown,
          {"F11"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          true,
          "f11 is kept for full screen, press another"},
         {"the pause key",
+         OptionLine::KeyPause,
+         {"Space"},
+         {"Left", "Right", "Down", "Up", "Space"},
+         false,
+         ""},
+        {"the pause key's own swaps",
          OptionLine::KeyDown,
          {"P"},
-         {"Left", "Right", "Down", "Up"},
-         true,
-         "p is kept for pausing, press another"},
+         {"Left", "Right", "P", "Up", "Down"},
+         false,
+         "swapped with the key that had it"},
         {"the options' keys",
          OptionLine::KeyDown,
          {"O"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          true,
          "o opens the options, press another"},
         {"f1",
          OptionLine::KeyDown,
          {"F1"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          true,
          "f1 opens the options, press another"},
         {"a key without a name",
          OptionLine::KeyDown,
          {""},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          true,
          "that key has no name, press another"},
         {"refused, then bound",
          OptionLine::KeyDown,
          {"F11", "S"},
-         {"Left", "Right", "S", "Up"},
+         {"Left", "Right", "S", "Up", "P"},
          false,
          ""},
         {"refused, then cancelled",
          OptionLine::KeyDown,
          {"O", "Escape"},
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          false,
          ""},
     };
@@ -263,6 +313,7 @@ TEST(Options, LinesShowTheirValues) {
         s.scaling = Scaling::Smooth;
         s.keys[static_cast<size_t>(Action::Turn)] = "Keypad 8";
     });
+    const SoundSwitches switches{.audio = true, .musicOn = false, .soundOn = true};
     struct Case {
         OptionLine line;
         std::string label, value;
@@ -270,14 +321,18 @@ TEST(Options, LinesShowTheirValues) {
     const std::vector<Case> cases = {
         {OptionLine::MusicVolume, "music volume", "70"},
         {OptionLine::EffectVolume, "effects volume", "100"},
+        {OptionLine::Music, "music", "off"},
+        {OptionLine::Sound, "sound", "on"},
         {OptionLine::Fullscreen, "full screen", "off"},
         {OptionLine::Scaling, "scaling", "smooth"},
         {OptionLine::Background, "hold in background", "on"},
         {OptionLine::KeyTurn, "turn key", "keypad 8"},
+        {OptionLine::KeyPause, "pause key", "p"},
+        {OptionLine::Keys, "keys", ""},
         {OptionLine::Defaults, "defaults", ""},
     };
     for (const Case& c : cases) {
-        const OptionText text = LineText(c.line, shown);
+        const OptionText text = LineText(c.line, shown, switches);
         EXPECT_EQ(text.label, c.label);
         EXPECT_EQ(text.value, c.value);
     }

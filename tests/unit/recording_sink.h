@@ -17,10 +17,12 @@ public:
     bool Ended() const override { return false; }
     InputScreen Screen() const override { return screen; }
     std::string_view NameTyped() const override { return name; }
+    SoundSwitches Switches() const override { return switches; }
 
     std::vector<std::string> log;
     InputScreen screen = InputScreen::Menu;
     std::string name;
+    SoundSwitches switches;
 };
 
 }  // namespace tinsel

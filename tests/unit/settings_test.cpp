@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 // Names match in any case, as SDL's do, and come back in the key's own spelling.
 std::optional<std::string> FakeKeyName(std::string_view name) {
     static const std::vector<std::string> names = {
-        "Left", "Right", "Down", "Up", "A", "Keypad 4", "Escape", "Return", "Keypad Enter", "F11"};
+        "Left",   "Right",  "Down",         "Up",  "A", "Keypad 4",
+        "Escape", "Return", "Keypad Enter", "F11", "P", "Space"};
     for (const std::string& known : names) {
         if (std::equal(known.begin(), known.end(), name.begin(), name.end(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) ==
@@ -58,7 +59,8 @@ TEST(ParseSettings, ReadsEverySetting) {
         "key_left = A\n"
         "key_right = Keypad 4\n"
         "key_down = Up\n"
-        "key_turn = Down\n");
+        "key_turn = Down\n"
+        "key_pause = space\n");
     EXPECT_EQ(parsed.problems, std::vector<std::string>{});
     Settings expected;
     expected.fullscreen = false;
@@ -67,7 +69,7 @@ TEST(ParseSettings, ReadsEverySetting) {
     expected.effectVolume = 0;
     expected.musicVolume = 100;
     expected.pauseOnFocusLoss = false;
-    expected.keys = {"A", "Keypad 4", "Up", "Down"};
+    expected.keys = {"A", "Keypad 4", "Up", "Down", "Space"};
     EXPECT_EQ(parsed.settings, expected);
 }
 
@@ -152,15 +154,19 @@ TEST(ParseSettings, AKeyBoundTwiceIsRefusedWhereItWasBoundLast) {
         std::vector<std::string> problems;
     };
     const Case cases[] = {
-        {"key_left = Right\nkey_right = Left\n", {"Right", "Left", "Down", "Up"}, {}},
+        {"key_left = Right\nkey_right = Left\n", {"Right", "Left", "Down", "Up", "P"}, {}},
         {"key_left = A\nkey_turn = a\n",
-         {"A", "Right", "Down", "Up"},
+         {"A", "Right", "Down", "Up", "P"},
          {"line 2: key_turn: A is already the key of key_left; using Up"}},
         // The turn key's default is the left key's now: that binding goes too.
         {"key_left = Up\n#\nkey_turn = Up\n",
-         {"Left", "Right", "Down", "Up"},
+         {"Left", "Right", "Down", "Up", "P"},
          {"line 3: key_turn: Up is already the key of key_left; using Up",
           "line 1: key_left: Up is already the key of key_turn; using Left"}},
+        // The pause key is one of the player's keys too.
+        {"key_pause = Left\n",
+         {"Left", "Right", "Down", "Up", "P"},
+         {"line 1: key_pause: Left is already the key of key_left; using P"}},
     };
     for (const Case& c : cases) {
         const ParsedSettings parsed = Parse(c.text);
@@ -186,7 +192,7 @@ TEST(FormatSettings, ReadsBackAsWritten) {
     custom.effectVolume = 7;
     custom.musicVolume = 0;
     custom.pauseOnFocusLoss = false;
-    custom.keys = {"Keypad 4", "A", "Up", "Down"};
+    custom.keys = {"Keypad 4", "A", "Up", "Down", "P"};
     for (const Settings& settings : {Settings{}, custom}) {
         const ParsedSettings parsed = Parse(FormatSettings(settings));
         EXPECT_EQ(parsed.problems, std::vector<std::string>{});

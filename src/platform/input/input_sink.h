@@ -9,6 +9,20 @@
 
 namespace tinsel {
 
+// The game's own music and sound switches ("m" and "s"), as the options show
+// and throw them.
+struct SoundSwitches {
+    bool audio = false;       // the run has sound at all
+    bool switchable = false;  // the game switches them where it stands: in play
+    bool musicOn = false, soundOn = false;
+};
+
+// As they stand, where nothing switches them.
+constexpr SoundSwitches Unswitchable(SoundSwitches switches) {
+    switches.switchable = false;
+    return switches;
+}
+
 // What the platform's event loop hands input to.
 class InputSink {
 public:
@@ -19,6 +33,7 @@ public:
     virtual bool Ended() const = 0;                  // quit or close has ended the program
     virtual InputScreen Screen() const = 0;          // in play the platform may hold the game
     virtual std::string_view NameTyped() const = 0;  // the name entry's text so far
+    virtual SoundSwitches Switches() const = 0;
 };
 
 }  // namespace tinsel

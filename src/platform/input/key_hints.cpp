@@ -1,5 +1,7 @@
 #include "platform/input/key_hints.h"
 
+#include <algorithm>
+#include <cctype>
 #include <span>
 #include <string_view>
 
@@ -7,20 +9,11 @@ namespace tinsel {
 
 namespace {
 
-// What a key does, on the keyboard and on a controller (empty: the pad has
-// no such button). A new hint is one more line here; the title's line holds
-// one more of a few letters.
+// What a key does, on the keyboard and on a controller (empty: that hand has
+// no such key). A new hint is one more line of its list; the title's line
+// holds one more of a few letters.
 struct Hint {
     std::string_view keys, pad;
-};
-
-constexpr Hint TitleHints[] = {
-    {"arrows play", "d-pad plays"},
-    {"p pauses", "start pauses, shows the buttons"},
-    {"o options", "y options"},
-    {"f11 full screen", ""},
-    {"r replays", ""},
-    {"esc quits", "back quits"},
 };
 
 constexpr Hint IntroHints[] = {
@@ -38,15 +31,36 @@ std::string JoinedHints(std::span<const Hint> hints, bool pad) {
     return line;
 }
 
+// The chosen keys' words are made for each line.
+std::string TitleLine(const HintKeys& keys, bool pad) {
+    const std::string pause = keys.pause.empty() ? "" : keys.pause + " pauses";
+    const Hint hints[] = {
+        {keys.arrowsMove ? "arrows play" : "your keys play", "d-pad plays"},
+        {pause, "start pauses, shows the buttons"},
+        {"o options", "y options"},
+        {"f11 full screen", ""},
+        {"r replays", ""},
+        {"esc quits", "back quits"},
+    };
+    return JoinedHints(hints, pad);
+}
+
 }  // namespace
 
-std::string HintLine(KeyHints hints, bool pad) {
+std::string HintLine(KeyHints hints, bool pad, const HintKeys& keys) {
     switch (hints) {
         case KeyHints::Intro: return JoinedHints(IntroHints, pad);
-        case KeyHints::Title: return JoinedHints(TitleHints, pad);
+        case KeyHints::Title: return TitleLine(keys, pad);
         case KeyHints::None: break;
     }
     return {};
+}
+
+std::string ShownKeyName(std::string_view name) {
+    std::string shown(name);
+    std::transform(shown.begin(), shown.end(), shown.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return shown;
 }
 
 }  // namespace tinsel

@@ -1,5 +1,7 @@
 #include "platform/options/options.h"
 
+#include "platform/input/key_hints.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -15,6 +17,7 @@ std::optional<Action> ActionOf(OptionLine line) {
         case OptionLine::KeyRight: return Action::Right;
         case OptionLine::KeyTurn: return Action::Turn;
         case OptionLine::KeyDown: return Action::Down;
+        case OptionLine::KeyPause: return Action::Pause;
         default: return std::nullopt;
     }
 }
@@ -34,9 +37,30 @@ Scaling NextScaling(Scaling scaling, bool up) {
     return Order[static_cast<size_t>((at + (up ? 1 : count - 1)) % count)];
 }
 
-OptionLine Moved(OptionLine line, bool down) {
-    const int at = static_cast<int>(line);
-    return static_cast<OptionLine>((at + (down ? 1 : OptionLineCount - 1)) % OptionLineCount);
+constexpr std::array MainLines = {
+    OptionLine::MusicVolume, OptionLine::EffectVolume, OptionLine::Music,      OptionLine::Sound,
+    OptionLine::Fullscreen,  OptionLine::Scaling,      OptionLine::Background, OptionLine::Keys,
+    OptionLine::Pad,         OptionLine::Defaults};
+constexpr std::array KeyLines = {OptionLine::KeyLeft, OptionLine::KeyRight, OptionLine::KeyTurn,
+                                 OptionLine::KeyDown, OptionLine::KeyPause};
+
+// The next line up or down the page, round and round.
+OptionLine Moved(const OptionsMenu& menu, bool down) {
+    const std::span<const OptionLine> lines = PageLines(menu.page);
+    const auto count = static_cast<long>(lines.size());
+    const long at = std::find(lines.begin(), lines.end(), menu.focus) - lines.begin();
+    return lines[static_cast<size_t>((at + (down ? 1 : count - 1)) % count)];
+}
+
+// The game switches music and sound in play only; elsewhere the line says so.
+void Throw(OptionsMenu& menu, SoundSwitch which) {
+    if (!menu.switches.audio) {
+        menu.said = "this run has no sound";
+    } else if (!menu.switches.switchable) {
+        menu.said = "switched in a game, from its pause";
+    } else {
+        menu.thrown = which;
+    }
 }
 
 // Left, Right and Enter change a value; Enter alone opens or starts what a
@@ -50,9 +74,17 @@ Settings Change(OptionsMenu& menu, Settings s, OptionKey key) {
         case OptionLine::EffectVolume:
             if (key != OptionKey::Enter) s.effectVolume = Stepped(s.effectVolume, up);
             break;
+        case OptionLine::Music: Throw(menu, SoundSwitch::Music); break;
+        case OptionLine::Sound: Throw(menu, SoundSwitch::Sound); break;
         case OptionLine::Fullscreen: s.fullscreen = !s.fullscreen; break;
         case OptionLine::Scaling: s.scaling = NextScaling(s.scaling, up); break;
         case OptionLine::Background: s.pauseOnFocusLoss = !s.pauseOnFocusLoss; break;
+        case OptionLine::Keys:
+            if (key == OptionKey::Enter) {
+                menu.page = OptionsPage::Keys;
+                menu.focus = OptionLine::KeyLeft;
+            }
+            break;
         case OptionLine::Pad:
             if (key == OptionKey::Enter) menu.page = OptionsPage::Pad;
             break;
@@ -78,14 +110,32 @@ std::optional<std::string> Refusal(std::string_view name) {
     if (name.empty()) return "that key has no name";
     if (name == "Return" || name == "Keypad Enter") return "return is kept for choosing";
     if (name == "F11") return "f11 is kept for full screen";
-    if (name == "P") return "p is kept for pausing";
     if (std::find(OptionsKeys.begin(), OptionsKeys.end(), name) != OptionsKeys.end()) {
         return std::string(name == "O" ? "o" : "f1") + " opens the options";
     }
     return std::nullopt;
 }
 
+// One level up: from the keys' page to its line, from the lines out.
+void GoBack(OptionsMenu& menu) {
+    if (menu.page == OptionsPage::Keys) {
+        menu.page = OptionsPage::Lines;
+        menu.focus = OptionLine::Keys;
+    } else {
+        menu.closed = true;
+    }
+}
+
 }  // namespace
+
+std::span<const OptionLine> PageLines(OptionsPage page) {
+    switch (page) {
+        case OptionsPage::Lines: return MainLines;
+        case OptionsPage::Keys: return KeyLines;
+        case OptionsPage::Pad: break;
+    }
+    return {};
+}
 
 Settings Press(OptionsMenu& menu, const Settings& settings, OptionKey key) {
     if (menu.rebinding) return settings;  // every key is Bind's
@@ -104,8 +154,8 @@ Settings Press(OptionsMenu& menu, const Settings& settings, OptionKey key) {
     menu.said.clear();
     switch (key) {
         case OptionKey::Up:
-        case OptionKey::Down: menu.focus = Moved(menu.focus, key == OptionKey::Down); break;
-        case OptionKey::Back: menu.closed = true; break;
+        case OptionKey::Down: menu.focus = Moved(menu, key == OptionKey::Down); break;
+        case OptionKey::Back: GoBack(menu); break;
         default: return Change(menu, settings, key);
     }
     return settings;
@@ -135,17 +185,16 @@ Settings Bind(OptionsMenu& menu, const Settings& settings, std::string_view keyN
     return s;
 }
 
-OptionText LineText(OptionLine line, const Settings& s) {
+OptionText LineText(OptionLine line, const Settings& s, const SoundSwitches& switches) {
     const auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
     const auto key = [&](Action action) {
-        std::string name = s.keys[static_cast<size_t>(action)];
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return name;
+        return ShownKeyName(s.keys[static_cast<size_t>(action)]);
     };
     switch (line) {
         case OptionLine::MusicVolume: return {"music volume", std::to_string(s.musicVolume)};
         case OptionLine::EffectVolume: return {"effects volume", std::to_string(s.effectVolume)};
+        case OptionLine::Music: return {"music", onOff(switches.musicOn)};
+        case OptionLine::Sound: return {"sound", onOff(switches.soundOn)};
         case OptionLine::Fullscreen: return {"full screen", onOff(s.fullscreen)};
         case OptionLine::Scaling:
             return {"scaling", s.scaling == Scaling::Sharp    ? "sharp"
@@ -156,6 +205,8 @@ OptionText LineText(OptionLine line, const Settings& s) {
         case OptionLine::KeyRight: return {"right key", key(Action::Right)};
         case OptionLine::KeyTurn: return {"turn key", key(Action::Turn)};
         case OptionLine::KeyDown: return {"down key", key(Action::Down)};
+        case OptionLine::KeyPause: return {"pause key", key(Action::Pause)};
+        case OptionLine::Keys: return {"keys", ""};
         case OptionLine::Pad: return {"pad buttons", ""};
         case OptionLine::Defaults: return {"defaults", ""};
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/plain_text.h"
+#include "platform/input/key_hints.h"
 #include "platform/picture/page.h"
 
 namespace tinsel {
@@ -147,20 +148,25 @@ Canvas Plate(int width, int height) {
 }
 
 struct KeyLine {
-    std::string_view keys, does;
+    std::string keys;
+    std::string_view does;
 };
 
-constexpr std::array<KeyLine, 9> KeyList = {{
-    {"left right", "move"},
-    {"up", "turn"},
-    {"down", "one row down"},
-    {"p", "pause"},
-    {"m", "music off or on"},
-    {"s", "sound off or on"},
-    {"esc", "leave the game"},
-    {"f11", "full screen"},
-    {"o or f1", "options"},
-}};
+// The keys as the player chose them, then the game's own.
+std::vector<KeyLine> KeyList(const std::array<std::string, ActionCount>& chosen) {
+    const auto key = [&](Action action) {
+        return ShownKeyName(chosen[static_cast<size_t>(action)]);
+    };
+    return {{key(Action::Left) + " " + key(Action::Right), "move"},
+            {key(Action::Turn), "turn"},
+            {key(Action::Down), "one row down"},
+            {key(Action::Pause), "pause"},
+            {"m", "music off or on"},
+            {"s", "sound off or on"},
+            {"esc", "leave the game"},
+            {"f11", "full screen"},
+            {"o or f1", "options"}};
+}
 
 constexpr std::array<std::string_view, 2> PadLines = {
     "pad: d-pad, stick move, a turns, b down,",
@@ -169,19 +175,24 @@ constexpr std::array<std::string_view, 2> PadLines = {
 
 }  // namespace
 
-Canvas PausePlate(const Font& font) {
-    constexpr int Width = 560, Gap = 10;
-    constexpr int Height = 2 * Margin + 36 + SmallLine + 2 * Gap +
-                           SmallLine * static_cast<int>(KeyList.size() + PadLines.size());
-    Canvas canvas = Plate(Width, Height);
+Canvas PausePlate(const Font& font, const std::array<std::string, ActionCount>& keys) {
+    constexpr int Width = 560, Gap = 10, KeysLeft = 48;
+    const std::vector<KeyLine> list = KeyList(keys);
+    const int height = 2 * Margin + 36 + SmallLine + 2 * Gap +
+                       SmallLine * static_cast<int>(list.size() + PadLines.size());
+    Canvas canvas = Plate(Width, height);
     int y = Margin;
     WriteCentred(canvas, font, y, "paused", FullSize);
     y += 36;
-    WriteCentred(canvas, font, y, "p or start plays on", SmallSize);
+    WriteCentred(canvas, font, y, list[3].keys + " or start plays on", SmallSize);
     y += SmallLine + Gap;
-    for (const KeyLine& line : KeyList) {
-        Write(canvas, font, 48, y, line.keys, SmallSize);
-        Write(canvas, font, 208, y, line.does, SmallSize);
+    // Long key names push what they do to the right.
+    int doesLeft = 208;
+    for (const KeyLine& line : list)
+        doesLeft = std::max(doesLeft, KeysLeft + TextWidth(line.keys, SmallSize) + 24);
+    for (const KeyLine& line : list) {
+        Write(canvas, font, KeysLeft, y, line.keys, SmallSize);
+        Write(canvas, font, doesLeft, y, line.does, SmallSize);
         y += SmallLine;
     }
     y += Gap;
@@ -300,16 +311,36 @@ void DrawMarker(Canvas& canvas, int left, int top) {
     }
 }
 
+std::string_view PageHeading(OptionsPage page) {
+    switch (page) {
+        case OptionsPage::Keys: return "keys";
+        case OptionsPage::Pad: return "the pad";
+        case OptionsPage::Lines: break;
+    }
+    return "options";
+}
+
+// What the keys do on the page, where nothing else is said.
+std::string_view PageFoot(OptionsPage page) {
+    switch (page) {
+        case OptionsPage::Keys: return "return: a new key, esc goes back";
+        case OptionsPage::Pad: return "esc or b goes back";
+        case OptionsPage::Lines: break;
+    }
+    return "arrows choose, esc goes back";
+}
+
 }  // namespace
 
 Canvas OptionsPlate(const Font& font, const OptionsMenu& menu, const Settings& settings,
                     std::string_view problem) {
     constexpr int Width = 560, Gap = 10, Left = 52, Right = Width - 44;
-    constexpr int Height = 2 * Margin + 36 + 2 * Gap + SmallLine * (OptionLineCount + 1);
-    Canvas canvas = Plate(Width, Height);
+    // Every page as tall as the longest, so a page opened does not jump.
+    const auto longest = static_cast<int>(PageLines(OptionsPage::Lines).size());
+    const int height = 2 * Margin + 36 + 2 * Gap + SmallLine * (longest + 1);
+    Canvas canvas = Plate(Width, height);
     int y = Margin;
-    const bool pad = menu.page == OptionsPage::Pad;
-    WriteCentred(canvas, font, y, pad ? "the pad" : "options", FullSize);
+    WriteCentred(canvas, font, y, PageHeading(menu.page), FullSize);
     y += 36 + Gap;
     const auto line = [&](const OptionText& text, bool focused) {
         if (focused) DrawMarker(canvas, Left - 22, y + 3);
@@ -317,19 +348,17 @@ Canvas OptionsPlate(const Font& font, const OptionsMenu& menu, const Settings& s
         Write(canvas, font, Right - TextWidth(text.value, SmallSize), y, text.value, SmallSize);
         y += SmallLine;
     };
-    if (pad) {
+    if (menu.page == OptionsPage::Pad) {
         for (const OptionText& text : PadButtonLines()) line(text, false);
-    } else {
-        for (int i = 0; i < OptionLineCount; ++i) {
-            const auto at = static_cast<OptionLine>(i);
-            OptionText text = LineText(at, settings);
-            if (menu.rebinding && at == menu.focus) text.value = "new key?";
-            line(text, at == menu.focus);
-        }
+    }
+    for (const OptionLine at : PageLines(menu.page)) {
+        OptionText text = LineText(at, settings, menu.switches);
+        if (menu.rebinding && at == menu.focus) text.value = "new key?";
+        line(text, at == menu.focus);
     }
     std::string_view foot = !problem.empty() ? problem : std::string_view(menu.said);
-    if (foot.empty()) foot = pad ? "esc or b goes back" : "arrows choose, esc goes back";
-    WriteCentred(canvas, font, Height - Margin - SmallLine + 4, foot, SmallSize);
+    if (foot.empty()) foot = PageFoot(menu.page);
+    WriteCentred(canvas, font, height - Margin - SmallLine + 4, foot, SmallSize);
     return canvas;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct Canvas {
 };
 
 // "Paused", how to play on, and the keys of the keyboard and the controller.
-Canvas PausePlate(const Font& font);
+Canvas PausePlate(const Font& font, const std::array<std::string, ActionCount>& keys);
 
 // Lines split at '\n', centred on a plate of their size, with the pictures
 // (each shown at twice its size) in a row on their right.

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/base/diagnostics.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int BytesPerFrame = 2 * sizeof(float);
 
 struct SdlWave final : Wave {
+    std::filesystem::path fileName;
     std::vector<float> samples;  // interleaved stereo, as the device plays them
     bool started = false;
     uint64_t lastStart = 0;  // the output frame of its last start
@@ -225,8 +227,16 @@ void SdlMixer::MixEffects(void* self, float* out, int frames) {
 
 WaveHandle SdlMixer::OpenWave(const std::string& fileName) {
     auto wave = std::make_unique<SdlWave>();
+    wave->fileName = fileName;
     wave->samples = DeviceSamples(LoadWaveFile(fileName), fileName);
     return waves_.emplace_back(std::move(wave)).get();
+}
+
+WaveHandle SdlMixer::Opened(std::string_view name) const {
+    for (const auto& wave : waves_) {
+        if (static_cast<const SdlWave&>(*wave).fileName.filename() == name) return wave.get();
+    }
+    return nullptr;
 }
 
 void SdlMixer::SetVolume(int percent) {

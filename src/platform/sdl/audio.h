@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sound/limiter.h"
@@ -130,6 +131,8 @@ public:
     void PlayWave(WaveHandle wave, int sample) override;
     // Halts the channels still playing it first.
     void FreeWave(WaveHandle wave) override;
+    // The wave opened from a file of this name, in whatever folder; null if none.
+    WaveHandle Opened(std::string_view name) const;
     // On again opens a suspended device.
     void SetOn(bool on) override;
     // Whether an effect may yet be heard: while they are on, or one still sounds.

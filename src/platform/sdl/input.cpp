@@ -18,8 +18,6 @@ bool IsModifier(SDL_Scancode scancode) {
            scancode == SDL_SCANCODE_MODE;
 }
 
-bool IsPauseKey(uint16_t vk) { return vk == 'P' || vk == VkPause; }
-
 }  // namespace
 
 Shortcut KeyboardInput::Dispatch(const SDL_Event& event, InputSink& sink) {
@@ -36,7 +34,7 @@ Shortcut KeyboardInput::Dispatch(const SDL_Event& event, InputSink& sink) {
 Shortcut KeyboardInput::ShortcutWhileHeld(const SDL_Event& event) const {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return Shortcut::None;
     if (IsFullscreenShortcut(event.key.keysym)) return Shortcut::ToggleFullscreen;
-    return IsPauseKey(GameKey(event.key.keysym)) ? Shortcut::Pause : Shortcut::None;
+    return bindings_.Pauses(event.key.keysym) ? Shortcut::Pause : Shortcut::None;
 }
 
 LeaveAnswer KeyboardInput::AnswerToLeave(const SDL_Event& event) const {
@@ -61,7 +59,7 @@ Shortcut KeyboardInput::KeyDown(const SDL_KeyboardEvent& key, InputSink& sink) {
     }
     const InputScreen screen = sink.Screen();
     const uint16_t vk = GameKey(key.keysym);
-    if (Holds(screen) && IsPauseKey(vk)) {
+    if (Holds(screen) && bindings_.Pauses(key.keysym)) {
         return repeating_ ? Shortcut::None : Shortcut::Pause;
     }
     if (AsksBeforeLeaving(screen) && vk == VkEscape) {

@@ -1,7 +1,7 @@
 // SDL's events turned into the game's input: key-downs as virtual-key codes,
 // typed characters as Windows-1252 codes, the window's close as FormClose.
-// The platform's own keys (F11 and Alt+Enter for full screen, P to pause a
-// game) never reach the game.
+// The platform's own keys (F11 and Alt+Enter for full screen, the pause key,
+// P unless the player chose another, to pause a game) never reach the game.
 #pragma once
 
 #include <SDL2/SDL_events.h>

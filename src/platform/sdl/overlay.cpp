@@ -88,7 +88,7 @@ std::array<Overlay::Layer*, 3> Overlay::Shown() {
         hintsMade_ = true;
     }
     if (plateShown_ && !plateMade_) {
-        Canvas canvas = PausePlate(font_);
+        Canvas canvas = PausePlate(font_, plateKeys_);
         const int left = (ScreenWidth - canvas.width) / 2, top = (ScreenHeight - canvas.height) / 2;
         plate_ = MakeLayer(std::move(canvas), left, top);
         plateMade_ = true;

@@ -25,6 +25,11 @@ public:
     void SetFont(const Font& font) { font_ = font; }
     const Font& font() const { return font_; }
     void ShowPlate(bool shown) { plateShown_ = shown; }
+    // The player's keys, as the pause plate lists them.
+    void SetKeys(const std::array<std::string, ActionCount>& keys) {
+        plateKeys_ = keys;
+        plateMade_ = false;
+    }
     // The notice replaces any other and stays until `until`; its pictures
     // stand on the right of its text. A small one is in letters of half the size.
     void ShowNotice(const std::string& text, Time until, std::vector<ArgbPicture> pictures = {},
@@ -69,6 +74,7 @@ private:
     bool plateShown_ = false;
     Layer plate_;
     bool plateMade_ = false;
+    std::array<std::string, ActionCount> plateKeys_ = Settings().keys;
     std::string noticeText_;
     bool noticeSmall_ = false;
     bool noticeMade_ = true;  // the notice's layer is up to date with its text

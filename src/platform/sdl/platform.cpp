@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/diagnostics.h"
+#include "platform/files/data_files.h"
 #include "platform/input/gamepad.h"
 #include "platform/input/key_hints.h"
 #include "platform/sdl/audio.h"
@@ -80,9 +81,12 @@ std::optional<std::string> KeyName(std::string_view name) {
 }
 
 KeyBindings BindingsOf(const Settings& settings) {
-    std::array<SDL_Keycode, ActionCount> keys{};
-    for (int i = 0; i < ActionCount; ++i) keys[i] = SDL_GetKeyFromName(settings.keys[i].c_str());
-    return KeyBindings(keys);
+    const auto keyOf = [&](int action) {
+        return SDL_GetKeyFromName(settings.keys[action].c_str());
+    };
+    std::array<SDL_Keycode, MoveCount> moves{};
+    for (int i = 0; i < MoveCount; ++i) moves[i] = keyOf(i);
+    return KeyBindings(moves, keyOf(static_cast<int>(Action::Pause)));
 }
 
 // O or F1, pressed afresh and without Ctrl or Alt.
@@ -139,6 +143,7 @@ public:
           saved_(settings_),
           video_(settings_.fullscreen, settings_.scaling),
           input_(BindingsOf(settings_)) {
+        video_.overlay().SetKeys(settings_.keys);
         SDL_StartTextInput();
         // The first picture need not wait for them: the first sound comes
         // with the intro, after the start-up fade. Nor for the settings file
@@ -177,9 +182,12 @@ private:
     void Apply(Shortcut shortcut, InputSink& sink);
     void ToggleFullscreen();
     bool Held() const { return pausedByKey_ || heldByFocus_ || askingToLeave_ || optionsOpen_; }
-    void OpenOptions();
-    void HandleOptions(const SDL_Event& event);
+    void OpenOptions(InputSink& sink);
+    void HandleOptions(const SDL_Event& event, InputSink& sink);
     void ApplyOptions(Settings chosen);
+    void ThrowSwitch(InputSink& sink);
+    void PlayEffectHeard();
+    void DropTypedLetter();
     // The settings as the options show them: the window as it is now.
     Settings ShownSettings() const;
     void DrawOptions();
@@ -260,9 +268,19 @@ void SdlPlatform::ShowNoticeWith(const std::string& text,
     video_.overlay().ShowNotice(text, std::chrono::steady_clock::now() + shown, pictures);
 }
 
+// A chosen pause key too long a name for the line is left to the pause plate.
 void SdlPlatform::ShowKeyHints(KeyHints hints) {
     hints_ = hints;
-    video_.overlay().ShowHints(HintLine(hints, PadInUse()), std::chrono::steady_clock::now());
+    const auto& keys = settings_.keys;
+    HintKeys named{
+        .arrowsMove = std::equal(keys.begin(), keys.begin() + MoveCount, Settings().keys.begin()),
+        .pause = ShownKeyName(keys[static_cast<size_t>(Action::Pause)])};
+    std::string line = HintLine(hints, PadInUse(), named);
+    if (HintStrip(video_.overlay().font(), line).width >= ScreenWidth) {
+        named.pause.clear();
+        line = HintLine(hints, PadInUse(), named);
+    }
+    video_.overlay().ShowHints(line, std::chrono::steady_clock::now());
 }
 
 bool SdlPlatform::PadInUse() const {
@@ -301,14 +319,14 @@ void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     if (SdlGamepads::IsPadEvent(event.type)) {
         if (const auto pad = pads_->Translate(event)) {
             if (pad->kind == PadEvent::Kind::ButtonDown) UsedPad(true);
-            if (OpensOptions(*pad) && hints_ == KeyHints::Title) return OpenOptions();
+            if (OpensOptions(*pad) && hints_ == KeyHints::Title) return OpenOptions(sink);
             Apply(gamepad_.Handle(*pad, PadNow(), sink), sink);
         }
         return;
     }
     if (event.type == SDL_KEYDOWN) UsedPad(false);
     // Where the title's hints say so: the key never reaches the game.
-    if (OpensOptions(event) && hints_ == KeyHints::Title) return OpenOptions();
+    if (OpensOptions(event) && hints_ == KeyHints::Title) return OpenOptions(sink);
     if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) gamepad_.KeyboardTyped();
     Apply(input_.Dispatch(event, sink), sink);
 }
@@ -404,6 +422,10 @@ void SdlPlatform::Answer(LeaveAnswer answer) {
     if (answer == LeaveAnswer::None) return;
     askingToLeave_ = false;
     leaving_ = answer == LeaveAnswer::Leave;
+    DropTypedLetter();
+}
+
+void SdlPlatform::DropTypedLetter() {
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_TEXTINPUT);
 }
@@ -411,9 +433,9 @@ void SdlPlatform::Answer(LeaveAnswer answer) {
 void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
     if (event.type == SDL_QUIT) sink.FormClose();
     if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, sink);
-    if (optionsOpen_) return HandleOptions(event);
+    if (optionsOpen_) return HandleOptions(event, sink);
     const bool onPlate = pausedByKey_ && !askingToLeave_;
-    if (onPlate && OpensOptions(event)) return OpenOptions();
+    if (onPlate && OpensOptions(event)) return OpenOptions(sink);
     if (SdlGamepads::IsPadEvent(event.type)) {
         const auto pad = pads_->Translate(event);  // plugged in or out, or pressed
         if (pad && pad->kind == PadEvent::Kind::ButtonDown) {
@@ -422,7 +444,7 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
                 return Answer(pad->button == PadButton::Back ? LeaveAnswer::Leave
                                                              : LeaveAnswer::PlayOn);
             }
-            if (onPlate && OpensOptions(*pad)) return OpenOptions();
+            if (onPlate && OpensOptions(*pad)) return OpenOptions(sink);
             if (pad->button == PadButton::Start) pausedByKey_ = false;
         }
     }
@@ -431,15 +453,19 @@ void SdlPlatform::HandleWhileHeld(const SDL_Event& event, InputSink& sink) {
         if (answer != LeaveAnswer::None) return Answer(answer);
     }
     switch (input_.ShortcutWhileHeld(event)) {
-        case Shortcut::Pause: pausedByKey_ = false; break;
+        case Shortcut::Pause:
+            pausedByKey_ = false;
+            DropTypedLetter();  // a chosen pause key's letter, M say, is no key of the game's
+            break;
         case Shortcut::ToggleFullscreen: ToggleFullscreen(); break;
         case Shortcut::AskToLeave:  // Escape is an answer here, never a question
         case Shortcut::None: break;
     }
 }
 
-void SdlPlatform::OpenOptions() {
+void SdlPlatform::OpenOptions(InputSink& sink) {
     options_ = OptionsMenu();
+    options_.switches = sink.Switches();
     optionsProblem_.clear();
     optionsOpen_ = true;
     gamepad_.ReleaseAll();
@@ -457,10 +483,12 @@ void SdlPlatform::DrawOptions() {
         OptionsPlate(video_.overlay().font(), options_, ShownSettings(), optionsProblem_));
 }
 
-// Nothing of it reaches the game; the letter a key typed goes with it.
-void SdlPlatform::HandleOptions(const SDL_Event& event) {
+// Nothing of it reaches the game but the switches it throws; the letter a
+// key typed goes with it.
+void SdlPlatform::HandleOptions(const SDL_Event& event, InputSink& sink) {
     const Settings shown = ShownSettings();
     Settings chosen = shown;
+    options_.switches = sink.Switches();
     if (SdlGamepads::IsPadEvent(event.type)) {
         const auto pad = pads_->Translate(event);
         if (!pad || pad->kind != PadEvent::Kind::ButtonDown) return;
@@ -486,14 +514,31 @@ void SdlPlatform::HandleOptions(const SDL_Event& event) {
         return;
     }
     if (chosen != shown) ApplyOptions(chosen);
+    ThrowSwitch(sink);
     if (options_.closed) {
         optionsOpen_ = false;
         video_.overlay().HideOptions();
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_TEXTINPUT);
+        DropTypedLetter();
         return;
     }
     DrawOptions();
+}
+
+// The game throws its own switch, as if "m" or "s" were pressed, so that a
+// replay hears it too.
+void SdlPlatform::ThrowSwitch(InputSink& sink) {
+    const auto thrown = std::exchange(options_.thrown, std::nullopt);
+    if (!thrown) return;
+    sink.FormKeyPress(*thrown == SoundSwitch::Music ? 'm' : 's');
+    options_.switches = sink.Switches();
+    if (*thrown == SoundSwitch::Sound) PlayEffectHeard();
+}
+
+// A short effect at the effects' volume as it now stands, if they are on.
+void SdlPlatform::PlayEffectHeard() {
+    if (!mixer_ || !options_.switches.soundOn) return;
+    constexpr Sample Heard = Sample::Turn;
+    mixer_->PlayWave(mixer_->Opened(SampleFile(Heard)), static_cast<int>(Heard));
 }
 
 // Each change takes effect at once and is saved at once; a failed save is
@@ -506,11 +551,18 @@ void SdlPlatform::ApplyOptions(Settings chosen) {
     if (SdlVideo::WindowedByEnvironment()) chosen.fullscreen = settings_.fullscreen;
     if (chosen.scaling != settings_.scaling) video_.SetScaling(chosen.scaling);
     if (mixer_) {
-        mixer_->SetVolume(chosen.effectVolume);
         music_->SetVolume(chosen.musicVolume);
+        mixer_->SetVolume(chosen.effectVolume);
     }
-    if (chosen.keys != settings_.keys) input_ = KeyboardInput(BindingsOf(chosen));
+    const bool keysChanged = chosen.keys != settings_.keys;
+    const bool effectsChanged = chosen.effectVolume != settings_.effectVolume;
     settings_ = chosen;
+    if (keysChanged) {
+        input_ = KeyboardInput(BindingsOf(chosen));
+        video_.overlay().SetKeys(chosen.keys);
+        if (hints_ != KeyHints::None) ShowKeyHints(hints_);
+    }
+    if (effectsChanged) PlayEffectHeard();
     if (SaveSettings(settingsPath_, saved_, chosen)) {
         saved_ = chosen;
         optionsProblem_.clear();

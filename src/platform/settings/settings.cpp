@@ -29,8 +29,8 @@ enum class Name {
 };
 constexpr int NameCount = static_cast<int>(Name::KeyLeft) + ActionCount;
 constexpr std::array<std::string_view, NameCount> Names = {
-    "fullscreen",          "scaling",  "soundfont", "effect_volume", "music_volume",
-    "pause_on_focus_loss", "key_left", "key_right", "key_down",      "key_turn"};
+    "fullscreen", "scaling",   "soundfont", "effect_volume", "music_volume", "pause_on_focus_loss",
+    "key_left",   "key_right", "key_down",  "key_turn",      "key_pause"};
 
 constexpr int KeyIndex(int action) { return static_cast<int>(Name::KeyLeft) + action; }
 

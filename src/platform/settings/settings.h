@@ -18,9 +18,11 @@ namespace tinsel {
 // fractional scale of square pixels gives uneven ones.
 enum class Scaling { Auto, Sharp, Smooth };
 
-// The keys a player may move: the game sees them as its arrow codes.
-enum class Action { Left, Right, Down, Turn };
-constexpr int ActionCount = 4;
+// The keys a player may choose: the moves, which the game sees as its arrow
+// codes, and the pause, the platform's own.
+enum class Action { Left, Right, Down, Turn, Pause };
+constexpr int ActionCount = 5;
+constexpr int MoveCount = 4;
 
 struct Settings {
     bool fullscreen = true;
@@ -29,7 +31,7 @@ struct Settings {
     int effectVolume = 100;  // percent of the game's own level
     int musicVolume = 100;
     bool pauseOnFocusLoss = true;
-    std::array<std::string, ActionCount> keys = {"Left", "Right", "Down", "Up"};
+    std::array<std::string, ActionCount> keys = {"Left", "Right", "Down", "Up", "P"};
 
     bool operator==(const Settings&) const = default;
 };
