@@ -11,16 +11,6 @@ source "$(dirname "$0")/lib.sh"
 SCREEN=$1
 source "$(dirname "$0")/page_shots.sh"
 
-# The options' plate, 560 wide and centred as the pause plate is: its gold
-# left edge at column 40, and the gold wedge at the line in focus, the first
-# one as the options open.
-options_shown() { gold_edge "$(shot "${1:-options}")" 40 140 340; }
-options_opened() {
-    local file
-    file=$(shot "$1")
-    gold_edge "$file" 40 140 340 && convert "$file" -crop 8x2+70+114 +repage \
-        -format '%k %[hex:p{0,0}]' info: | grep -qx "1 $Gold"
-}
 title_hints() { gold_edge "$(shot title-hints)" 22 459 466; } # the O among them, on the roll
 
 e2e_start_desktop "$SCREEN"
