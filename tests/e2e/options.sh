@@ -11,8 +11,6 @@ source "$(dirname "$0")/lib.sh"
 SCREEN=$1
 source "$(dirname "$0")/page_shots.sh"
 
-title_hints() { gold_edge "$(shot title-hints)" 22 459 466; } # the O among them, on the roll
-
 e2e_start_desktop "$SCREEN"
 e2e_render_screens
 player=$(e2e_make_folder player)
@@ -25,13 +23,7 @@ printf 'scaling = auto\r\n' >>"$settings"
 cp "$settings" "$E2E_WORK/settings.before"
 
 e2e_start_game "$player" nosound
-e2e_wait_for_window
-e2e_wait_for 30 "intro" e2e_shows intro
-e2e_keys space
-e2e_wait_for 20 "title screen" e2e_shows title
-e2e_wait_for 20 "key hints on the title" title_hints
-e2e_keys o
-e2e_wait_for 5 "the options over the title" options_opened options
+open_options_on_title
 e2e_note "O on the title opened the options"
 
 e2e_keys Left Left Down

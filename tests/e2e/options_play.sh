@@ -31,19 +31,6 @@ player_folder() {
 }
 settings_say() { grep -qx "$1" "$GAME_FOLDER/config/tinsel/settings.ini"; }
 
-title_hints() { gold_edge "$(shot title-hints)" 22 459 466; } # the O among them, on the roll
-
-# From the intro to the options over the title.
-open_options() {
-    e2e_wait_for_window
-    e2e_wait_for 30 "intro" e2e_shows intro
-    e2e_keys space
-    e2e_wait_for 20 "title screen" e2e_shows title
-    e2e_wait_for 20 "key hints on the title" title_hints
-    e2e_keys o
-    e2e_wait_for 5 "the options over the title" options_opened options
-}
-
 plus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a + b }'; }
 heard_until() { e2e_at_least "$(e2e_audio_seconds)" "$1"; }
 field() { awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) { print $(i + 1); exit } }' <<<"$1"; }
@@ -61,7 +48,7 @@ case_music_step() {
     sox "$BUILD_DATA/007.ogg" "${E2E_RAW_AUDIO[@]}" "$reference"
     E2E_RUN_AS=(env TINSEL_AUDIO_LOG="$player/plays.log")
     e2e_start_game "$player"
-    open_options
+    open_options_on_title
     opened=$(e2e_audio_seconds)
     e2e_note "options open at ${opened} s of sound"
     # Some seconds of the song at 100 under the options, then two steps down.
@@ -155,7 +142,7 @@ case_rebound_key() {
     local player replay proof moves
     player=$(player_folder rebound-key)
     e2e_start_game "$player" nosound
-    open_options
+    open_options_on_title
     # Down to the keys' page, Return on "left key", then A.
     e2e_keys Down Down Down Down Down Down Down Return
     options_shown keys >/dev/null

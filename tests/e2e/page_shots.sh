@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Screenshots as the page sees them, for the scripts that run at 1x and 2x
-# on a desktop of size $SCREEN, and the plates' edges found in them. Sourced
-# after lib.sh, whose e2e_shot this replaces.
+# on a desktop of size $SCREEN, the plates' edges found in them, and the way
+# into the options. Sourced after lib.sh, whose e2e_shot this replaces.
 
 # Screenshots as the page's 640 x 480, for every check: at 2x each page
 # pixel is 2 x 2 on the screen.
@@ -36,4 +36,17 @@ options_opened() {
     file=$(shot "$1")
     gold_edge "$file" 40 140 340 && convert "$file" -crop 8x2+70+114 +repage \
         -format '%k %[hex:p{0,0}]' info: | grep -qx "1 $Gold"
+}
+title_hints() { gold_edge "$(shot title-hints)" 22 459 466; } # the O among them, on the roll
+
+# From the game's start through the intro to the options over the title. O
+# opens them while the title's hints show it; before, it is any key.
+open_options_on_title() {
+    e2e_wait_for_window
+    e2e_wait_for 30 "intro" e2e_shows intro
+    e2e_keys space
+    e2e_wait_for 20 "title screen" e2e_shows title
+    e2e_wait_for 20 "key hints on the title" title_hints
+    e2e_keys o
+    e2e_wait_for 5 "the options over the title" options_opened options
 }

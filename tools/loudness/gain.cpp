@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "fft.h"
 
 namespace loudness {
 namespace {
@@ -44,29 +45,6 @@ std::vector<double> Decimated(const std::vector<double>& signal) {
         out[j] = sum / Decimation;
     }
     return out;
-}
-
-// In place, radix 2; `data.size()` a power of two. `inverse` leaves the 1/n out.
-void Fft(std::vector<Complex>& data, bool inverse) {
-    const size_t n = data.size();
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(data[i], data[j]);
-    }
-    for (size_t length = 2; length <= n; length <<= 1) {
-        const double angle = (inverse ? 2 : -2) * std::numbers::pi / static_cast<double>(length);
-        const Complex step = std::polar(1.0, angle);
-        for (size_t start = 0; start < n; start += length) {
-            Complex turn = 1;
-            for (size_t k = 0; k < length / 2; ++k, turn *= step) {
-                const Complex a = data[start + k], b = data[start + k + length / 2] * turn;
-                data[start + k] = a + b;
-                data[start + k + length / 2] = a - b;
-            }
-        }
-    }
 }
 
 // How well `needle` matches `haystack` at each lag 0..size difference: their

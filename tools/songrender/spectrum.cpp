@@ -5,32 +5,12 @@
 #include <complex>
 #include <numbers>
 
+#include "fft.h"
+
 namespace songrender {
 namespace {
 
 constexpr size_t Size = 8192;
-
-void Fft(std::vector<std::complex<double>>& a) {
-    const size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (size_t length = 2; length <= n; length <<= 1) {
-        const double angle = -2 * std::numbers::pi / static_cast<double>(length);
-        const std::complex<double> step(std::cos(angle), std::sin(angle));
-        for (size_t i = 0; i < n; i += length) {
-            std::complex<double> w(1);
-            for (size_t k = 0; k < length / 2; ++k, w *= step) {
-                const auto u = a[i + k], v = a[i + k + length / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + length / 2] = u - v;
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -62,7 +42,7 @@ Spectrum PowerSpectrum(Audio audio) {
                 const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / Size);
                 buffer[i] = hann * audio.frames[2 * (start + i) + channel];
             }
-            Fft(buffer);
+            loudness::Fft(buffer);
             for (size_t i = 0; i < spectrum.power.size(); ++i)
                 spectrum.power[i] += std::norm(buffer[i]);
         }
