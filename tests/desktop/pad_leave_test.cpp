@@ -28,8 +28,10 @@ class PadLeave : public ::testing::Test {
 protected:
     void SetUp() override {
         // The settings the platform writes go to a folder of the test's own.
-        config_ = std::filesystem::temp_directory_path() / "tinsel-pad-leave";
-        std::filesystem::remove_all(config_);  // each test from the defaults
+        // Each test from the defaults, in a folder of its own: ctest runs them side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        config_ = std::filesystem::temp_directory_path() / ("tinsel-pad-leave-" + test);
+        std::filesystem::remove_all(config_);
         std::filesystem::create_directories(config_);
         const auto& config = config_;
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
