@@ -402,6 +402,30 @@ TEST(KeyboardInput, FullScreenShortcutsSwitchOncePerPress) {
     EXPECT_EQ(sink.log, (std::vector<std::string>{"down 13", "press 13"}));
 }
 
+// In play the chosen pause key pauses, and so does the keyboard's own Pause;
+// P, given away, is any other key; held, none pauses twice.
+TEST(KeyBindings, TheChosenPauseKeyPausesAndPIsFreed) {
+    const struct {
+        const char* name;
+        SDL_Event event;
+        Shortcut shortcut;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"the chosen key", Down(SDLK_SPACE, SDL_SCANCODE_SPACE), Shortcut::Pause, {}},
+        {"held", Down(SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 1), Shortcut::None, {}},
+        {"the keyboard's pause", Down(SDLK_PAUSE, SDL_SCANCODE_PAUSE), Shortcut::Pause, {}},
+        {"p given away", Down(SDLK_p, SDL_SCANCODE_P), Shortcut::None, {"down 80"}},
+    };
+    for (const auto& c : cases) {
+        KeyboardInput input{KeyBindings(KeyBindings::Arrows, SDLK_SPACE)};
+        RecordingSink sink;
+        sink.screen = InputScreen::Play;
+        EXPECT_EQ(input.Dispatch(c.event, sink), c.shortcut) << c.name;
+        EXPECT_EQ(sink.log, c.told) << c.name;
+        EXPECT_EQ(input.ShortcutWhileHeld(c.event), c.shortcut) << c.name << ", on the plate";
+    }
+}
+
 TEST(KeyBindings, ChosenKeysArriveAsTheArrowsAndFreedArrowsAsAnyKey) {
     struct BindingCase {
         const char* name;
