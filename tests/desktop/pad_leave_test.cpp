@@ -1,6 +1,7 @@
-// The pad's Back in a game and in the name entry, through the real platform
-// and game: a virtual joystick stands in for the controller. The first Back
-// asks and the game holds; a second leaves, any other button plays on.
+// The pad's Back in a game and in the name entry, and the pad on the
+// options, through the real platform and game: a virtual joystick stands in
+// for the controller. The first Back asks and the game holds; a second
+// leaves, any other button plays on. A direction held on the options repeats.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -8,6 +9,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 
 #include "app/game.h"
@@ -24,8 +28,12 @@ class PadLeave : public ::testing::Test {
 protected:
     void SetUp() override {
         // The settings the platform writes go to a folder of the test's own.
-        const auto config = std::filesystem::temp_directory_path() / "tinsel-pad-leave";
-        std::filesystem::create_directories(config);
+        // Each test from the defaults, in a folder of its own: ctest runs them side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        config_ = std::filesystem::temp_directory_path() / ("tinsel-pad-leave-" + test);
+        std::filesystem::remove_all(config_);
+        std::filesystem::create_directories(config_);
+        const auto& config = config_;
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         // No display of its own: SDL's dummy one, asked for by name, and no sound.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -89,6 +97,29 @@ protected:
             this);
     }
 
+    // Sets the button to `state` from SDL's timer thread `ms` from now.
+    void SetLater(SDL_GameControllerButton button, bool down, uint32_t ms) {
+        struct Change {
+            SDL_Joystick* joystick;
+            SDL_GameControllerButton button;
+            bool down;
+        };
+        SDL_AddTimer(
+            ms,
+            [](uint32_t, void* change) -> uint32_t {
+                const std::unique_ptr<Change> own(static_cast<Change*>(change));
+                SDL_JoystickSetVirtualButton(own->joystick, own->button,
+                                             own->down ? SDL_PRESSED : SDL_RELEASED);
+                return 0;
+            },
+            new Change{joystick_, button, down});
+    }
+
+    std::string SettingsText() const {
+        std::ifstream file(config_ / "tinsel" / "settings.ini");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
     void PlayAGame() {
         for (int i = 0; i < 2; ++i) {
             Press(SDL_CONTROLLER_BUTTON_START);  // the intro, then the title, give way
@@ -97,6 +128,7 @@ protected:
         ASSERT_EQ(game_->GameState, gsDropping);
     }
 
+    std::filesystem::path config_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Game> game_;
     SDL_Joystick* joystick_ = nullptr;
@@ -144,6 +176,27 @@ TEST_F(PadLeave, InTheNameEntryBackAsksAndTwiceLeavesUnstored) {
     Tick();
     EXPECT_EQ(game_->GameState, gsTitle);
     EXPECT_EQ(game_->Scores.HiScoreTable[0].EntryName, "nobody");
+}
+
+// Start pauses, Y opens the options over the plate, Left held on the music
+// volume steps it down and repeats, B goes back to the plate, Start plays on.
+TEST_F(PadLeave, OnTheOptionsAHeldDirectionRepeats) {
+    PlayAGame();
+    Press(SDL_CONTROLLER_BUTTON_START);
+    Press(SDL_CONTROLLER_BUTTON_Y);
+    SetLater(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, 100);
+    SetLater(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false, 700);  // 400 ms to the first repeat
+    SetLater(SDL_CONTROLLER_BUTTON_B, true, 800);
+    SetLater(SDL_CONTROLLER_BUTTON_B, false, 850);
+    SetLater(SDL_CONTROLLER_BUTTON_START, true, 900);
+    EXPECT_GE(Tick(), std::chrono::milliseconds(850)) << "the game did not hold under the options";
+    EXPECT_EQ(game_->GameState, gsDropping);
+    const std::string text = SettingsText();
+    const size_t at = text.find("music_volume = ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const int volume = std::stoi(text.substr(at + 15));
+    EXPECT_LT(volume, 90) << "held Left did not repeat";
+    EXPECT_GE(volume, 0);
 }
 
 }  // namespace

@@ -35,14 +35,19 @@ Step StickY(int at, int16_t value, int32_t pad = 0) {
 Step Unplug(int at, int32_t pad) { return {at, PadEvent{.kind = Kind::Removed, .pad = pad}}; }
 Step Poll(int at) { return {at, std::nullopt}; }
 
-void Feed(GamepadInput& pads, const std::vector<Step>& steps, RecordingSink& sink) {
+// Returns the platform's shortcuts the events asked for.
+std::vector<Shortcut> Feed(GamepadInput& pads, const std::vector<Step>& steps,
+                           RecordingSink& sink) {
+    std::vector<Shortcut> asked;
     for (const Step& step : steps) {
-        if (step.event) {
-            pads.Handle(*step.event, PadTime(step.at), sink);
-        } else {
+        if (!step.event) {
             pads.Repeat(PadTime(step.at), sink);
+        } else if (const auto shortcut = pads.Handle(*step.event, PadTime(step.at), sink);
+                   shortcut != Shortcut::None) {
+            asked.push_back(shortcut);
         }
     }
+    return asked;
 }
 
 struct PadCase {
@@ -143,6 +148,43 @@ TEST(GamepadInput, TheStickIsTheArrowItLeansTowards) {
     }
 }
 
+// The options walk as play moves: held directions repeat; their other
+// buttons are Return and Escape, once each, with nothing typed.
+TEST(GamepadInput, OnTheOptionsThePadMovesEntersAndGoesBack) {
+    using enum PadButton;
+    const std::vector<std::string> three = {"down 38", "down 38", "down 38"};
+    const PadCase cases[] = {
+        {"d-pad",
+         {Press(0, DpadLeft), Press(1, DpadRight), Press(2, DpadUp), Press(3, DpadDown)},
+         {"down 37", "down 39", "down 38", "down 40"}},
+        {"a and start are return, b and back escape",
+         {Press(0, A), Press(1, Start), Press(2, B), Press(3, Back)},
+         {"down 13", "down 13", "down 27", "down 27"}},
+        {"y and other buttons say nothing", {Press(0, Y), Press(1, Other), Poll(1000)}, {}},
+        {"a held d-pad repeats at 400 ms, then every 33 ms",
+         {Press(0, DpadUp), Poll(399), Poll(400), Poll(432), Poll(433), Release(450, DpadUp),
+          Poll(1000)},
+         three},
+        {"a held stick repeats the same, until under a quarter",
+         {StickY(0, -30000), Poll(399), Poll(400), StickY(410, -8192), Poll(433),
+          StickY(440, -8191), Poll(1000)},
+         three},
+        {"a held a does not repeat", {Press(0, A), Poll(400), Poll(2000)}, {"down 13"}},
+        {"a held b does not repeat", {Press(0, B), Poll(400), Poll(2000)}, {"down 27"}},
+        {"a held back does not repeat", {Press(0, Back), Poll(400), Poll(2000)}, {"down 27"}},
+        {"return ends the repeat of a held arrow",
+         {Press(0, DpadDown), Press(10, A), Poll(1000)},
+         {"down 40", "down 13"}},
+    };
+    for (const PadCase& c : cases) {
+        GamepadInput pads;
+        RecordingSink sink;
+        sink.screen = InputScreen::Options;
+        EXPECT_EQ(Feed(pads, c.steps, sink), std::vector<Shortcut>{}) << c.name;
+        EXPECT_EQ(sink.log, c.told) << c.name;
+    }
+}
+
 TEST(GamepadInput, StartPausesAGameAndHeldButtonsSkipNoScreen) {
     GamepadInput pads;
     RecordingSink sink;
@@ -168,6 +210,7 @@ TEST(GamepadInput, BackAsksBeforeLeavingAGameOrANameEntry) {
         {InputScreen::Menu, Shortcut::None, {"down 27", "press 27"}},
         {InputScreen::Play, Shortcut::AskToLeave, {}},
         {InputScreen::NameEntry, Shortcut::AskToLeave, {}},
+        {InputScreen::Options, Shortcut::None, {"down 27"}},
     };
     for (const auto& c : cases) {
         GamepadInput pads;
@@ -179,15 +222,26 @@ TEST(GamepadInput, BackAsksBeforeLeavingAGameOrANameEntry) {
 }
 
 TEST(GamepadInput, AHeldButtonDoesNotRepeatIntoTheNextScreen) {
-    GamepadInput pads;
-    RecordingSink sink;
-    sink.screen = InputScreen::Play;
-    Feed(pads, {Press(0, PadButton::DpadDown), Poll(400)}, sink);
-    // The field fills while down is held: the name entry gets no letter of it.
-    sink.screen = InputScreen::NameEntry;
-    Feed(pads, {Poll(433), Poll(466), Poll(1000)}, sink);
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down 40", "down 40"}));
-    EXPECT_EQ(pads.NextRepeat(), std::nullopt);
+    const struct {
+        const char* name;
+        InputScreen from, to;
+    } cases[] = {
+        // The field fills while down is held: the name entry gets no letter of it.
+        {"play to the name entry", InputScreen::Play, InputScreen::NameEntry},
+        {"play to the options", InputScreen::Play, InputScreen::Options},
+        {"the options back to the paused game", InputScreen::Options, InputScreen::Play},
+        {"the options back to the title", InputScreen::Options, InputScreen::Menu},
+    };
+    for (const auto& c : cases) {
+        GamepadInput pads;
+        RecordingSink sink;
+        sink.screen = c.from;
+        Feed(pads, {Press(0, PadButton::DpadDown), Poll(400)}, sink);
+        sink.screen = c.to;
+        Feed(pads, {Poll(433), Poll(466), Poll(1000)}, sink);
+        EXPECT_EQ(sink.log, (std::vector<std::string>{"down 40", "down 40"})) << c.name;
+        EXPECT_EQ(pads.NextRepeat(), std::nullopt) << c.name;
+    }
 }
 
 TEST(GamepadInput, NextRepeatTellsThePlatformWhenToWake) {

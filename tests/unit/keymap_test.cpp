@@ -260,11 +260,14 @@ TEST(ReachesGame, RepeatsMoveThePieceAndTypeNamesButSkipNoScreen) {
     const KeyEvent press{}, repeat{.repeat = true}, modifier{.modifier = true};
     const KeyEvent typed{.kind = Kind::Typed}, typedAgain{.kind = Kind::Typed, .repeat = true};
     const FilterCase cases[] = {
-        {Menu, press, true},       {Play, press, true},       {NameEntry, press, true},
-        {Menu, repeat, false},     {Play, repeat, true},      {NameEntry, repeat, false},
-        {Menu, modifier, false},   {Play, modifier, true},    {NameEntry, modifier, false},
-        {Menu, typed, true},       {Play, typed, true},       {NameEntry, typed, true},
-        {Menu, typedAgain, false}, {Play, typedAgain, false}, {NameEntry, typedAgain, true},
+        {Menu, press, true},        {Play, press, true},       {NameEntry, press, true},
+        {Menu, repeat, false},      {Play, repeat, true},      {NameEntry, repeat, false},
+        {Menu, modifier, false},    {Play, modifier, true},    {NameEntry, modifier, false},
+        {Menu, typed, true},        {Play, typed, true},       {NameEntry, typed, true},
+        {Menu, typedAgain, false},  {Play, typedAgain, false}, {NameEntry, typedAgain, true},
+        {Watching, press, true},    {Watching, repeat, false}, {Watching, modifier, false},
+        {Watching, typed, true},    {Options, press, true},    {Options, repeat, true},
+        {Options, modifier, false}, {Options, typed, false},   {Options, typedAgain, false},
     };
     for (const FilterCase& c : cases) {
         EXPECT_EQ(ReachesGame(c.screen, c.event), c.reaches)
@@ -332,6 +335,12 @@ TEST(KeyboardInput, HeldKeysAndModifiersAsEachScreenHearsThem) {
          {escape, Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 1)},
          {},
          {Shortcut::AskToLeave, Shortcut::None}},
+        {"held down on the options, escape, p and shift alone, typing nothing",
+         InputScreen::Options,
+         {down, downAgain, escape, p, Text("p"),
+          Down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT)},
+         {"down 40", "down 40", "down 27", "down 80"},
+         std::vector<Shortcut>(6, Shortcut::None)},
         {"escape in the name entry asks first",
          InputScreen::NameEntry,
          {escape},
@@ -391,6 +400,30 @@ TEST(KeyboardInput, FullScreenShortcutsSwitchOncePerPress) {
     }
     EXPECT_EQ(switched, (std::vector<bool>{true, false, true, false, false, true}));
     EXPECT_EQ(sink.log, (std::vector<std::string>{"down 13", "press 13"}));
+}
+
+// In play the chosen pause key pauses, and so does the keyboard's own Pause;
+// P, given away, is any other key; held, none pauses twice.
+TEST(KeyBindings, TheChosenPauseKeyPausesAndPIsFreed) {
+    const struct {
+        const char* name;
+        SDL_Event event;
+        Shortcut shortcut;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"the chosen key", Down(SDLK_SPACE, SDL_SCANCODE_SPACE), Shortcut::Pause, {}},
+        {"held", Down(SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 1), Shortcut::None, {}},
+        {"the keyboard's pause", Down(SDLK_PAUSE, SDL_SCANCODE_PAUSE), Shortcut::Pause, {}},
+        {"p given away", Down(SDLK_p, SDL_SCANCODE_P), Shortcut::None, {"down 80"}},
+    };
+    for (const auto& c : cases) {
+        KeyboardInput input{KeyBindings(KeyBindings::Arrows, SDLK_SPACE)};
+        RecordingSink sink;
+        sink.screen = InputScreen::Play;
+        EXPECT_EQ(input.Dispatch(c.event, sink), c.shortcut) << c.name;
+        EXPECT_EQ(sink.log, c.told) << c.name;
+        EXPECT_EQ(input.ShortcutWhileHeld(c.event), c.shortcut) << c.name << ", on the plate";
+    }
 }
 
 TEST(KeyBindings, ChosenKeysArriveAsTheArrowsAndFreedArrowsAsAnyKey) {

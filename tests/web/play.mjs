@@ -537,6 +537,31 @@ async function padOnPlate(browser) {
   await context.close();
 }
 
+function storedSettings(page) {
+  return page.evaluate(() => {
+    const path = `${ENV.HOME || "/home/web_user"}/.config/tinsel/settings.ini`;
+    return Module.FS.analyzePath(path).exists ? Module.FS.readFile(path, { encoding: "utf8" }) : "";
+  });
+}
+
+// O, once the title shows its keys, opens the options: the title holds under
+// them, a change is saved at once, Escape lets the title go on.
+async function optionsOnTitle(page) {
+  const since = await ticks(page);
+  await waitFor("the title's key hints", 20, async () => (await ticks(page)) > since + 200);
+  await keys(page, "o");
+  const held = await ticks(page);
+  await sleep(1000);
+  if ((await ticks(page)) > held + 2) fail("the title ran on under the options");
+  await keys(page, "ArrowLeft");
+  await waitFor("music_volume = 90 saved", 5, async () => /^music_volume = 90$/m.test(await storedSettings(page)));
+  await shot(page, "options");
+  await keys(page, "ArrowRight", "Escape");
+  await waitFor("the title going on after the options", 5, async () => (await ticks(page)) > held + 20);
+  if (!/^music_volume = 100$/m.test(await storedSettings(page))) fail("music_volume not back to 100");
+  note("O on the title: the options held the title, saved each change, Escape let it go on");
+}
+
 // The replays kept beside the table, each as its name and first line.
 async function storedReplays(page) {
   return page.evaluate(() => {
@@ -571,6 +596,7 @@ async function main() {
     await keys(page, "Space");
     await waitFor("title after a key on the intro", 20, () => shows(page, "title"));
     note("title shown");
+    await optionsOnTitle(page);
     await keys(page, "Enter");
     await waitFor("play screen after a key on the title", 20, () => shows(page, "play"));
     note("game started");

@@ -52,6 +52,14 @@ uint16_t KeyOf(Control control) {
     return VkEscape;
 }
 
+// On the options A enters and B goes back, as Start and Back do on a menu.
+Control OnScreen(Control control, InputScreen screen) {
+    if (screen != InputScreen::Options) return control;
+    if (control == Control::Turn) return Control::Start;
+    if (control == Control::Push) return Control::Back;
+    return control;
+}
+
 // Start and Back are menu buttons: held, they do not repeat (a held Escape
 // would quit from the title it has just led to).
 bool Repeats(Control control) { return control != Control::Start && control != Control::Back; }
@@ -107,6 +115,7 @@ Shortcut GamepadInput::Handle(const PadEvent& event, PadTime now, InputSink& sin
 }
 
 Shortcut GamepadInput::Press(Source source, Control control, PadTime now, InputSink& sink) {
+    control = OnScreen(control, sink.Screen());
     // As on a keyboard, the newest key takes over the repeat.
     if (Repeats(control)) {
         repeating_ = Held{source, control, now + FirstRepeat, sink.Screen()};
@@ -128,7 +137,8 @@ Shortcut GamepadInput::Act(Control control, bool repeat, InputSink& sink) {
     if (!ReachesGame(screen, {.repeat = repeat})) return Shortcut::None;
     const uint16_t key = KeyOf(control);
     sink.FormKeyDown(key);
-    if (key == VkEscape && !sink.Ended()) sink.FormKeyPress(CharEscape);
+    if (key == VkEscape && !sink.Ended() && ReachesGame(screen, {.kind = KeyEvent::Kind::Typed}))
+        sink.FormKeyPress(CharEscape);
     return Shortcut::None;
 }
 

@@ -4,7 +4,9 @@
 // the name entry. Held directions repeat as a
 // keyboard's keys do. In the name entry the pad types, arcade style: up and
 // down choose a letter, right or A goes on to the next, left or B erases and
-// Start stores the name. No SDL here: the SDL side turns its events into
+// Start stores the name. On the options the directions are the arrows,
+// repeating as in play, A or Start is Return and B or Back is Escape, once
+// each and typing nothing. No SDL here: the SDL side turns its events into
 // PadEvents, and time is a parameter.
 #pragma once
 

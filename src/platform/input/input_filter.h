@@ -1,14 +1,16 @@
 // Which key events the game hears. A held key repeats; the repeats move the
-// piece in play, and type on in the name entry, but anywhere else they would
-// skip screens the player never saw. A modifier pressed alone (the Alt of
-// Alt+Enter) is no key press on the attract and message screens.
+// piece in play, walk through the options and type on in the name entry, but
+// anywhere else they would skip screens the player never saw. A modifier
+// pressed alone (the Alt of Alt+Enter) is no key press anywhere but in play.
 #pragma once
 
 namespace tinsel {
 
 // What the game shows, as far as its input is concerned. Watching: a replay
-// plays, held as play is held, with nothing lost by leaving it.
-enum class InputScreen { Menu, Play, NameEntry, Watching };
+// plays, held as play is held, with nothing lost by leaving it. Options: the
+// platform's own options screen, over the title or the paused game; held
+// arrows move through it as they move the piece, and nothing types there.
+enum class InputScreen { Menu, Play, NameEntry, Watching, Options };
 
 // Where the pause key and the window going away hold the game.
 constexpr bool Holds(InputScreen screen) {
@@ -22,11 +24,15 @@ struct KeyEvent {
     bool modifier = false;  // Shift, Ctrl, Alt, AltGr or Super by itself
 };
 
+// A lone modifier stays out of the options too: the Alt of Alt+Enter would
+// otherwise be the key a rebinding takes.
 constexpr bool ReachesGame(InputScreen screen, KeyEvent event) {
-    if (event.kind == KeyEvent::Kind::Typed)
+    if (event.kind == KeyEvent::Kind::Typed) {
+        if (screen == InputScreen::Options) return false;
         return !event.repeat || screen == InputScreen::NameEntry;
+    }
     if (event.modifier && screen != InputScreen::Play) return false;
-    return !event.repeat || screen == InputScreen::Play;
+    return !event.repeat || screen == InputScreen::Play || screen == InputScreen::Options;
 }
 
 // What the platform does itself with a key or a button: never the game's.

@@ -110,6 +110,8 @@ std::optional<std::string> Refusal(std::string_view name) {
     if (name.empty()) return "that key has no name";
     if (name == "Return" || name == "Keypad Enter") return "return is kept for choosing";
     if (name == "F11") return "f11 is kept for full screen";
+    // Pressed first of Alt+Enter, it would be bound before the switch is seen.
+    if (name == "Left Alt" || name == "Right Alt") return "alt is kept for alt+enter";
     if (std::find(OptionsKeys.begin(), OptionsKeys.end(), name) != OptionsKeys.end()) {
         return std::string(name == "O" ? "o" : "f1") + " opens the options";
     }

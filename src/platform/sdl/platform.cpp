@@ -118,17 +118,35 @@ std::optional<OptionKey> OptionKeyOf(const SDL_KeyboardEvent& key) {
     }
 }
 
-std::optional<OptionKey> OptionKeyOf(PadButton button) {
-    switch (button) {
-        case PadButton::DpadUp: return OptionKey::Up;
-        case PadButton::DpadDown: return OptionKey::Down;
-        case PadButton::DpadLeft: return OptionKey::Left;
-        case PadButton::DpadRight: return OptionKey::Right;
-        case PadButton::A: return OptionKey::Enter;
-        case PadButton::B: return OptionKey::Back;
-        default: return std::nullopt;
+// The pad on the options, as GamepadInput sends it there: arrows that
+// repeat while held, Return and Escape.
+class PadOnOptions final : public InputSink {
+public:
+    explicit PadOnOptions(InputSink& game) : game_(game) {}
+
+    void FormKeyDown(uint16_t key) override {
+        switch (key) {
+            case VkUp: pressed.push_back(OptionKey::Up); break;
+            case VkDown: pressed.push_back(OptionKey::Down); break;
+            case VkLeft: pressed.push_back(OptionKey::Left); break;
+            case VkRight: pressed.push_back(OptionKey::Right); break;
+            case VkEnter: pressed.push_back(OptionKey::Enter); break;
+            case VkEscape: pressed.push_back(OptionKey::Back); break;
+            default: break;
+        }
     }
-}
+    void FormKeyPress(uint8_t) override {}
+    void FormClose() override { game_.FormClose(); }
+    bool Ended() const override { return game_.Ended(); }
+    InputScreen Screen() const override { return InputScreen::Options; }
+    std::string_view NameTyped() const override { return {}; }
+    SoundSwitches Switches() const override { return game_.Switches(); }
+
+    std::vector<OptionKey> pressed;
+
+private:
+    InputSink& game_;
+};
 
 PadTime PadNow() {
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
@@ -184,6 +202,9 @@ private:
     bool Held() const { return pausedByKey_ || heldByFocus_ || askingToLeave_ || optionsOpen_; }
     void OpenOptions(InputSink& sink);
     void HandleOptions(const SDL_Event& event, InputSink& sink);
+    void RepeatOnOptions(InputSink& sink);
+    void PressOption(OptionKey key, InputSink& sink);
+    void ChooseOption(const Settings& chosen, InputSink& sink);
     void ApplyOptions(Settings chosen);
     void ThrowSwitch(InputSink& sink);
     void PlayEffectHeard();
@@ -192,6 +213,7 @@ private:
     Settings ShownSettings() const;
     void DrawOptions();
     void Hold(InputSink& sink);
+    int HeldWait(int longest) const;
     void HandleWhileHeld(const SDL_Event& event, InputSink& sink);
     void Answer(LeaveAnswer answer);
     // The player's last key or button was a controller's, or, before any,
@@ -384,6 +406,15 @@ void SdlPlatform::ToggleFullscreen() {
     settings_ = chosen;
 }
 
+// Milliseconds to wait for an event while held: `longest`, or less when a
+// direction held on the options is due to repeat.
+int SdlPlatform::HeldWait(int longest) const {
+    const auto due = gamepad_.NextRepeat();
+    if (!optionsOpen_ || !due) return longest;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - PadNow()).count();
+    return static_cast<int>(std::clamp<int64_t>(left, 0, longest));
+}
+
 // No tick runs while the game is held, by the pause key, with the window
 // away or while it asks whether to leave; the paused plate (or the question)
 // lies over the picture, the window is kept alive and a close still ends the
@@ -401,7 +432,8 @@ void SdlPlatform::Hold(InputSink& sink) {
         music_->TopUp();
         // Each wake draws anew: a notice may have run out, the window been uncovered.
         video_.Redraw();
-        if (WaitEventTimeout(&event, WakeMilliseconds) != 0) HandleWhileHeld(event, sink);
+        if (WaitEventTimeout(&event, HeldWait(WakeMilliseconds)) != 0) HandleWhileHeld(event, sink);
+        if (optionsOpen_) RepeatOnOptions(sink);
     }
     pausedByKey_ = heldByFocus_ = askingToLeave_ = optionsOpen_ = false;
     video_.overlay().ShowPlate(false);
@@ -486,38 +518,52 @@ void SdlPlatform::DrawOptions() {
 // Nothing of it reaches the game but the switches it throws; the letter a
 // key typed goes with it.
 void SdlPlatform::HandleOptions(const SDL_Event& event, InputSink& sink) {
-    const Settings shown = ShownSettings();
-    Settings chosen = shown;
-    options_.switches = sink.Switches();
     if (SdlGamepads::IsPadEvent(event.type)) {
         const auto pad = pads_->Translate(event);
-        if (!pad || pad->kind != PadEvent::Kind::ButtonDown) return;
-        UsedPad(true);
-        const auto key = OptionKeyOf(pad->button);
-        if (options_.rebinding) {
-            if (pad->button == PadButton::B) chosen = Bind(options_, shown, "Escape");
-        } else if (key) {
-            chosen = Press(options_, shown, *key);
-        }
-    } else if (event.type == SDL_KEYDOWN) {
-        UsedPad(false);
-        if (options_.rebinding) {
-            if (event.key.repeat == 0) {
-                chosen = Bind(options_, shown, SDL_GetKeyName(event.key.keysym.sym));
-            }
-        } else if (input_.ShortcutWhileHeld(event) == Shortcut::ToggleFullscreen) {
-            ToggleFullscreen();
-        } else if (const auto key = OptionKeyOf(event.key)) {
-            chosen = Press(options_, shown, *key);
-        }
-    } else {
+        if (!pad) return;
+        if (pad->kind == PadEvent::Kind::ButtonDown) UsedPad(true);
+        PadOnOptions keys(sink);
+        gamepad_.Handle(*pad, PadNow(), keys);
+        for (const OptionKey key : keys.pressed) PressOption(key, sink);
         return;
     }
-    if (chosen != shown) ApplyOptions(chosen);
+    if (event.type != SDL_KEYDOWN) return;
+    UsedPad(false);
+    if (options_.rebinding) {
+        if (event.key.repeat != 0) return;
+        options_.switches = sink.Switches();
+        ChooseOption(Bind(options_, ShownSettings(), SDL_GetKeyName(event.key.keysym.sym)), sink);
+    } else if (input_.ShortcutWhileHeld(event) == Shortcut::ToggleFullscreen) {
+        ToggleFullscreen();
+        DrawOptions();
+    } else if (const auto key = OptionKeyOf(event.key)) {
+        PressOption(*key, sink);
+    }
+}
+
+// A direction held on the pad, as it comes due.
+void SdlPlatform::RepeatOnOptions(InputSink& sink) {
+    PadOnOptions keys(sink);
+    gamepad_.Repeat(PadNow(), keys);
+    for (const OptionKey key : keys.pressed) PressOption(key, sink);
+}
+
+// While a key is rebound the pad's B cancels; its other buttons are no keys
+// to bind.
+void SdlPlatform::PressOption(OptionKey key, InputSink& sink) {
+    options_.switches = sink.Switches();
+    const Settings shown = ShownSettings();
+    if (!options_.rebinding) return ChooseOption(Press(options_, shown, key), sink);
+    if (key == OptionKey::Back) ChooseOption(Bind(options_, shown, "Escape"), sink);
+}
+
+void SdlPlatform::ChooseOption(const Settings& chosen, InputSink& sink) {
+    if (chosen != ShownSettings()) ApplyOptions(chosen);
     ThrowSwitch(sink);
     if (options_.closed) {
         optionsOpen_ = false;
         video_.overlay().HideOptions();
+        gamepad_.ReleaseAll();
         DropTypedLetter();
         return;
     }
