@@ -20,6 +20,7 @@ Game::Game(Platform& platform, ImageLibrary pictures, bool nosound,
 
 InputScreen Game::Screen() const {
     if (GameState == gsNameEntry) return InputScreen::NameEntry;
+    if (GameState == gsTitle) return InputScreen::Title;
     return IsPlayScreenState(GameState) ? InputScreen::Play : InputScreen::Menu;
 }
 

@@ -178,6 +178,21 @@ TEST_F(PadLeave, InTheNameEntryBackAsksAndTwiceLeavesUnstored) {
     EXPECT_EQ(game_->Scores.HiScoreTable[0].EntryName, "nobody");
 }
 
+// Y on the title's first tick, before it shows its keys: the options open,
+// the title holds under them, and B lets it go on from where it stood.
+TEST_F(PadLeave, OnTheTitleYOpensTheOptionsAtOnce) {
+    Press(SDL_CONTROLLER_BUTTON_START);  // the intro gives way
+    Tick();
+    Tick();
+    ASSERT_EQ(game_->GameState, gsTitle);
+    const int32_t stood = game_->Screens.TitleTicks;
+    Press(SDL_CONTROLLER_BUTTON_Y);
+    SetLater(SDL_CONTROLLER_BUTTON_B, true, 400);
+    EXPECT_GE(Tick(), std::chrono::milliseconds(350)) << "the title did not hold under the options";
+    EXPECT_EQ(game_->GameState, gsTitle) << "Y reached the game";
+    EXPECT_EQ(game_->Screens.TitleTicks, stood + 1);
+}
+
 // Start pauses, Y opens the options over the plate, Left held on the music
 // volume steps it down and repeats, B goes back to the plate, Start plays on.
 TEST_F(PadLeave, OnTheOptionsAHeldDirectionRepeats) {

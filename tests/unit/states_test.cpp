@@ -125,23 +125,28 @@ TEST_F(StatesTest, ArrowsActOnlyWhileDropping) {
 
 // What the platform's key filter sees of each state: held keys repeat in play
 // and type on in the name entry only.
+// The screen each state is to the keys, and whether "m" and "s" switch there
+// (the options offer the switches where they do).
 TEST_F(StatesTest, EachStateIsAScreenForTheKeys) {
     Start();
+    using S = InputScreen;
     const struct {
         int32_t state;
         InputScreen screen;
+        bool switches;
     } cases[] = {
-        {gsIntroStart, InputScreen::Menu},     {gsIntro, InputScreen::Menu},
-        {gsTitleStart, InputScreen::Menu},     {gsTitle, InputScreen::Menu},
-        {gsGameStart, InputScreen::Menu},      {gsGameOverStart, InputScreen::Menu},
-        {gsScoreCheck, InputScreen::Menu},     {gsGameOverScreen, InputScreen::Menu},
-        {gsNameEntry, InputScreen::NameEntry}, {gsDropping, InputScreen::Play},
-        {gsMatching, InputScreen::Play},       {gsFalling, InputScreen::Play},
-        {gsRemoving, InputScreen::Play},       {gsCurtain, InputScreen::Play},
+        {gsIntroStart, S::Menu, false},     {gsIntro, S::Menu, false},
+        {gsTitleStart, S::Menu, false},     {gsTitle, S::Title, false},
+        {gsGameStart, S::Menu, false},      {gsGameOverStart, S::Menu, false},
+        {gsScoreCheck, S::Menu, false},     {gsGameOverScreen, S::Menu, false},
+        {gsNameEntry, S::NameEntry, false}, {gsDropping, S::Play, true},
+        {gsMatching, S::Play, true},        {gsFalling, S::Play, true},
+        {gsRemoving, S::Play, true},        {gsCurtain, S::Play, true},
     };
     for (const auto& c : cases) {
         EnterState(*game, c.state);
         EXPECT_EQ(game->Screen(), c.screen) << "state " << c.state;
+        EXPECT_EQ(game->Switches().switchable, c.switches) << "state " << c.state;
     }
 }
 

@@ -10,7 +10,8 @@ namespace tinsel {
 // plays, held as play is held, with nothing lost by leaving it. Options: the
 // platform's own options screen, over the title or the paused game; held
 // arrows move through it as they move the piece, and nothing types there.
-enum class InputScreen { Menu, Play, NameEntry, Watching, Options };
+// Title: a menu like the others, where O (or the pad's Y) opens the options.
+enum class InputScreen { Menu, Play, NameEntry, Watching, Options, Title };
 
 // Where the pause key and the window going away hold the game.
 constexpr bool Holds(InputScreen screen) {

@@ -86,7 +86,10 @@ int WaitEventTimeout(SDL_Event* event, int milliseconds) {
     return SDL_PollEvent(event);
 }
 
-void ReportTick(InputScreen screen) { CountTickOnPage(static_cast<int>(screen)); }
+// The page knows the title as a menu: a tap there starts a game.
+void ReportTick(InputScreen screen) {
+    CountTickOnPage(static_cast<int>(screen == InputScreen::Title ? InputScreen::Menu : screen));
+}
 
 bool PageScalesWindow() { return true; }
 

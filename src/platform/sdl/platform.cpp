@@ -341,14 +341,14 @@ void SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     if (SdlGamepads::IsPadEvent(event.type)) {
         if (const auto pad = pads_->Translate(event)) {
             if (pad->kind == PadEvent::Kind::ButtonDown) UsedPad(true);
-            if (OpensOptions(*pad) && hints_ == KeyHints::Title) return OpenOptions(sink);
+            if (OpensOptions(*pad) && sink.Screen() == InputScreen::Title) return OpenOptions(sink);
             Apply(gamepad_.Handle(*pad, PadNow(), sink), sink);
         }
         return;
     }
     if (event.type == SDL_KEYDOWN) UsedPad(false);
-    // Where the title's hints say so: the key never reaches the game.
-    if (OpensOptions(event) && hints_ == KeyHints::Title) return OpenOptions(sink);
+    // On the title: the key never reaches the game.
+    if (OpensOptions(event) && sink.Screen() == InputScreen::Title) return OpenOptions(sink);
     if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) gamepad_.KeyboardTyped();
     Apply(input_.Dispatch(event, sink), sink);
 }
