@@ -1,9 +1,9 @@
 #include "platform/options/options.h"
 
-#include "platform/input/key_hints.h"
-
 #include <algorithm>
-#include <cctype>
+#include <cstddef>
+
+#include "platform/input/key_hints.h"
 
 namespace tinsel {
 
@@ -47,8 +47,8 @@ constexpr std::array KeyLines = {OptionLine::KeyLeft, OptionLine::KeyRight, Opti
 // The next line up or down the page, round and round.
 OptionLine Moved(const OptionsMenu& menu, bool down) {
     const std::span<const OptionLine> lines = PageLines(menu.page);
-    const auto count = static_cast<long>(lines.size());
-    const long at = std::find(lines.begin(), lines.end(), menu.focus) - lines.begin();
+    const auto count = static_cast<std::ptrdiff_t>(lines.size());
+    const std::ptrdiff_t at = std::find(lines.begin(), lines.end(), menu.focus) - lines.begin();
     return lines[static_cast<size_t>((at + (down ? 1 : count - 1)) % count)];
 }
 
