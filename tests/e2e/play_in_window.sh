@@ -119,7 +119,9 @@ e2e_note "a second P played on"
 xdotool keydown Down
 e2e_wait_for 100 "game-over screen with Down held" shows_game_over
 sleep 1
-shows_game_over || e2e_fail "held Down skipped the game-over screen"
+# Its lines sway, the last one at times past the picture's left edge, where
+# it is not found: a look or two more, well within the screen's 6 s.
+e2e_wait_for 2 "the game-over screen still, Down held (held Down skipped it?)" shows_game_over
 xdotool keyup Down
 e2e_note "the game-over screen stays while Down is held"
 e2e_keys Escape
