@@ -94,7 +94,8 @@ std::array<Overlay::Layer*, 3> Overlay::Shown() {
         plateMade_ = true;
     }
     const auto now = std::chrono::steady_clock::now();
-    const bool notice = notice_.canvas.width > 0 && now < noticeUntil_;
+    // The options would hide half of it, and their own lines say as much.
+    const bool notice = notice_.canvas.width > 0 && now < noticeUntil_ && !optionsShown_;
     const bool hints = hints_.canvas.width > 0;
     if (hints) {
         const double faded = std::chrono::duration<double>(now - hintsSince_) / HintsFadeIn;
