@@ -184,7 +184,8 @@ Canvas PausePlate(const Font& font, const std::array<std::string, ActionCount>& 
     int y = Margin;
     WriteCentred(canvas, font, y, "paused", FullSize);
     y += 36;
-    WriteCentred(canvas, font, y, list[3].keys + " or start plays on", SmallSize);
+    const std::string pause = ShownKeyName(keys[static_cast<size_t>(Action::Pause)]);
+    WriteCentred(canvas, font, y, pause + " or start plays on", SmallSize);
     y += SmallLine + Gap;
     // Long key names push what they do to the right.
     int doesLeft = 208;

@@ -531,7 +531,6 @@ void SdlPlatform::HandleOptions(const SDL_Event& event, InputSink& sink) {
     UsedPad(false);
     if (options_.rebinding) {
         if (event.key.repeat != 0) return;
-        options_.switches = sink.Switches();
         ChooseOption(Bind(options_, ShownSettings(), SDL_GetKeyName(event.key.keysym.sym)), sink);
     } else if (input_.ShortcutWhileHeld(event) == Shortcut::ToggleFullscreen) {
         ToggleFullscreen();
